@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Quorvale need.
+# Safe to run again: apt-get skips what is already there.
+set -e
+PKGS="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
+libgl-dev libsodium-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends $missing
+fi

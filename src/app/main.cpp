@@ -1,0 +1,11 @@
+#include "ui/shell/MDIbudget.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvale"));
+    return MDIbudget::runProgram();
+}

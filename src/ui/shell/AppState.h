@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The program-wide state. The main frame owns the one instance and hands a reference
+// to every window it creates. Integers are flags, indexes and steps.
+struct AppState
+{
+    int tutorialStep = 0;        // 0 normal use; 1 to 7 step of the guided tutorial
+    int helpOpen = 0;            // 1 while the help window is open
+    int helpTopic = 0;           // help topic chosen last (1 to 14)
+    int showingRecords = 0;      // 1 while saved Records from another directory are shown
+    int recordsDialogPurpose = 0; // 1 the records box asks for Save Records, 2 for Show Records
+    int currentCategory = 0;     // category 1 to 50 of the expense sheet; 0 none
+    int currentMonth = 0;        // month index 0 January ... 11 December of the expense sheet
+    int expenseFromBudget = 0;   // 1 while the expense sheet shows the first-row prompt after an initiation
+    int incomeFromAllowance = 0; // 1 while the income sheet was opened from the allowance panel
+    int namesDirty = 0;          // 1 when category names or budgets are edited and not yet saved
+    int summaryOpen = 0;         // 1 while the summary window is open
+    int summaryMonth = 0;        // month 1 to 12 shown by the summary
+    int graphFromSummary = 0;    // 1 when the graph was opened from the summary
+    int calculatorKind = 0;      // 1 annuity, 2 loan, 3 monthly interest, 4 mortgage, 5 savings, 6 withdrawal
+    QString periodStartText;     // settings record periodStartMonth as last read by a category button
+    QString latestMonthText;     // settings record latestMonth as last read or written
+    int entriesMadeFlag = 0;     // settings record entriesMade as last read
+    int editRow = 0;             // row 1 to 25 of the budget grid being edited
+    QString editLatestMonthText; // settings record latestMonth when the budget edit began
+    QString oldBudgetText;       // budget cell text when the edit began; empty for a name cell
+    QString getStartedOff;       // settings record skipGetStarted as read at start
+    QString passwordLine;        // first line of the password file; not empty means a password is set
+    int tutorialMonthOnlyToggle = 0; // 1 while the tutorial's summary shows accumulated figures
+
+    // The reset of start-up: the fields the frame clears before anything is shown.
+    void resetForStart()
+    {
+        currentMonth = 0;
+        currentCategory = 0;
+        incomeFromAllowance = 0;
+        namesDirty = 0;
+        summaryMonth = 0;
+        helpOpen = 0;
+        calculatorKind = 0;
+        summaryOpen = 0;
+        showingRecords = 0;
+        recordsDialogPurpose = 0;
+        tutorialStep = 0;
+    }
+};
