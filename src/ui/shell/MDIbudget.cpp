@@ -1,0 +1,288 @@
+#include "ui/shell/MDIbudget.h"
+
+#include "core/store/FirstRun.h"
+#include "core/store/LineFile.h"
+#include "core/store/SettingsFile.h"
+#include "ui/shell/About.h"
+#include "ui/shell/Clock.h"
+#include "ui/shell/DesktopTools.h"
+#include "ui/shell/PictureButton.h"
+#include "ui/shell/Prompter.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/ToolbarIcons.h"
+#include "ui/shell/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+constexpr double kDesignWidth = 11910;
+constexpr double kDesignHeight = 8115;
+} // namespace
+
+MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock)
+{
+    setObjectName(QStringLiteral("MDIbudget"));
+    setWindowTitle(QStringLiteral("Quorvale"));
+    setWindowIcon(QIcon(ToolbarIcons::program(64)));
+    resize(Twips::toPx(kDesignWidth), Twips::toPx(kDesignHeight));
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolbar = new Toolbar(central);
+    m_area = new QMdiArea(central);
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setAccessibleName(QStringLiteral("Budget windows"));
+    m_area->setBackground(palette().color(QPalette::Button));
+    m_area->viewport()->installEventFilter(this);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_area, 1);
+    setCentralWidget(central);
+
+    m_tools = new DesktopTools(this);
+
+    connect(m_toolbar, &Toolbar::backgroundClicked, this, &MDIbudget::hideEditBoxes);
+    connect(m_toolbar->Picture7, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        m_state.helpTopic = 6;
+        openNotes();
+    });
+    connect(m_toolbar->Picture8, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        startCalculator();
+    });
+
+    buildMenus();
+}
+
+MDIbudget::~MDIbudget() = default;
+
+int MDIbudget::runProgram()
+{
+    SystemClock clock;
+    MessageBoxPrompter prompter;
+    const DataFolder folder(DataFolder::defaultRoot());
+    const QString problem = FirstRun::ensure(folder);
+    if (!problem.isEmpty()) {
+        prompter.tell(problem, QStringLiteral("Quorvale"), Prompter::Icon::Critical);
+        return 1;
+    }
+    MDIbudget frame(folder, prompter, clock);
+    prompter.setParent(&frame);
+    frame.startUp();
+    return QApplication::exec();
+}
+
+void MDIbudget::startUp()
+{
+    // Centre on the screen, then maximise.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.left() + (avail.width() - width()) / 2, avail.top() + (avail.height() - height()) / 2);
+    }
+    showMaximized();
+
+    m_state.resetForStart();
+    m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
+
+    const QStringList passwordLines = LineFile::readLines(m_folder.entries(QStringLiteral("19exp.dat")));
+    m_state.passwordLine = passwordLines.isEmpty() ? QString() : passwordLines.first();
+    m_state.getStartedOff = SettingsFile(m_folder.entries(QStringLiteral("18exp.dat"))).readSetting(Setting::skipGetStarted);
+    layoutChildren();
+}
+
+double MDIbudget::frameWidthTwips() const
+{
+    return Twips::fromPx(frameGeometry().width());
+}
+
+double MDIbudget::frameHeightTwips() const
+{
+    return Twips::fromPx(frameGeometry().height());
+}
+
+void MDIbudget::layoutChildren()
+{
+    const double w = frameWidthTwips();
+    m_toolbar->layoutForFrameWidth(w);
+}
+
+void MDIbudget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutChildren();
+}
+
+void MDIbudget::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    // Nothing here may stop the program from closing; each step is best effort.
+    if (m_state.showingRecords == 0)
+        m_tools->endCalculators();
+    QFile::remove(m_folder.path(QStringLiteral("helpm.txt")));
+}
+
+void MDIbudget::closeEvent(QCloseEvent *event)
+{
+    endProgram();
+    event->accept();
+}
+
+bool MDIbudget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area->viewport() && event->type() == QEvent::MouseButtonPress)
+        backgroundClicked();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIbudget::backgroundClicked()
+{
+    hideEditBoxes();
+}
+
+void MDIbudget::hideEditBoxes()
+{
+}
+
+QAction *MDIbudget::addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void MDIbudget::addSeparator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+void MDIbudget::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(file, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    addItem(file, QStringLiteral("mnuRecordSave"), QStringLiteral("&Save Records"));
+    addSeparator(file, QStringLiteral("mnuDivide5"));
+    addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word"));
+    addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print"));
+    connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
+            &MDIbudget::showUninstallNotice);
+    addSeparator(file, QStringLiteral("Divide6"));
+    connect(addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    connect(edit, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy")), &QAction::triggered, this,
+            &MDIbudget::copySelection);
+
+    QMenu *planning = bar->addMenu(QStringLiteral("&Planning"));
+    planning->setObjectName(QStringLiteral("mnuOption"));
+    addItem(planning, QStringLiteral("mnuAnnuity"), QStringLiteral("&Annuity"));
+    addItem(planning, QStringLiteral("mnuLoan"), QStringLiteral("&Loan"));
+    addItem(planning, QStringLiteral("mnuMoIntr"), QStringLiteral("Monthly &Interest"));
+    addItem(planning, QStringLiteral("mnuMortgage"), QStringLiteral("&Mortgage"));
+    addItem(planning, QStringLiteral("mnuSavings"), QStringLiteral("&Savings"));
+    addItem(planning, QStringLiteral("mnuWithdrawal"), QStringLiteral("&Withdrawal"));
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu *topics = help->addMenu(QStringLiteral("Help &Topics"));
+    topics->setObjectName(QStringLiteral("mnuTopics"));
+    addItem(topics, QStringLiteral("mnuOverview"), QStringLiteral("&Overview"));
+    addSeparator(topics, QStringLiteral("mnuDivide6"));
+    const QList<QPair<QString, QString>> topicItems = {
+        {QStringLiteral("mnuBudg"), QStringLiteral("&Budgets")},      {QStringLiteral("mnuCat"), QStringLiteral("&Categories")},
+        {QStringLiteral("mnuExpense"), QStringLiteral("&Expenses")},  {QStringLiteral("mnuIncome"), QStringLiteral("&Income")},
+        {QStringLiteral("mnuInitiate"), QStringLiteral("New B&udget")}, {QStringLiteral("mnuNote"), QStringLiteral("&Notes")},
+        {QStringLiteral("mnuRet"), QStringLiteral("P&lanning")},      {QStringLiteral("mnuPrint"), QStringLiteral("Printin&g")},
+        {QStringLiteral("mnuRecord"), QStringLiteral("&Records")},    {QStringLiteral("mnuSum"), QStringLiteral("&Summary")}};
+    for (const auto &item : topicItems)
+        addItem(topics, item.first, item.second);
+    addSeparator(help, QStringLiteral("mnuDivide"));
+    QMenu *fastkeys = help->addMenu(QStringLiteral("&Fastkeys"));
+    fastkeys->setObjectName(QStringLiteral("mnuFastkeys"));
+    const QList<std::tuple<QString, QString, Qt::Key>> fastItems = {
+        {QStringLiteral("mnuFasthlp"), QStringLiteral("Help"), Qt::Key_F1},
+        {QStringLiteral("mnuFastIncome"), QStringLiteral("Income"), Qt::Key_F2},
+        {QStringLiteral("mnuFastSummary"), QStringLiteral("Summary"), Qt::Key_F3},
+        {QStringLiteral("mnuFastNotes"), QStringLiteral("Notes"), Qt::Key_F4},
+        {QStringLiteral("mnuFastCalc"), QStringLiteral("Calculator"), Qt::Key_F5}};
+    for (const auto &[name, caption, key] : fastItems) {
+        QAction *action = addItem(fastkeys, name, caption);
+        action->setShortcut(QKeySequence(key));
+        addAction(action); // the key works wherever the frame has the keyboard
+    }
+    connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
+            &MDIbudget::openNotesFromMenu);
+    connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,
+            &MDIbudget::startCalculatorFromMenu);
+    addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print"));
+    addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial"));
+    addSeparator(help, QStringLiteral("mnuDivide2"));
+    connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
+            &MDIbudget::showAbout);
+}
+
+void MDIbudget::startCalculator()
+{
+    const QString problem = m_tools->startCalculator();
+    if (!problem.isEmpty())
+        m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+void MDIbudget::openNotes()
+{
+    const QString problem = m_tools->openNotes(m_folder.entries(QStringLiteral("15exp.dat")));
+    if (!problem.isEmpty())
+        m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+void MDIbudget::startCalculatorFromMenu()
+{
+    startCalculator();
+}
+
+void MDIbudget::openNotesFromMenu()
+{
+    openNotes();
+}
+
+void MDIbudget::copySelection()
+{
+}
+
+void MDIbudget::showUninstallNotice()
+{
+    m_prompter.tell(QStringLiteral(
+                        "To uninstall Quorvale and all it's associated files from your computer, simply double click "
+                        "the Add/Remove Programs icon on Windows Control Panel, then select Quorvex and click "
+                        "Add/Remove. However, if you saved Records from a previous budget period on your hard disk "
+                        "instead of a floppy disk or other removable storage device, you must, in addition, delete "
+                        "the directory and it's files, using Windows file manager Explorer."),
+                    QStringLiteral("Uninstall Quorvale"), Prompter::Icon::Exclamation);
+}
+
+void MDIbudget::showAbout()
+{
+    About box(this);
+    box.move(mapToGlobal(QPoint(Twips::toPx(4000), Twips::toPx(2000))));
+    box.exec();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/store/DataFolder.h"
+#include "ui/shell/AppState.h"
+
+#include <QMainWindow>
+
+class Clock;
+class DesktopTools;
+class Prompter;
+class QAction;
+class QMdiArea;
+class QMenu;
+class Toolbar;
+
+// The main frame: holds every other window, owns the program-wide state, runs the
+// start-up and the end of the program, lays out the child windows on every resize and
+// carries the menus and the toolbar.
+class MDIbudget : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent = nullptr);
+    ~MDIbudget() override;
+
+    // The program's entry: data folder, frame, start-up, event loop.
+    static int runProgram();
+
+    // Resets the state, shows the date, reads the password line and the get-started
+    // switch, and shows the first windows.
+    void startUp();
+
+    // Places the child windows and the toolbar for the frame's current size.
+    void layoutChildren();
+
+    // The end-of-program steps; safe to call more than once.
+    void endProgram();
+
+    AppState &state() { return m_state; }
+    const DataFolder &folder() const { return m_folder; }
+    Prompter &prompter() { return m_prompter; }
+    Clock &clock() { return m_clock; }
+    QMdiArea *area() const { return m_area; }
+    Toolbar *toolbar() const { return m_toolbar; }
+    DesktopTools &desktopTools() { return *m_tools; }
+
+    // Frame size in twips as the layout rules see it.
+    double frameWidthTwips() const;
+    double frameHeightTwips() const;
+
+    // Menu commands.
+    void startCalculatorFromMenu();  // F5
+    void openNotesFromMenu();        // F4
+    void copySelection();
+    void showUninstallNotice();
+    void showAbout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    void addSeparator(QMenu *menu, const QString &name);
+    void startCalculator();
+    void openNotes();
+    void backgroundClicked();
+    void hideEditBoxes();
+
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    AppState m_state;
+    Toolbar *m_toolbar;
+    QMdiArea *m_area;
+    DesktopTools *m_tools;
+    bool m_ended = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+// A toolbar picture used as a button: a flat coloured face with an icon. Reports mouse
+// movement over it so the toolbar can show its tip.
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString &name, const QString &tip, const QPixmap &icon, QWidget *parent = nullptr);
+    const QString &tip() const { return m_tip; }
+
+signals:
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QString m_tip;
+    QPixmap m_icon;
+};

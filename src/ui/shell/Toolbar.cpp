@@ -1,0 +1,186 @@
+#include "ui/shell/Toolbar.h"
+
+#include "ui/shell/PictureButton.h"
+#include "ui/shell/ToolbarIcons.h"
+#include "ui/shell/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr double kHeight = 510;
+constexpr double kButtonTop = 60;
+constexpr double kRuleY = 245;     // the engraved rules left and right of the buttons
+constexpr double kDateTop = 170;
+constexpr double kDateWidth = 1575;
+constexpr double kDateHeight = 215;
+
+struct TipPlace {
+    double width;
+    double fixedLeft;   // frame width up to 12045
+    double offsetFromMiddle;
+};
+
+TipPlace tipPlaceFor(const QString &name)
+{
+    if (name == QLatin1String("Picture6")) return {690, 4300, -1750};
+    if (name == QLatin1String("Picture7")) return {735, 4800, -1250};
+    if (name == QLatin1String("Picture8")) return {750, 5330, -700};
+    return {400, 6970, 950};
+}
+
+QColor vbColour(unsigned bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+} // namespace
+
+Toolbar::Toolbar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAccessibleName(QStringLiteral("Toolbar"));
+    setFixedHeight(Twips::toPx(kHeight));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, vbColour(0xE0E0E0));
+    setPalette(pal);
+    QFont bold = font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    setFont(bold);
+    setMouseTracking(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("Today's date"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAutoFillBackground(true);
+    QPalette datePal = Label1->palette();
+    datePal.setColor(QPalette::Window, vbColour(0xC0C0C0));
+    Label1->setPalette(datePal);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    Label1->setFont(arial);
+
+    const int iconSize = Twips::toPx(330);
+    Picture6 = new PictureButton(QStringLiteral("Picture6"), QStringLiteral("Summary"), ToolbarIcons::summary(iconSize), this);
+    Picture7 = new PictureButton(QStringLiteral("Picture7"), QStringLiteral("Notebook"), ToolbarIcons::notebook(iconSize), this);
+    Picture8 = new PictureButton(QStringLiteral("Picture8"), QStringLiteral("Calculator"), ToolbarIcons::calculator(iconSize), this);
+    Picture9 = new PictureButton(QStringLiteral("Picture9"), QStringLiteral("Help"), ToolbarIcons::help(iconSize), this);
+
+    cmdExRec = new QPushButton(QStringLiteral("Show Records"), this);
+    cmdExRec->setObjectName(QStringLiteral("cmdExRec"));
+
+    Picture3 = new QWidget(this);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setAutoFillBackground(true);
+    QPalette tipPal = Picture3->palette();
+    tipPal.setColor(QPalette::Window, vbColour(0xC0FFC0));
+    Picture3->setPalette(tipPal);
+    Label2 = new QLabel(Picture3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAutoFillBackground(true);
+    QPalette labelPal = Label2->palette();
+    labelPal.setColor(QPalette::Window, vbColour(0xE0E0E0));
+    Label2->setPalette(labelPal);
+    Label2->setAlignment(Qt::AlignCenter);
+    Picture3->hide();
+
+    for (PictureButton *b : {Picture6, Picture7, Picture8, Picture9})
+        connect(b, &PictureButton::hovered, this, [this, b] { showTipFor(b); });
+
+    m_tipDelay = new QTimer(this);
+    m_tipDelay->setSingleShot(true);
+    m_tipDelay->setInterval(100);
+    connect(m_tipDelay, &QTimer::timeout, this, [this] {
+        if (m_pendingTip)
+            Picture3->show();
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1500);
+    connect(Timer1, &QTimer::timeout, this, &Toolbar::hideTip);
+    Timer1->start();
+
+    layoutForFrameWidth(m_frameWidth);
+}
+
+void Toolbar::setDateText(const QString &text)
+{
+    Label1->setText(text);
+}
+
+QString Toolbar::dateText() const
+{
+    return Label1->text();
+}
+
+void Toolbar::layoutForFrameWidth(double frameWidth)
+{
+    m_frameWidth = frameWidth;
+    const double m = frameWidth / 2;
+    Label1->setGeometry(Twips::rect(m - 5647, kDateTop, kDateWidth, kDateHeight));
+    const double buttonLefts[] = {m - 1062, m - 522, m + 18, m + 563};
+    PictureButton *buttons[] = {Picture6, Picture7, Picture8, Picture9};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setGeometry(Twips::rect(buttonLefts[i], kButtonTop, 375, 390));
+    cmdExRec->setGeometry(Twips::rect(m + 3878, 75, 1335, 360));
+    update();
+}
+
+void Toolbar::showTipFor(PictureButton *button)
+{
+    const TipPlace place = tipPlaceFor(button->objectName());
+    const double left = m_frameWidth <= 12045 ? place.fixedLeft : m_frameWidth / 2 + place.offsetFromMiddle;
+    Picture3->setGeometry(Twips::rect(left, 0, place.width, 230));
+    Label2->setGeometry(0, 0, Twips::toPx(place.width), Twips::toPx(225));
+    Label2->setText(button->tip());
+    m_pendingTip = button;
+    m_tipDelay->start();
+}
+
+void Toolbar::hideTip()
+{
+    m_pendingTip = nullptr;
+    m_tipDelay->stop();
+    Picture3->hide();
+}
+
+void Toolbar::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    const double m = m_frameWidth / 2;
+    const QColor grey = vbColour(0x808080);
+    auto line = [&p](double x1, double y1, double x2, double y2, const QColor &c) {
+        p.setPen(c);
+        p.drawLine(Twips::toPx(x1), Twips::toPx(y1), Twips::toPx(x2), Twips::toPx(y2));
+    };
+    // The sunken frame around the date: grey top and left, white bottom and right.
+    const double top = kDateTop - 15, bottom = kDateTop + kDateHeight;
+    line(m - 5647, top, m - 4072, top, grey);                      // Line5
+    line(m - 5647 - 15, top, m - 5647 - 15, bottom, grey);         // Line7
+    line(m - 5647, bottom, m - 4072, bottom, Qt::white);           // Line6
+    line(m - 4072, top, m - 4072, bottom, Qt::white);              // Line8
+    // Engraved rules: a white line over a grey one 20 twips lower.
+    line(m - 3602, kRuleY, m - 1402, kRuleY, Qt::white);           // Line3
+    line(m - 3602, kRuleY + 20, m - 1402, kRuleY + 20, grey);      // Line9
+    line(m + 1278, kRuleY, m + 3478, kRuleY, Qt::white);           // Line4
+    line(m + 1278, kRuleY + 20, m + 3478, kRuleY + 20, grey);      // Line10
+}
+
+void Toolbar::mousePressEvent(QMouseEvent *event)
+{
+    emit backgroundClicked();
+    QWidget::mousePressEvent(event);
+}
+
+void Toolbar::mouseMoveEvent(QMouseEvent *event)
+{
+    hideTip();
+    QWidget::mouseMoveEvent(event);
+}
