@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/store/StoreResult.h"
+
+#include <QString>
+#include <QStringList>
+
+class DataFolder;
+
+// One record of the monthly budget file, the three texts as stored (blank padding included).
+struct BudgetRecord
+{
+    QString monthBudget;   // the month's budget, "0.00" as typed in the budget sheet
+    QString spentToDate;   // spent from the period's start through this month
+    QString balanceToDate; // budgets minus spending from the start through this month
+};
+
+// 16exp.dat: 601 records of three 10-character fields; category c (1..50) and month k
+// (1 = January .. 12) in record 12c + k - 11. Record 1 holds no data.
+class MonthlyBudgetFile
+{
+public:
+    static constexpr int FieldWidth = 10;
+    static constexpr int RecordCount = 601;
+    static constexpr int Categories = 50;
+    static QString fileName() { return QStringLiteral("16exp.dat"); }
+
+    // The file in `directory` (Entries, or a records directory).
+    explicit MonthlyBudgetFile(const QString &directory);
+    static MonthlyBudgetFile inEntries(const DataFolder &folder);
+
+    const QString &path() const { return m_path; }
+
+    // 12 * category + month - 11; month 0 (the month before January) is allowed.
+    static int budgetRecordNumber(int category, int month);
+
+    StoreResult<BudgetRecord> read(int category, int month) const;
+
+    // Recreates the file: records 1..601 with "0" in all three fields.
+    StoreStatus reset() const;
+
+    // Writes months 1..12 of all 50 categories for a period starting in month index
+    // startMonth (0 = January): budget text b, spent "0", balance (k - startMonth) * b
+    // blank-signed in double precision for k = 1..11, "0" for December.
+    // budgets[c - 1] is the budget text of category c; missing entries count as empty.
+    StoreStatus initiatePeriod(int startMonth, const QStringList &budgets) const;
+
+    // A budget change in latest month M (1..12): reads record (c, M) and writes months
+    // M..12 with the new budget, the spent as read, and A + new * (k - M) blank-signed
+    // in single precision, where A = balance of M + new - old. Gives A.
+    StoreResult<double> changeBudget(int category, const QString &newBudget,
+                                     const QString &oldBudget, int latestMonth) const;
+
+    // Storing month index m of a category from the expense sheet: for j = m..11,
+    // record (c, j + 1) gets monthBudget (the shown month's text as read), spent
+    // P + T and balance B + (j - m) * b, both blank-signed in single precision.
+    StoreStatus storeMonth(int category, int monthIndex, const QString &monthBudget,
+                           double previousSpent, double monthTotal,
+                           double monthBalance, double budget) const;
+
+private:
+    QString m_path;
+};

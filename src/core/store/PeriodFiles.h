@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/store/DataFolder.h"
+#include "core/store/StoreResult.h"
+
+#include <QString>
+
+// The files of a budget period as a whole.
+namespace PeriodFiles {
+
+// System/20exp.dat: a line file holding the last records directory.
+inline QString recordsFolderFileName() { return QStringLiteral("20exp.dat"); }
+
+// New Budget Period and Clear All: the monthly budget file recreated with zeros,
+// settings 1..33 "0", System/20exp.dat set to the default records folder, and the
+// twelve month expense files emptied. Stops at the first failure.
+StoreStatus resetPeriodFiles(const DataFolder &folder);
+
+} // namespace PeriodFiles
