@@ -74,9 +74,10 @@ int MDIbudget::runProgram()
     SystemClock clock;
     MessageBoxPrompter prompter;
     const DataFolder folder(DataFolder::defaultRoot());
-    const QString problem = FirstRun::ensure(folder);
-    if (!problem.isEmpty()) {
-        prompter.tell(problem, QStringLiteral("Quorvale"), Prompter::Icon::Critical);
+    if (const StoreStatus problem = FirstRun::ensureFiles(folder)) {
+        prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
+                          .arg(folder.root(), problem->message),
+                      QStringLiteral("Quorvale"), Prompter::Icon::Critical);
         return 1;
     }
     MDIbudget frame(folder, prompter, clock);
@@ -97,9 +98,10 @@ void MDIbudget::startUp()
     m_state.resetForStart();
     m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
 
-    const QStringList passwordLines = LineFile::readLines(m_folder.entries(QStringLiteral("19exp.dat")));
-    m_state.passwordLine = passwordLines.isEmpty() ? QString() : passwordLines.first();
-    m_state.getStartedOff = SettingsFile(m_folder.entries(QStringLiteral("18exp.dat"))).readSetting(Setting::skipGetStarted);
+    // A missing or empty password file means no password.
+    const StoreResult<QStringList> passwordLines = LineFile::readLines(m_folder.entries(QStringLiteral("19exp.dat")));
+    m_state.passwordLine = passwordLines.value.isEmpty() ? QString() : passwordLines.value.first();
+    m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     layoutChildren();
 }
 
