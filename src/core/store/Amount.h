@@ -27,3 +27,7 @@ double parseAmount(const QString &text);
 // C's %G: "1.234568E+08", " 1E-05". Infinity and NaN are written "inf", "-inf",
 // "nan" (blank-signed forms with their leading blank); they read back as 0.
 QString formatAmount(double value, AmountForm form);
+
+// The single-precision value of a double, rounded to nearest; beyond the float range
+// it is +/-infinity.
+float toSingle(double value);

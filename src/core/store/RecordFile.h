@@ -31,6 +31,9 @@ public:
     // Writes records first, first + 1, ... in one pass over the file.
     StoreStatus writeRange(int first, const QList<QStringList> &records) const;
 
+    // Replaces the whole file with these records, numbered from 1.
+    StoreStatus replaceAll(const QList<QStringList> &records) const;
+
     // Fields laid out at this file's widths: one record's text, exactly recordLength long.
     QString layout(const QStringList &fields) const;
 

@@ -4,6 +4,7 @@
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/shell/About.h"
+#include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
 #include "ui/shell/DesktopTools.h"
 #include "ui/shell/PictureButton.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -119,6 +121,21 @@ void MDIbudget::layoutChildren()
 {
     const double w = frameWidthTwips();
     m_toolbar->layoutForFrameWidth(w);
+}
+
+QWidget *MDIbudget::childWindow(const QString &name) const
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub->widget();
+    return nullptr;
+}
+
+void MDIbudget::closeChildren(const QStringList &names)
+{
+    for (const QString &name : names)
+        if (QWidget *window = childWindow(name))
+            ChildWindow::frameOf(window)->close();
 }
 
 void MDIbudget::resizeEvent(QResizeEvent *event)

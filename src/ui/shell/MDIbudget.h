@@ -44,6 +44,12 @@ public:
     Toolbar *toolbar() const { return m_toolbar; }
     DesktopTools &desktopTools() { return *m_tools; }
 
+    // The child window (the widget inside its sub-window) with the given object name,
+    // or null when it is not open.
+    QWidget *childWindow(const QString &name) const;
+    // Closes the named child windows that are open; closing destroys them.
+    void closeChildren(const QStringList &names);
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;

@@ -1,0 +1,258 @@
+#include "FakePrompter.h"
+#include "FixedClock.h"
+#include "TempDataFolder.h"
+
+#include "core/store/FirstRun.h"
+#include "core/store/SettingsFile.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/DesktopTools.h"
+#include "ui/shell/MDIbudget.h"
+#include "ui/shell/PictureButton.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/Twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+class MDIbudgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpResetsStateAndShowsTheDate();
+    void startUpReadsPasswordLineAndGetStartedSwitch_data();
+    void startUpReadsPasswordLineAndGetStartedSwitch();
+    void menuTreeHasCaptionsAndFastKeys();
+    void toolbarFollowsTheMiddleOfTheFrame();
+    void tipsSitFixedUpTo12045AndFollowTheMiddleBeyond_data();
+    void tipsSitFixedUpTo12045AndFollowTheMiddleBeyond();
+    void tipHidesOnTimerTick();
+    void uninstallShowsTheNotice();
+    void endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data();
+    void endingTheProgramEndsTheCalculatorUnlessRecordsAreShown();
+    void missingCalculatorIsReported();
+    void picturesCarryTheirTipAsAccessibleName();
+};
+
+void MDIbudgetTest::startUpResetsStateAndShowsTheDate()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    FakePrompter prompter;
+    FixedClock clock(QDate(1999, 3, 5));
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.state().tutorialStep = 3;
+    frame.state().showingRecords = 1;
+    frame.state().currentCategory = 7;
+    frame.startUp();
+    QCOMPARE(frame.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("March 05, 1999"));
+    QCOMPARE(frame.state().tutorialStep, 0);
+    QCOMPARE(frame.state().showingRecords, 0);
+    QCOMPARE(frame.state().currentCategory, 0);
+    QVERIFY(frame.isMaximized());
+    QVERIFY(prompter.shown.isEmpty());
+}
+
+void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch_data()
+{
+    QTest::addColumn<QByteArray>("passwordFile");
+    QTest::addColumn<QString>("skip");
+    QTest::addColumn<QString>("passwordLine");
+    QTest::addColumn<double>("getStartedValue");
+    QTest::newRow("empty line, dialog wanted") << QByteArray("\r\n") << QStringLiteral("0") << QString() << 0.0;
+    QTest::newRow("no line at all") << QByteArray() << QStringLiteral("1") << QString() << 1.0;
+    QTest::newRow("password set") << QByteArray("$argon2id$x\r\n") << QStringLiteral("1") << QStringLiteral("$argon2id$x")
+                                  << 1.0;
+}
+
+void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch()
+{
+    QFETCH(QByteArray, passwordFile);
+    QFETCH(QString, skip);
+    QFETCH(QString, passwordLine);
+    QFETCH(double, getStartedValue);
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    data.put(QStringLiteral("Entries/19exp.dat"), passwordFile);
+    QVERIFY(!SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::skipGetStarted, skip));
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    QCOMPARE(frame.state().passwordLine, passwordLine);
+    QCOMPARE(frame.state().getStartedOff.size(), 25);
+    QCOMPARE(frame.state().getStartedOff.trimmed().toDouble(), getStartedValue);
+}
+
+void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
+{
+    TempDataFolder data;
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    QStringList titles;
+    for (QAction *a : frame.menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Planning", "&Help"}));
+
+    const QList<QPair<QString, QString>> items = {
+        {"mnuRecordSave", "&Save Records"}, {"mnuPassword", "Pass&word"},     {"mnuPrinting", "&Print"},
+        {"mnuUninstall", "&Uninstall"},     {"mnuExit", "E&xit"},             {"mnuCopy", "&Copy"},
+        {"mnuAnnuity", "&Annuity"},         {"mnuLoan", "&Loan"},             {"mnuMoIntr", "Monthly &Interest"},
+        {"mnuMortgage", "&Mortgage"},       {"mnuSavings", "&Savings"},       {"mnuWithdrawal", "&Withdrawal"},
+        {"mnuOverview", "&Overview"},       {"mnuInitiate", "New B&udget"},   {"mnuSum", "&Summary"},
+        {"mnuPrintHelp", "&Print"},         {"mnuTut", "T&utorial"},          {"mnuAbout", "&About  Quorvale"}};
+    for (const auto &[name, caption] : items) {
+        auto *action = frame.findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->text(), caption);
+    }
+    const QList<QPair<QString, QKeySequence>> keys = {{"mnuFasthlp", QKeySequence(Qt::Key_F1)},
+                                                      {"mnuFastIncome", QKeySequence(Qt::Key_F2)},
+                                                      {"mnuFastSummary", QKeySequence(Qt::Key_F3)},
+                                                      {"mnuFastNotes", QKeySequence(Qt::Key_F4)},
+                                                      {"mnuFastCalc", QKeySequence(Qt::Key_F5)}};
+    for (const auto &[name, key] : keys)
+        QCOMPARE(frame.findChild<QAction *>(name)->shortcut(), key);
+
+    // Separators sit where the menus group their items.
+    const QList<QAction *> file = frame.findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+    QCOMPARE(file.size(), 7);
+    QVERIFY(file[1]->isSeparator());
+    QVERIFY(file[5]->isSeparator());
+}
+
+void MDIbudgetTest::toolbarFollowsTheMiddleOfTheFrame()
+{
+    Toolbar toolbar;
+    toolbar.resize(1600, 40);
+    toolbar.layoutForFrameWidth(20000);
+    const double m = 10000;
+    QCOMPARE(toolbar.Label1->x(), Twips::toPx(m - 5647));
+    QCOMPARE(toolbar.Picture6->x(), Twips::toPx(m - 1062));
+    QCOMPARE(toolbar.Picture7->x(), Twips::toPx(m - 522));
+    QCOMPARE(toolbar.Picture8->x(), Twips::toPx(m + 18));
+    QCOMPARE(toolbar.Picture9->x(), Twips::toPx(m + 563));
+    QCOMPARE(toolbar.cmdExRec->x(), Twips::toPx(m + 3878));
+    QCOMPARE(toolbar.Picture6->size(), QSize(Twips::toPx(375), Twips::toPx(390)));
+}
+
+void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("frameWidth");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("width");
+    QTest::newRow("summary at 12045") << "Picture6" << 12045.0 << "Summary" << 4300.0 << 690.0;
+    QTest::newRow("help at 12045") << "Picture9" << 12045.0 << "Help" << 6970.0 << 400.0;
+    QTest::newRow("summary at 12060") << "Picture6" << 12060.0 << "Summary" << 6030.0 - 1750 << 690.0;
+    QTest::newRow("notebook at 20000") << "Picture7" << 20000.0 << "Notebook" << 10000.0 - 1250 << 735.0;
+    QTest::newRow("calculator at 20000") << "Picture8" << 20000.0 << "Calculator" << 10000.0 - 700 << 750.0;
+    QTest::newRow("help at 20000") << "Picture9" << 20000.0 << "Help" << 10000.0 + 950 << 400.0;
+}
+
+void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond()
+{
+    QFETCH(QString, button);
+    QFETCH(double, frameWidth);
+    QFETCH(QString, tip);
+    QFETCH(double, left);
+    QFETCH(double, width);
+    Toolbar toolbar;
+    toolbar.resize(1600, 40);
+    toolbar.show();
+    toolbar.layoutForFrameWidth(frameWidth);
+    toolbar.showTipFor(toolbar.findChild<PictureButton *>(button));
+    QVERIFY(!toolbar.Picture3->isVisible()); // shown only after the short pause
+    QTRY_VERIFY(toolbar.Picture3->isVisible());
+    QCOMPARE(toolbar.Label2->text(), tip);
+    QCOMPARE(toolbar.Picture3->geometry(), Twips::rect(left, 0, width, 230));
+}
+
+void MDIbudgetTest::tipHidesOnTimerTick()
+{
+    Toolbar toolbar;
+    toolbar.show();
+    QCOMPARE(toolbar.Timer1->interval(), 1500);
+    QVERIFY(toolbar.Timer1->isActive());
+    toolbar.showTipFor(toolbar.Picture8);
+    QTRY_VERIFY(toolbar.Picture3->isVisible());
+    emit toolbar.Timer1->timeout();
+    QVERIFY(!toolbar.Picture3->isVisible());
+}
+
+void MDIbudgetTest::uninstallShowsTheNotice()
+{
+    TempDataFolder data;
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.findChild<QAction *>(QStringLiteral("mnuUninstall"))->trigger();
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.shown[0].title, QStringLiteral("Uninstall Quorvale"));
+    QCOMPARE(prompter.shown[0].icon, Prompter::Icon::Exclamation);
+    QVERIFY(prompter.shown[0].text.startsWith("To uninstall Quorvale and all it's associated files"));
+    QVERIFY(prompter.shown[0].text.endsWith("using Windows file manager Explorer."));
+}
+
+void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data()
+{
+    QTest::addColumn<int>("showingRecords");
+    QTest::addColumn<int>("runningAfter");
+    QTest::newRow("own data") << 0 << 0;
+    QTest::newRow("records shown") << 1 << 1;
+}
+
+void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
+{
+    QFETCH(int, showingRecords);
+    QFETCH(int, runningAfter);
+    qputenv("QUORVALE_CALCULATOR", "sleep 30");
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    data.put(QStringLiteral("helpm.txt"), "manual");
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
+    QCOMPARE(frame.desktopTools().runningCalculators(), 1);
+    frame.state().showingRecords = showingRecords;
+    frame.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    QCOMPARE(frame.desktopTools().runningCalculators(), runningAfter);
+    QVERIFY(!data.exists(QStringLiteral("helpm.txt")));
+    QVERIFY(!frame.isVisible());
+    frame.desktopTools().endCalculators();
+    qunsetenv("QUORVALE_CALCULATOR");
+}
+
+void MDIbudgetTest::missingCalculatorIsReported()
+{
+    qputenv("QUORVALE_CALCULATOR", "/nonexistent/calculator");
+    TempDataFolder data;
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.toolbar()->Picture8->click();
+    QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY(prompter.lastText().startsWith("The calculator could not be started"));
+    QCOMPARE(frame.desktopTools().runningCalculators(), 0);
+    qunsetenv("QUORVALE_CALCULATOR");
+}
+
+void MDIbudgetTest::picturesCarryTheirTipAsAccessibleName()
+{
+    Toolbar toolbar;
+    QCOMPARE(toolbar.Picture6->accessibleName(), QStringLiteral("Summary"));
+    QCOMPARE(toolbar.Picture7->accessibleName(), QStringLiteral("Notebook"));
+    QCOMPARE(toolbar.Picture8->accessibleName(), QStringLiteral("Calculator"));
+    QCOMPARE(toolbar.Picture9->accessibleName(), QStringLiteral("Help"));
+}
+
+QTEST_MAIN(MDIbudgetTest)
+#include "MDIbudgetTest.moc"
