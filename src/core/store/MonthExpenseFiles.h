@@ -14,7 +14,7 @@ class MonthExpenseFiles
 public:
     static constexpr int RecordLength = 1980;
     static constexpr int ScrambleLimit = 4000;
-    static constexpr int Rows = 60; // rows a month record gives at least
+    static constexpr int MinimumRows = 60; // rows a month record gives at least
     static constexpr int Categories = 50;
     static QString templateFileName() { return QStringLiteral("21exp.dat"); }
 

@@ -1,9 +1,9 @@
 #include "core/store/RecordFile.h"
 
 #include "core/store/Cp1252.h"
+#include "core/store/FileBytes.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <numeric>
 
@@ -77,10 +77,7 @@ StoreStatus RecordFile::writeRange(int first, const QList<QStringList> &records)
 {
     if (first < 1)
         return StoreError::failed(m_path, recordRangeError(first));
-    QByteArray bytes;
-    bytes.reserve(records.size() * m_recordLength);
-    for (const QStringList &fields : records)
-        bytes += Cp1252::encode(layout(fields));
+    QByteArray bytes = encode(records);
 
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
@@ -102,14 +99,16 @@ StoreStatus RecordFile::writeRange(int first, const QList<QStringList> &records)
 
 StoreStatus RecordFile::replaceAll(const QList<QStringList> &records) const
 {
+    return FileBytes::replaceFile(m_path, encode(records));
+}
+
+QByteArray RecordFile::encode(const QList<QStringList> &records) const
+{
     QByteArray bytes;
     bytes.reserve(records.size() * m_recordLength);
     for (const QStringList &fields : records)
         bytes += Cp1252::encode(layout(fields));
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return StoreError::failed(m_path, file.errorString());
-    return {};
+    return bytes;
 }
 
 QString RecordFile::layout(const QStringList &fields) const

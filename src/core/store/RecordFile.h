@@ -2,6 +2,7 @@
 
 #include "core/store/StoreResult.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ public:
     QString layout(const QStringList &fields) const;
 
 private:
+    QByteArray encode(const QList<QStringList> &records) const;
+
     QString m_path;
     QList<int> m_fieldWidths;
     int m_recordLength = 0;
