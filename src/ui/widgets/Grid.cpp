@@ -44,11 +44,11 @@ Grid::Grid(QWidget *parent)
     header->setStretchLastSection(false);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
-    header->setMouseTracking(true);
+    header->viewport()->setMouseTracking(true);
 
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
-    header->installEventFilter(this);
+    header->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
     setScrollBars(false);
 
@@ -188,7 +188,8 @@ void Grid::setTopRow(int row)
 
 void Grid::setSelection(int row1, int col1, int row2, int col2)
 {
-    m_selection = QRect(QPoint(col1, row1), QPoint(col2, row2)).normalized();
+    m_selection = QRect(QPoint(qMin(col1, col2), qMin(row1, row2)),
+                        QPoint(qMax(col1, col2), qMax(row1, row2)));
     updateMarks();
 }
 
@@ -258,8 +259,8 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             return handleKey(static_cast<QKeyEvent *>(event));
         return false;
     }
-    if (watched == m_view->viewport() || watched == m_view->horizontalHeader())
-        return handleMouse(static_cast<QWidget *>(watched), event);
+    if (watched == m_view->viewport() || watched == m_view->horizontalHeader()->viewport())
+        return isEnabled() && handleMouse(static_cast<QWidget *>(watched), event);
     return false;
 }
 
