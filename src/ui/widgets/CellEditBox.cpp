@@ -1,0 +1,68 @@
+#include "ui/widgets/CellEditBox.h"
+
+#include "core/store/Cp1252.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/Grid.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+// Accepts only texts that Windows-1252 can hold, so nothing typed or pasted is later
+// replaced in the file.
+class Cp1252Validator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return Cp1252::canEncode(input) ? Acceptable : Invalid;
+    }
+};
+} // namespace
+
+CellEditBox::CellEditBox(QWidget *parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setValidator(new Cp1252Validator(this));
+    hide();
+}
+
+void CellEditBox::setLimit(int characters)
+{
+    m_limit = characters;
+    setMaxLength(qMax(m_limit, text().size()));
+}
+
+void CellEditBox::setCellText(const QString &text)
+{
+    setMaxLength(qMax(m_limit, text.size()));
+    setText(text);
+}
+
+QRect CellEditBox::cellRect(const Grid &grid, int row, int col)
+{
+    int left = 0;
+    for (int c = 0; c < col; ++c)
+        left += Twips::toPx(grid.colWidth(c));
+    int top = Twips::toPx(grid.rowHeight(0));
+    for (int r = grid.topRow(); r < row; ++r)
+        top += Twips::toPx(grid.rowHeight(r));
+    return QRect(left, top, Twips::toPx(grid.colWidth(col)), Twips::toPx(grid.rowHeight(row)));
+}
+
+void CellEditBox::coverCell(const Grid &grid, int row, int col)
+{
+    const QRect cell = cellRect(grid, row, col).translated(grid.pos());
+    setGeometry(cell.adjusted(1, 1, 0, 0));
+}
+
+void CellEditBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

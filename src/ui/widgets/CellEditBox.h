@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+
+class Grid;
+
+// The borderless box that a sheet lays over the current cell of its grid to edit it.
+// It refuses characters that the data files cannot hold (Windows-1252), keeps the
+// typed text within a character limit, and reports Enter instead of passing it on.
+class CellEditBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CellEditBox(QWidget *parent = nullptr);
+
+    // The most characters the user may type; a longer text put in by the program is
+    // kept whole (only typing more is refused).
+    void setLimit(int characters);
+    int limit() const { return m_limit; }
+
+    // Puts a cell's text into the box.
+    void setCellText(const QString &text);
+
+    // Lays the box over a cell of `grid`, which must share the box's parent: the
+    // cell's rectangle as the grid draws it (the row heights from the header and the
+    // first row shown down to the row above, the column widths to its left), less one
+    // pixel on the left and top so the grid lines stay in sight.
+    void coverCell(const Grid &grid, int row, int col);
+
+    // The cell's rectangle in pixels within the grid, as the grid draws it.
+    static QRect cellRect(const Grid &grid, int row, int col);
+
+signals:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_limit = 32767;
+};
