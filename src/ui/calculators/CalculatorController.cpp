@@ -35,6 +35,11 @@ void CalculatorController::open(int kind)
     dialog->setUp(kind);
 }
 
+Retire *CalculatorController::dialog() const
+{
+    return m_dialog;
+}
+
 void CalculatorController::closeDialog()
 {
     if (m_dialog)

@@ -31,7 +31,7 @@ public:
     // Closes the dialog when it is open (the tutorial start and the menu use this).
     void closeDialog();
 
-    Retire *dialog() const { return m_dialog; }
+    Retire *dialog() const; // the open dialog, or null
     const CalculatorValues &values() const { return m_values; }
 
 signals:

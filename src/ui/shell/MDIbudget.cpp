@@ -3,6 +3,7 @@
 #include "core/store/FirstRun.h"
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
+#include "ui/calculators/CalculatorController.h"
 #include "ui/shell/About.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
@@ -67,6 +68,7 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
     });
 
     buildMenus();
+    wireCalculators();
 }
 
 MDIbudget::~MDIbudget() = default;
@@ -258,6 +260,23 @@ void MDIbudget::buildMenus()
     addSeparator(help, QStringLiteral("mnuDivide2"));
     connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
             &MDIbudget::showAbout);
+}
+
+// --- Planning menu: the calculator dialog (ui/calculators) ---
+void MDIbudget::wireCalculators()
+{
+    auto *calculators = new CalculatorController(m_state, m_prompter, m_clock, m_area, this);
+    connect(findChild<QMenu *>(QStringLiteral("mnuOption")), &QMenu::aboutToShow, this, [this, calculators] {
+        calculators->planningMenuOpened();
+        hideEditBoxes();
+        closeChildren({QStringLiteral("help")});
+    });
+    const QStringList items = {QStringLiteral("mnuAnnuity"), QStringLiteral("mnuLoan"),    QStringLiteral("mnuMoIntr"),
+                               QStringLiteral("mnuMortgage"), QStringLiteral("mnuSavings"), QStringLiteral("mnuWithdrawal")};
+    for (int k = 0; k < items.size(); ++k)
+        connect(findChild<QAction *>(items[k]), &QAction::triggered, calculators, [calculators, k] { calculators->open(k + 1); });
+    connect(calculators, &CalculatorController::tutorialItemEnabled, findChild<QAction *>(QStringLiteral("mnuTut")),
+            &QAction::setEnabled);
 }
 
 void MDIbudget::startCalculator()

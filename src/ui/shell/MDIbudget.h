@@ -68,6 +68,7 @@ protected:
 
 private:
     void buildMenus();
+    void wireCalculators();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
     void addSeparator(QMenu *menu, const QString &name);
     void startCalculator();
