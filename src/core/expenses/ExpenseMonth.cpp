@@ -1,0 +1,74 @@
+#include "core/expenses/ExpenseMonth.h"
+
+#include "core/store/Amount.h"
+#include "core/store/MonthExpenseFiles.h"
+
+namespace {
+
+// The value of a figure as its "0.00" text shows it.
+double cents(double value)
+{
+    return parseAmount(formatAmount(value, AmountForm::TwoDecimals));
+}
+
+} // namespace
+
+StoreResult<ExpenseMonth> ExpenseMonth::read(const MonthExpenseFiles &months, const MonthlyBudgetFile &budgets,
+                                             int category, int monthIndex, bool latest,
+                                             const QString &currentBudget)
+{
+    ExpenseMonth month;
+    month.monthIndex = monthIndex;
+
+    const StoreResult<GridText::Rows> rows = months.readMonthRecord(monthIndex, category);
+    if (!rows.ok())
+        return {{}, rows.error};
+    month.rows = rows.value;
+
+    // Record (c, m) is the month before; for January it is a record of no use.
+    const StoreResult<BudgetRecord> before = budgets.read(category, monthIndex);
+    if (!before.ok())
+        return {{}, before.error};
+    if (monthIndex > 0) {
+        month.previousSpent = parseAmount(before.value.spentToDate);
+        month.carryIn = parseAmount(before.value.balanceToDate);
+    }
+
+    const StoreResult<BudgetRecord> shown = budgets.read(category, monthIndex + 1);
+    if (!shown.ok())
+        return {{}, shown.error};
+    month.shownRecord = shown.value;
+    month.assigned = parseAmount(latest ? currentBudget : shown.value.monthBudget);
+    return {month, {}};
+}
+
+double ExpenseMonth::expenditure(const QStringList &amounts)
+{
+    double sum = 0;
+    for (int i = 0; i < qMin(int(amounts.size()), SummedRows); ++i)
+        sum = cents(sum + parseAmount(amounts.at(i)));
+    return sum;
+}
+
+ExpenseMonth::Figures ExpenseMonth::figures(const QStringList &amounts) const
+{
+    Figures f;
+    f.expenditure = expenditure(amounts);
+    f.total = cents(monthIndex > 0 ? carryIn + assigned : assigned);
+    f.balance = f.total - f.expenditure;
+    return f;
+}
+
+bool ExpenseMonth::fitsWith(GridText::Rows rows, int row, int col, const QString &text)
+{
+    if (row < 1 || row > rows.size() || col < 0 || col > 1)
+        return true;
+    QStringList &cells = rows[row - 1];
+    while (cells.size() < 2)
+        cells << QString();
+    cells[col] = text;
+    QString stored = GridText::gridText(rows);
+    while (stored.endsWith(QLatin1Char(' ')))
+        stored.chop(1);
+    return MonthExpenseFiles::fits(stored);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/store/DataFolder.h"
+#include "core/store/StoreResult.h"
+
+#include <QString>
+#include <QStringList>
+
+// The writes that start a budget period, open its next month and store a month of
+// expenses. Each stops at the first failure and reports it; what was written before
+// stays written.
+namespace ExpensePeriod {
+
+// The first category click of a period, starting in month index `startMonth`
+// (0 = January): the monthly budget file for all 50 categories (budgets[c - 1] is the
+// budget text of category c), the start month's expense file from the template, then
+// the settings latestMonth (startMonth + 1), periodStartMonth (startMonth) and
+// entriesMade ("1").
+StoreStatus initiate(const DataFolder &folder, int startMonth, const QStringList &budgets);
+
+// Next in latest month `latestMonth` (1 = January .. 11 = November): the expense file of
+// month index latestMonth from the template, then latestMonth + 1 into the settings.
+StoreStatus openNextMonth(const DataFolder &folder, int latestMonth);
+
+// A month of one category as the storing close hands it over.
+struct StoredMonth
+{
+    int category = 0;
+    int monthIndex = 0;     // 0 = January
+    QString monthBudget;    // the month's budget text as read from the monthly budget file
+    double previousSpent = 0; // P: spent to date of the month before
+    double expenditure = 0; // the month's expenditure as shown
+    double balance = 0;     // the month's balance as shown
+    double assigned = 0;    // the month's assigned budget as shown
+    QString gridText;       // the items, all rows
+};
+
+// Spent to date and balance into the monthly budget file for the month and every later
+// month (the balance grows by one assigned budget a month), then the items into the
+// month's expense file.
+StoreStatus saveMonth(const DataFolder &folder, const StoredMonth &month);
+
+} // namespace ExpensePeriod
