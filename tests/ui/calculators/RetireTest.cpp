@@ -86,6 +86,17 @@ QString visibleBoxes(Retire *r)
     return out;
 }
 
+// Counts the key presses that reach a widget.
+struct KeyWatcher : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        keys += event->type() == QEvent::KeyPress;
+        return false;
+    }
+    int keys = 0;
+};
+
 const QString explanation =
     QStringLiteral("Here, Annuity is the monthly amount you can withdraw until the capital is reduced to zero. ");
 
@@ -222,8 +233,12 @@ void RetireTest::enterIsDroppedAndBoxesHoldFifteenCharacters()
     Retire *r = f.choose(Qt::Key_I);
     type(r, {"12345678901234567890", "6"});
     QCOMPARE(box(r, 0)->text(), QStringLiteral("123456789012345"));
+    // Enter goes nowhere: not even on to the dialog.
+    KeyWatcher watcher;
+    r->installEventFilter(&watcher);
     QTest::keyClick(box(r, 1), Qt::Key_Return);
     QTest::keyClick(box(r, 1), Qt::Key_Enter);
+    QCOMPARE(watcher.keys, 0);
     QCOMPARE(box(r, 1)->text(), QStringLiteral("6"));
     QVERIFY(r->Label2->text().isEmpty());
     QVERIFY(f.prompter.shown.isEmpty());
