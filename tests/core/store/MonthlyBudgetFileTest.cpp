@@ -1,0 +1,175 @@
+#include "TempDataFolder.h"
+
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RecordFile.h"
+
+#include <QtTest>
+
+class MonthlyBudgetFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordNumber_data();
+    void recordNumber();
+    void resetWritesZeroRecords();
+    void initiationInMarch();
+    void initiationUsesDoublePrecision();
+    void budgetChangeInApril();
+    void storingMarch();
+    void outOfRangeIsRefused();
+
+private:
+    static QStringList budgets(const QString &first, const QString &twentySixth = {});
+};
+
+QStringList MonthlyBudgetFileTest::budgets(const QString &first, const QString &twentySixth)
+{
+    QStringList list(50);
+    list[0] = first;
+    list[25] = twentySixth;
+    return list;
+}
+
+void MonthlyBudgetFileTest::recordNumber_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("record");
+    QTest::newRow("first category January") << 1 << 1 << 2;
+    QTest::newRow("first category December") << 1 << 12 << 13;
+    QTest::newRow("month before January") << 1 << 0 << 1;
+    QTest::newRow("second category January") << 2 << 1 << 14;
+    QTest::newRow("category 26 January") << 26 << 1 << 302;
+    QTest::newRow("category 26 December") << 26 << 12 << 313;
+    QTest::newRow("last record") << 50 << 12 << 601;
+}
+
+void MonthlyBudgetFileTest::recordNumber()
+{
+    QFETCH(int, category);
+    QFETCH(int, month);
+    QFETCH(int, record);
+    QCOMPARE(MonthlyBudgetFile::budgetRecordNumber(category, month), record);
+}
+
+void MonthlyBudgetFileTest::resetWritesZeroRecords()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/16exp.dat"), QByteArray(30 * 700, 'x'));
+    QVERIFY(!MonthlyBudgetFile::inEntries(data.folder).reset());
+    const QByteArray zero = QByteArray("0") + QByteArray(9, ' ');
+    QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), zero.repeated(3 * 601));
+}
+
+void MonthlyBudgetFileTest::initiationInMarch()
+{
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.reset());
+    QVERIFY(!file.initiatePeriod(2, budgets(QStringLiteral("150.00"), QStringLiteral("40.00"))));
+
+    const QStringList expected{QStringLiteral("-150"), QStringLiteral(" 0"), QStringLiteral(" 150"),
+                               QStringLiteral(" 300"), QStringLiteral(" 450"), QStringLiteral(" 600"),
+                               QStringLiteral(" 750"), QStringLiteral(" 900"), QStringLiteral(" 1050"),
+                               QStringLiteral(" 1200"), QStringLiteral(" 1350"), QStringLiteral("0")};
+    for (int k = 1; k <= 12; ++k) {
+        const BudgetRecord record = file.read(1, k).value;
+        QCOMPARE(record.monthBudget.trimmed(), QStringLiteral("150.00"));
+        QCOMPARE(record.spentToDate.trimmed(), QStringLiteral("0"));
+        QCOMPARE(record.balanceToDate, expected[k - 1].leftJustified(10));
+    }
+    // Category 26 sits in records 302..313; an empty budget is written empty.
+    const QByteArray bytes = data.bytes(QStringLiteral("Entries/16exp.dat"));
+    QCOMPARE(bytes.size(), 601 * 30);
+    QCOMPARE(bytes.mid(301 * 30, 30), QByteArray("40.00     0         -40       "));
+    QCOMPARE(bytes.mid(312 * 30, 30), QByteArray("40.00     0         0         "));
+    QCOMPARE(file.read(2, 3).value.monthBudget, QString(10, QLatin1Char(' ')));
+    QCOMPARE(file.read(2, 3).value.balanceToDate.trimmed(), QStringLiteral("0"));
+    QCOMPARE(bytes.left(30), QByteArray("0         0         0         ")); // record 1 untouched
+}
+
+void MonthlyBudgetFileTest::initiationUsesDoublePrecision()
+{
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.initiatePeriod(0, budgets(QStringLiteral("1234.567"))));
+    QCOMPARE(file.read(1, 11).value.balanceToDate, QStringLiteral(" 13580.237")); // single would give 13580.24
+}
+
+void MonthlyBudgetFileTest::budgetChangeInApril()
+{
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.reset());
+    QVERIFY(!file.initiatePeriod(2, budgets(QStringLiteral("150.00"))));
+    // April's spending so far, as a stored month leaves it.
+    QVERIFY(!RecordFile(file.path(), QList<int>{10, 10, 10})
+                 .write(MonthlyBudgetFile::budgetRecordNumber(1, 4),
+                        {QStringLiteral("150.00"), QStringLiteral(" 35"), QStringLiteral(" 300")}));
+
+    const StoreResult<double> adjusted =
+        file.changeBudget(1, QStringLiteral("200.00"), QStringLiteral("150.00"), 4);
+    QVERIFY(adjusted.ok());
+    QCOMPARE(adjusted.value, 350.0);
+    for (int k = 4; k <= 12; ++k) {
+        const BudgetRecord record = file.read(1, k).value;
+        QCOMPARE(record.monthBudget.trimmed(), QStringLiteral("200.00"));
+        QCOMPARE(record.spentToDate.trimmed(), QStringLiteral("35"));
+        QCOMPARE(record.balanceToDate.trimmed(), QString::number(350 + 200 * (k - 4)));
+    }
+    const BudgetRecord march = file.read(1, 3).value;
+    QCOMPARE(march.monthBudget.trimmed(), QStringLiteral("150.00"));
+    QCOMPARE(march.balanceToDate, QStringLiteral(" 150").leftJustified(10));
+
+    // Written in single precision.
+    QVERIFY(!file.changeBudget(1, QStringLiteral("1234.567"), QStringLiteral("0"), 12).error);
+    QCOMPARE(file.read(1, 12).value.balanceToDate.trimmed(), QStringLiteral("3184.567"));
+    QVERIFY(!file.changeBudget(1, QStringLiteral("10000"), QStringLiteral("0"), 12).error);
+    QCOMPARE(file.read(1, 12).value.balanceToDate.trimmed(), QStringLiteral("13184.57"));
+}
+
+void MonthlyBudgetFileTest::storingMarch()
+{
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.reset());
+    QVERIFY(!file.initiatePeriod(2, budgets(QStringLiteral("150.00"))));
+    const QByteArray before = data.bytes(QStringLiteral("Entries/16exp.dat"));
+
+    QVERIFY(!file.storeMonth(1, 2, QStringLiteral("150.00    "), 120, 80, 170, 150));
+    for (int k = 3; k <= 12; ++k) {
+        const BudgetRecord record = file.read(1, k).value;
+        QCOMPARE(record.monthBudget, QStringLiteral("150.00").leftJustified(10));
+        QCOMPARE(record.spentToDate, QStringLiteral(" 200").leftJustified(10));
+        QCOMPARE(record.balanceToDate, (QLatin1Char(' ') + QString::number(170 + 150 * (k - 3))).leftJustified(10));
+    }
+    const QByteArray after = data.bytes(QStringLiteral("Entries/16exp.dat"));
+    const int march = MonthlyBudgetFile::budgetRecordNumber(1, 3) - 1;
+    QCOMPARE(after.left(march * 30), before.left(march * 30));            // January, February
+    QCOMPARE(after.mid(13 * 30), before.mid(13 * 30));                    // other categories
+
+    QVERIFY(!file.storeMonth(1, 11, QStringLiteral("1.00"), 0.1, 0.2, 13580.237, 1));
+    QCOMPARE(file.read(1, 12).value.spentToDate.trimmed(), QStringLiteral(".3"));
+    QCOMPARE(file.read(1, 12).value.balanceToDate.trimmed(), QStringLiteral("13580.24"));
+}
+
+void MonthlyBudgetFileTest::outOfRangeIsRefused()
+{
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.reset());
+    const QByteArray before = data.bytes(QStringLiteral("Entries/16exp.dat"));
+    QVERIFY(file.storeMonth(51, 0, QStringLiteral("1"), 0, 0, 0, 0));
+    QVERIFY(file.storeMonth(1, 12, QStringLiteral("1"), 0, 0, 0, 0));
+    QVERIFY(file.changeBudget(1, QStringLiteral("1"), QStringLiteral("0"), 0).error);
+    QVERIFY(file.initiatePeriod(12, budgets(QStringLiteral("1"))));
+    QVERIFY(!file.read(0, 1).ok());
+    QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), before);
+
+    QDir(data.folder.path(QStringLiteral("Entries"))).removeRecursively();
+    QVERIFY(file.reset());
+}
+
+QTEST_GUILESS_MAIN(MonthlyBudgetFileTest)
+#include "MonthlyBudgetFileTest.moc"
