@@ -1,0 +1,123 @@
+#include "ui/printing/PrintOutput.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QColor toColor(quint32 rgb)
+{
+    return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
+
+} // namespace
+
+PrintOutput::PrintOutput(const DataFolder &folder)
+    : m_folder(folder), m_forcedPath(qEnvironmentVariable("QUORVALE_PRINT_TO"))
+{
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    m_toPdf = !m_forcedPath.isEmpty() || system.isNull();
+    if (m_toPdf) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        // a quarter inch all round, as a desktop printer leaves unprinted
+        m_printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    } else {
+        m_printer = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
+    }
+    m_printer->setFullPage(false);
+    m_printer->setDocName(QStringLiteral("Quorvale"));
+    m_metrics = std::make_unique<QtTextMetrics>(m_printer.get());
+}
+
+PrintOutput::~PrintOutput() = default;
+
+QSizeF PrintOutput::printableArea() const
+{
+    return m_printer->pageRect(QPrinter::Inch).size() * 1440.0;
+}
+
+PrintResult PrintOutput::print(const PrintPages &pages)
+{
+    PrintResult result;
+    if (m_toPdf) {
+        result.pdfPath = m_forcedPath.isEmpty() ? nextPdfPath() : m_forcedPath;
+        const QString failed = QStringLiteral("The printout could not be saved as %1.")
+                                   .arg(QDir::toNativeSeparators(result.pdfPath));
+        if (!QDir().mkpath(QFileInfo(result.pdfPath).absolutePath())) {
+            result.message = failed;
+            return result;
+        }
+        m_printer->setOutputFileName(result.pdfPath);
+        result.message = failed; // until the file is written
+    } else {
+        result.message = QStringLiteral("The printer %1 could not print the document.")
+                             .arg(m_printer->printerName());
+    }
+
+    QPainter painter;
+    if (!painter.begin(m_printer.get()))
+        return result;
+    bool pagesStarted = true;
+    for (int i = 0; i < pages.size() && pagesStarted; ++i) {
+        if (i > 0)
+            pagesStarted = m_printer->newPage();
+        if (pagesStarted)
+            paintPage(painter, pages[i]);
+    }
+    painter.end();
+    if (!pagesStarted || m_printer->printerState() == QPrinter::Error)
+        return result;
+    if (m_toPdf && QFileInfo(result.pdfPath).size() == 0)
+        return result;
+
+    result.ok = true;
+    result.message = m_toPdf ? QStringLiteral("The printout was saved as a PDF file:\n%1")
+                                   .arg(QDir::toNativeSeparators(result.pdfPath))
+                             : QString();
+    return result;
+}
+
+QString PrintOutput::nextPdfPath() const
+{
+    const QString stem = m_folder.path(QStringLiteral("Prints/Quorvale-"))
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("-%1.pdf").arg(n);
+    return path;
+}
+
+void PrintOutput::paintPage(QPainter &painter, const PrintPage &page) const
+{
+    const double sx = m_printer->logicalDpiX() / 1440.0;
+    const double sy = m_printer->logicalDpiY() / 1440.0;
+    const auto at = [&](double x, double y) { return QPointF(x * sx, y * sy); };
+    QPen pen;
+    pen.setWidthF(15 * sx); // one screen pixel
+    for (const PrintedItem &item : page.items) {
+        pen.setColor(toColor(item.color));
+        painter.setPen(pen);
+        switch (item.kind) {
+        case PrintedItem::Kind::Text:
+            painter.setFont(QtTextMetrics::qtFont(item.font));
+            painter.drawText(at(item.x1, item.y1 + m_metrics->ascent(item.font)), item.text);
+            break;
+        case PrintedItem::Kind::Line:
+            painter.drawLine(at(item.x1, item.y1), at(item.x2, item.y2));
+            break;
+        case PrintedItem::Kind::Box: {
+            const QRectF rect(at(item.x1, item.y1), at(item.x2, item.y2));
+            if (item.filled)
+                painter.fillRect(rect, toColor(item.color));
+            else
+                painter.drawRect(rect);
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "FakePrompter.h"
+#include "TempDataFolder.h"
+#include "ui/printing/Printer.h"
+#include "ui/printing/QtTextMetrics.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString &path)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The text of each page of a PDF.
+QStringList pdfPageTexts(const QString &path)
+{
+    QStringList texts = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
+        texts.removeLast();
+    return texts;
+}
+
+} // namespace
+
+class PrinterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { qunsetenv("QUORVALE_PRINT_TO"); }
+    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
+    void twoPageDocumentBecomesOnePdf();
+    void pdfsUnderPrintsNeverOverwriteEachOther();
+    void unwritablePdfIsReported();
+    void metricsAreTwipsAtAnyResolution();
+};
+
+void PrinterTest::twoPageDocumentBecomesOnePdf()
+{
+    TempDataFolder data;
+    const QString path = data.dir.filePath(QStringLiteral("out/report.pdf"));
+    qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+    FakePrompter prompter;
+    Printer printer(data.folder, prompter);
+
+    PrintJob &job = printer.job();
+    job.setPosition(1000, 0);
+    job.setFont(true, false, 18);
+    job.printItems({"Monthly Budget:"});
+    job.setFont(false, false, 12);
+    int lines = 0;
+    while (job.pages().size() == 1) { // until the automatic page break
+        job.setX(1000);
+        job.printItems({QStringLiteral("Category %1").arg(++lines), PrintItem::toColumn(45), "$",
+                        PrintItem::number(lines)});
+    }
+    job.box(1000, 3000, 4000, 3500, PrintColor::grey, true);
+    job.endDocument();
+
+    QCOMPARE(printer.lastResult().ok, true);
+    QCOMPARE(printer.lastResult().pdfPath, path);
+    QCOMPARE(prompter.lastText(), QStringLiteral("The printout was saved as a PDF file:\n") + path);
+    QCOMPARE(pdfPageCount(path), 2);
+    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QStringLiteral("Monthly Budget:")));
+    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("Category 1 +\\$ ?1\\n"))));
+    QVERIFY(pages[1].contains(QStringLiteral("Category %1").arg(lines)));
+    QVERIFY(!pages[0].contains(QStringLiteral("Category %1").arg(lines)));
+}
+
+void PrinterTest::pdfsUnderPrintsNeverOverwriteEachOther()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a system printer is configured; this checks the PDF fallback");
+    TempDataFolder data;
+    FakePrompter prompter;
+    Printer printer(data.folder, prompter);
+
+    QStringList paths;
+    for (const char *text : {"first", "second"}) {
+        printer.job().printItems({text});
+        printer.job().endDocument();
+        QVERIFY(printer.lastResult().ok);
+        paths << printer.lastResult().pdfPath;
+    }
+    QVERIFY(paths[0] != paths[1]);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(QFileInfo(paths[i]).absolutePath(), data.folder.path(QStringLiteral("Prints")));
+        QVERIFY(QFileInfo(paths[i]).fileName().startsWith(QStringLiteral("Quorvale-")));
+        QVERIFY(prompter.texts().at(i).endsWith(paths[i]));
+    }
+    QVERIFY(pdfPageTexts(paths[0]).value(0).contains(QStringLiteral("first")));
+    QVERIFY(pdfPageTexts(paths[1]).value(0).contains(QStringLiteral("second")));
+}
+
+void PrinterTest::unwritablePdfIsReported()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("blocker"), "a file where a folder would have to be");
+    const QString path = data.folder.path(QStringLiteral("blocker/report.pdf"));
+    qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+    FakePrompter prompter;
+    Printer printer(data.folder, prompter);
+
+    printer.job().printItems({"Income:"});
+    printer.job().endDocument();
+    QVERIFY(!printer.lastResult().ok);
+    QCOMPARE(prompter.lastText(), QStringLiteral("The printout could not be saved as %1.").arg(path));
+    QCOMPARE(prompter.shown.last().icon, Prompter::Icon::Critical);
+}
+
+void PrinterTest::metricsAreTwipsAtAnyResolution()
+{
+    QPrinter coarse(QPrinter::ScreenResolution);
+    QPrinter fine(QPrinter::HighResolution);
+    coarse.setOutputFormat(QPrinter::PdfFormat);
+    fine.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(coarse.logicalDpiX() != fine.logicalDpiX());
+    const QtTextMetrics low(&coarse);
+    const QtTextMetrics high(&fine);
+    const PrintFont font{false, false, 12, QString()};
+
+    const double width = high.averageCharWidth(font);
+    QVERIFY2(width > 60 && width < 200, qPrintable(QString::number(width))); // a 12-point font
+    QVERIFY(qAbs(low.averageCharWidth(font) - width) < width * 0.1);
+    const double height = high.lineHeight(font);
+    QVERIFY2(height >= 240 && height < 400, qPrintable(QString::number(height)));
+    QVERIFY(qAbs(low.lineHeight(font) - height) < height * 0.1);
+    QVERIFY(high.textWidth(font, QStringLiteral("Balance")) > 4 * width);
+    QVERIFY(high.lineHeight(PrintFont{true, false, 24, QString()}) > 1.8 * height);
+}
+
+QTEST_MAIN(PrinterTest)
+#include "PrinterTest.moc"
