@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/store/GridText.h"
+
+#include <QString>
+
+class PrintJob;
+
+// The income printout: the income items with an amount and their total, as the income
+// sheet shows them.
+namespace IncomeReport {
+
+constexpr int PrintedRows = 19; // rows 1 to 19 of the sheet
+
+struct Sheet
+{
+    QString dateLine;    // ExpenseReport::dateLine: today's date, or the Records' date
+    GridText::Rows rows; // the sheet's rows from row 1
+    QString total;       // the total as shown
+};
+
+// Prints the sheet; rows whose amount reads 0 are left out. With endDocument false the
+// document stays open for the reports that follow in the same print run.
+void print(PrintJob &job, const Sheet &sheet, bool endDocument = true);
+
+} // namespace IncomeReport
