@@ -248,6 +248,7 @@ void Grid::setForeColor(const QColor &color)
 
 void Grid::setScrollBars(bool on)
 {
+    m_scrollBars = on;
     m_view->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_view->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
@@ -297,6 +298,8 @@ bool Grid::handleMouse(QWidget *source, QEvent *event)
     case QEvent::MouseButtonDblClick:
         emit doubleClicked();
         return true;
+    case QEvent::Wheel:
+        return !m_scrollBars; // a grid without scroll bars keeps its rows where they are
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         emit mouseMoved(source->mapTo(this, mouse->position().toPoint()));

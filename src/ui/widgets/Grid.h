@@ -102,4 +102,5 @@ private:
     QRect m_selection{0, 1, 1, 1};
     bool m_highlight = false;
     bool m_pressed = false;
+    bool m_scrollBars = false;
 };

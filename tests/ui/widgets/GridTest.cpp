@@ -42,6 +42,7 @@ private slots:
     void currentCellFollowsProgramMouseAndKeys();
     void clickSignalsComeInOrder();
     void disabledGridIgnoresClicks();
+    void wheelScrollsOnlyWithScrollBars();
     void highlightMarksTheSelectionRows();
 };
 
@@ -291,6 +292,27 @@ void GridTest::disabledGridIgnoresClicks()
     clickAt(grid, QPoint(4, Twips::toPx(240 * 2) + 1));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(grid.row(), 1);
+}
+
+void GridTest::wheelScrollsOnlyWithScrollBars()
+{
+    Grid grid;
+    grid.setRows(40);
+    grid.resize(400, Twips::toPx(240 * 10));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QWidget *viewport = grid.findChild<QTableView *>()->viewport();
+    const auto wheelDown = [&] {
+        QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+
+    wheelDown();
+    QCOMPARE(grid.topRow(), 1);
+    grid.setScrollBars(true);
+    wheelDown();
+    QVERIFY(grid.topRow() > 1);
 }
 
 void GridTest::highlightMarksTheSelectionRows()
