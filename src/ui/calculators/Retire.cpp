@@ -9,6 +9,7 @@
 #include "ui/shell/Twips.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +36,13 @@ constexpr double resultLeft = 2820, resultWidth = 1605, resultHeight = 255;
 constexpr double frameLeft = 2700, frameRight = 4500, frameRightEdge = 4480, frameTop = 20;
 constexpr double dialogLeft = 2000, dialogTop = 1500, dialogWidth = 4665, dialogHeight = 3370;
 
+// "MS Sans Serif" where it is installed, otherwise Arial: the usual stand-in for it is
+// much wider, and the prompts would no longer fit their labels.
 QFont msSansSerif(bool bold)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
+    if (!QFontInfo(font).exactMatch())
+        font.setFamily(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
@@ -165,6 +170,7 @@ KindLayout layoutOf(int kind)
 void showLine(QLabel *label, const Prompt &p)
 {
     place(label, p.left, p.top, p.width, p.height);
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
     label->setAlignment(p.alignment | Qt::AlignTop);
     setTextColour(label, p.colour);
     label->setText(p.text);
@@ -245,7 +251,6 @@ QLabel *Retire::createLabel1(int index)
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
     label->setFont(msSansSerif(false));
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     place(label, promptLeft, 110, promptWidth, promptHeight);
     label->hide();
