@@ -180,10 +180,11 @@ void MDIbudgetTest::tipHidesOnTimerTick()
     toolbar.show();
     QCOMPARE(toolbar.Timer1->interval(), 1500);
     QVERIFY(toolbar.Timer1->isActive());
+    toolbar.Timer1->stop();
     toolbar.showTipFor(toolbar.Picture8);
     QTRY_VERIFY(toolbar.Picture3->isVisible());
-    emit toolbar.Timer1->timeout();
-    QVERIFY(!toolbar.Picture3->isVisible());
+    toolbar.Timer1->start(1); // the next tick hides the tip
+    QTRY_VERIFY(!toolbar.Picture3->isVisible());
 }
 
 void MDIbudgetTest::uninstallShowsTheNotice()
