@@ -1,0 +1,630 @@
+#include "ui/expenses/Expense.h"
+
+#include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/MonthColumn.h"
+#include "core/expenses/MonthNames.h"
+#include "core/printing/PrintJob.h"
+#include "core/reports/ExpenseReport.h"
+#include "core/store/Amount.h"
+#include "core/store/EntryRule.h"
+#include "core/store/MonthExpenseFiles.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/SettingsFile.h"
+#include "ui/printing/Printer.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/Clock.h"
+#include "ui/shell/Prompter.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/CellEditBox.h"
+#include "ui/widgets/Grid.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kItemLimit = 25;
+constexpr int kTutorialAmountStep = 4;
+const QColor kDarkBlue(0, 0, 192);
+const QColor kGrey(128, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+const QString kEntryHint = QStringLiteral("Click here for entry");
+
+QFont arial()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void colourFigure(QLabel *label, double value)
+{
+    QPalette palette = label->palette();
+    const bool negative = value < 0;
+    palette.setColor(QPalette::Window, negative ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, negative ? QColor(Qt::white) : QColor(Qt::black));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+QString blankSigned(int value)
+{
+    return formatAmount(value, AmountForm::BlankSignedSingle);
+}
+
+} // namespace
+
+Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, Links links,
+                 QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock),
+      m_links(std::move(links))
+{
+    setObjectName(QStringLiteral("Expense"));
+    setAccessibleName(QStringLiteral("Expense sheet"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+    setFixedSize(Twips::toPx(4185), Twips::toPx(6285));
+    buildControls();
+}
+
+void Expense::buildControls()
+{
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral(" Month"), Twips::rect(0, 0, 550, 260));
+    Label1->setFont(arial());
+    Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 192);"));
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(Twips::rect(8, 270, 520, 280));
+    Shape1->setStyleSheet(QStringLiteral("background: yellow;"));
+    Shape1->hide();
+
+    Command2.resize(14);
+    for (int k = 1; k <= 13; ++k) {
+        const QString caption = k <= 12 ? MonthNames::shortName(k - 1) : QString();
+        Command2[k] = makeButton(this, QStringLiteral("Command2_%1").arg(k), caption, Twips::rect(20, 285 * k, 495, 255));
+        Command2[k]->setFont(arial());
+        Command2[k]->hide();
+        if (k <= 12) {
+            Command2[k]->setAccessibleName(MonthNames::fullName(k - 1));
+            connect(Command2[k], &QPushButton::clicked, this, [this, k] { showExpenseMonth(k); });
+        }
+    }
+    cmdNext = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"), Twips::rect(20, 285, 495, 255));
+    cmdNext->setFont(arial());
+    cmdNext->setAccessibleName(QStringLiteral("Open the next month"));
+    cmdNext->hide();
+    connect(cmdNext, &QPushButton::clicked, this, &Expense::openNextMonth);
+    cmdTut = makeButton(this, QStringLiteral("cmdTut"), QStringLiteral("Mar"), Twips::rect(20, 280, 495, 255));
+    cmdTut->hide();
+
+    Grid1 = new Grid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Expense items"));
+    Grid1->setGeometry(Twips::rect(525, 0, 3655, 3860));
+    Grid1->setCols(2);
+    Grid1->setRows(61);
+    Grid1->setRowHeight(0, 225);
+    Grid1->setColWidth(0, 2320);
+    Grid1->setColWidth(1, 1035);
+    Grid1->setColAlignment(1, Qt::AlignRight);
+    Grid1->setScrollBars(true);
+    Grid1->setRow(1);
+    Grid1->setCol(0);
+    Grid1->setHighlight(false);
+    connect(Grid1, &Grid::mousePressed, this, [this](Qt::MouseButton, const QPoint &pos) { gridPressed(pos); });
+    connect(Grid1, &Grid::clicked, this, &Expense::gridClicked);
+    connect(Grid1, &Grid::keyPressed, this, [this] { hideEditBox(); });
+    connect(Grid1, &Grid::currentCellChanged, this, [this] { Text1->setCellText(Grid1->text()); });
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::rect(530, 0, 3395, 255));
+    Picture1->setStyleSheet(QStringLiteral("background: rgb(0, 0, 192);"));
+    Picture1->installEventFilter(this);
+    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), QStringLiteral("    Expense Items"), Twips::rect(450, 0, 1500, 255));
+    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), QStringLiteral("       Amount ($)"), Twips::rect(2195, 0, 1200, 255));
+    for (double x : {0.0, 2340.0}) { // white rules between the columns
+        auto *rule = new QFrame(Picture1);
+        rule->setGeometry(Twips::toPx(x), 0, 1, Twips::toPx(255));
+        rule->setStyleSheet(QStringLiteral("background: white;"));
+    }
+    for (QLabel *title : {Label3, Label4}) {
+        title->setFont(arial());
+        title->setStyleSheet(QStringLiteral("color: white;"));
+        title->installEventFilter(this);
+    }
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(Twips::rect(3920, 0, 255, 3860));
+    VScroll1->hide();
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { Text1->setFocus(); });
+    connect(VScroll1, &QScrollBar::sliderMoved, this, [this] { Text1->setFocus(); });
+
+    Text1 = new CellEditBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Expense entry"));
+    QFont plain(QStringLiteral("MS Sans Serif"));
+    plain.setPointSizeF(8.25);
+    Text1->setFont(plain);
+    Text1->setStyleSheet(QStringLiteral("background: yellow;"));
+    Text1->installEventFilter(this);
+    connect(Text1, &CellEditBox::enterPressed, this, &Expense::enterPressed);
+
+    Label2.resize(10);
+    struct Place { int index; int left; int top; int width; const char *caption; };
+    const Place places[] = {{9, 1120, 3910, 1725, "Expenditure this month($):"}, {5, 3000, 3910, 925, ""},
+                            {1, 720, 4285, 2115, "Assigned monthly budget($):"}, {3, 1080, 4585, 1770, "Total budget this month($):"},
+                            {7, 3000, 4585, 925, ""}, {4, 1080, 4985, 1770, "Balance this month($):"},
+                            {8, 3000, 4985, 925, ""}, {6, 3000, 5285, 925, ""}};
+    for (const Place &p : places) {
+        QLabel *label = makeLabel(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
+                                  Twips::rect(p.left, p.top, p.width, 195));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(plain);
+        label->installEventFilter(this);
+        Label2[p.index] = label;
+    }
+    Label2[6]->hide();
+    txtBudg = makeLabel(this, QStringLiteral("txtBudg"), QString(), Twips::rect(3000, 4285, 930, 195));
+    txtBudg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtBudg->setFont(plain);
+    txtBudg->setAccessibleName(QStringLiteral("Assigned budget"));
+    txtBudg->installEventFilter(this);
+    Label2[5]->setAccessibleName(QStringLiteral("Expenditure"));
+    Label2[7]->setAccessibleName(QStringLiteral("Total budget"));
+    Label2[8]->setAccessibleName(QStringLiteral("Balance"));
+
+    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(1320, 5670, 795, 315));
+    connect(cmdPrint, &QPushButton::clicked, this, &Expense::printSheet);
+    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Close"), Twips::rect(2400, 5670, 795, 315));
+    connect(cmdExit, &QPushButton::clicked, this, &Expense::plainClose);
+    Command1.resize(12);
+    for (int m = 0; m < 12; ++m) {
+        Command1[m] = makeButton(this, QStringLiteral("Command1_%1").arg(m), QStringLiteral("Close"),
+                                 Twips::rect(2400, 5670, 795, 315));
+        Command1[m]->setAccessibleName(QStringLiteral("Close and store ") + MonthNames::fullName(m));
+        Command1[m]->hide();
+        connect(Command1[m], &QPushButton::clicked, this, &Expense::storingClose);
+    }
+    Text1->raise();
+}
+
+int Expense::latestMonth() const
+{
+    return int(parseAmount(m_state.latestMonthText));
+}
+
+QString Expense::sourceDirectory() const
+{
+    if (m_state.showingRecords == 1 && m_links.recordsDirectory)
+        return m_links.recordsDirectory();
+    return m_folder.path(QStringLiteral("Entries"));
+}
+
+void Expense::showExpenseMonth(int k)
+{
+    if (k < 1 || k > 12)
+        return;
+    const int m = k - 1;
+    hideEditBox();
+    for (int i : {5, 6, 7, 8})
+        Label2[i]->clear();
+    txtBudg->clear();
+    cmdNext->hide();
+
+    m_state.currentMonth = m;
+    const int latest = latestMonth();
+    const bool isLatest = m >= latest - 1;
+    const QString directory = sourceDirectory();
+    const MonthExpenseFiles months = m_state.showingRecords == 1 ? MonthExpenseFiles(m_folder, directory)
+                                                                 : MonthExpenseFiles(m_folder);
+    const QString budget = m_links.budgetText ? m_links.budgetText(m_state.currentCategory) : QString();
+    StoreResult<ExpenseMonth> month = ExpenseMonth::read(months, MonthlyBudgetFile(directory),
+                                                         m_state.currentCategory, m, isLatest, budget);
+    if (!month.ok()) {
+        m_prompter.tell(month.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        month.value.monthIndex = m;
+        month.value.rows = GridText::Rows(ExpenseMonth::SummedRows);
+    }
+    m_month = month.value;
+
+    const QString caption = Command2[k]->text() + QStringLiteral(". ($):");
+    Label2[9]->setText(QStringLiteral("Expenditure in ") + caption);
+    Label2[1]->setText(QStringLiteral("Assigned budget in ") + caption);
+    Label2[3]->setText(QStringLiteral("Total budget in ") + caption);
+    Label2[4]->setText(QStringLiteral("Balance in ") + caption);
+
+    Grid1->setRows(1);
+    Grid1->setRows(1 + int(m_month.rows.size()));
+    for (int r = 0; r < m_month.rows.size(); ++r) {
+        Grid1->setCellText(r + 1, 0, m_month.rows[r].value(0));
+        Grid1->setCellText(r + 1, 1, m_month.rows[r].value(1));
+    }
+    Grid1->setColAlignment(1, Qt::AlignRight);
+    Grid1->setHighlight(false);
+    m_acceptsClicks = true;
+
+    const int start = int(parseAmount(m_state.periodStartText));
+    const MonthColumn column(start, latest, m, m_state.showingRecords == 1);
+    cmdNext->setText(column.nextCaption());
+    cmdNext->setEnabled(column.nextEnabled());
+    cmdNext->setVisible(column.nextShown());
+    cmdNext->move(cmdNext->x(), Twips::toPx(column.nextTop()));
+    for (int i = 1; i <= 12; ++i) {
+        QFont font = Command2[i]->font();
+        font.setBold(i == k);
+        Command2[i]->setFont(font);
+        Command2[i]->setVisible(column.buttonShown(i));
+        if (column.buttonShown(i))
+            Command2[i]->move(Command2[i]->x(), Twips::toPx(column.buttonTop(i)));
+    }
+    Shape1->move(Shape1->x(), Twips::toPx(column.markerTop()));
+    Shape1->show();
+    Shape1->lower();
+
+    txtBudg->setText(formatAmount(m_month.assigned, AmountForm::PointTwoDecimals));
+    const ExpenseMonth::Figures figures = m_month.figures(amounts());
+    Label2[7]->setText(formatAmount(figures.total, AmountForm::TwoDecimals));
+    colourFigure(Label2[7], figures.total);
+    showFigures(figures.total, figures.expenditure);
+}
+
+void Expense::showFigures(double total, double expenditure)
+{
+    Label2[5]->setText(formatAmount(expenditure, AmountForm::TwoDecimals));
+    const double balance = total - expenditure;
+    Label2[8]->setText(formatAmount(balance, AmountForm::TwoDecimals));
+    colourFigure(Label2[8], balance);
+}
+
+void Expense::showEntryHint()
+{
+    Grid1->setCellText(1, 0, kEntryHint);
+    m_state.expenseFromBudget = 1;
+}
+
+QStringList Expense::amounts() const
+{
+    QStringList list;
+    for (int r = 1; r < Grid1->rows(); ++r)
+        list << Grid1->cellText(r, 1);
+    return list;
+}
+
+GridText::Rows Expense::rows() const
+{
+    GridText::Rows list;
+    for (int r = 1; r < Grid1->rows(); ++r)
+        list << QStringList{Grid1->cellText(r, 0), Grid1->cellText(r, 1)};
+    return list;
+}
+
+void Expense::gridPressed(const QPoint &pos)
+{
+    m_pressOnHeader = pos.y() < Twips::toPx(Grid1->rowHeight(0));
+    hideEditBox();
+}
+
+void Expense::gridClicked()
+{
+    if (!m_acceptsClicks)
+        return;
+    if (m_state.showingRecords != 0)
+        return; // read-only: the click only moved the current cell
+    if (m_state.expenseFromBudget == 1) {
+        Grid1->setRow(1);
+        Grid1->setCol(0);
+        Grid1->setText(QString());
+        Text1->setCellText(QString());
+        m_state.expenseFromBudget = 0;
+        m_pressOnHeader = false;
+    }
+    if (m_pressOnHeader)
+        return;
+    m_state.latestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
+    if (latestMonth() - 1 <= m_state.currentMonth) {
+        openEditBox();
+        VScroll1->show();
+        VScroll1->raise();
+    }
+    setHiddenCloses();
+    if (m_state.tutorialStep == 0) {
+        Command1[m_state.currentMonth]->show();
+        cmdExit->hide();
+        cmdNext->hide();
+        emit editingBegan();
+    } else if (m_state.tutorialStep == kTutorialAmountStep && Grid1->row() == 1) {
+        openEditBox();
+    }
+}
+
+void Expense::setHiddenCloses()
+{
+    for (QPushButton *close : Command1)
+        close->hide();
+}
+
+void Expense::openEditBox()
+{
+    Text1->setLimit(Grid1->col() == 0 ? kItemLimit : 32767);
+    Text1->setCellText(Grid1->text());
+    Text1->coverCell(*Grid1, Grid1->row(), Grid1->col());
+    if (m_state.tutorialStep == kTutorialAmountStep)
+        Text1->move(Text1->x(), Twips::toPx(250));
+    Text1->raise();
+    Text1->show();
+    Text1->setFocus();
+}
+
+void Expense::hideEditBox()
+{
+    Text1->hide();
+    VScroll1->hide();
+}
+
+void Expense::enterPressed()
+{
+    const bool amountColumn = Grid1->col() == 1;
+    if (!amountColumn && (m_state.tutorialStep == 0 || m_state.tutorialStep == kTutorialAmountStep))
+        confirmItem();
+    else if (amountColumn && m_state.tutorialStep == 0)
+        confirmAmount();
+    else if (amountColumn && m_state.tutorialStep == kTutorialAmountStep) {
+        // The tutorial's demonstration figures; nothing is written.
+        Grid1->setText(QStringLiteral("14.25"));
+        Label2[5]->setText(QStringLiteral("14.25"));
+        const double balance = parseAmount(Label2[7]->text()) - 14.25;
+        Label2[8]->setText(formatAmount(balance, AmountForm::TwoDecimals));
+        colourFigure(Label2[8], balance);
+        hideEditBox();
+        cmdExit->setFocus();
+    }
+}
+
+bool Expense::acceptCellText(const QString &text)
+{
+    if (ExpenseMonth::fitsWith(rows(), Grid1->row(), Grid1->col(), text))
+        return true;
+    m_prompter.tell(QStringLiteral("This entry does not fit: the expense items of one category in one month "
+                                   "can hold at most %1 characters in all. Please shorten this or other items.")
+                        .arg(MonthExpenseFiles::RecordLength),
+                    Prompter::appTitle(), Prompter::Icon::Exclamation);
+    Text1->setFocus();
+    return false;
+}
+
+void Expense::confirmItem()
+{
+    if (m_state.tutorialStep == 0 && !acceptCellText(Text1->text()))
+        return;
+    Grid1->setText(Text1->text());
+    Grid1->setCol(1);
+    Text1->setLimit(32767);
+    Text1->setCellText(Grid1->text());
+    Text1->coverCell(*Grid1, Grid1->row(), 1);
+    Text1->setFocus();
+    if (m_state.tutorialStep == 0)
+        noteEntry();
+}
+
+void Expense::confirmAmount()
+{
+    const QString amount = EntryRule::confirmedAmount(Text1->text());
+    if (!acceptCellText(amount))
+        return;
+    Grid1->setText(amount);
+    showFigures(parseAmount(Label2[7]->text()), ExpenseMonth::expenditure(amounts()));
+    hideEditBox();
+    Command1[m_state.currentMonth]->setFocus();
+    noteEntry();
+}
+
+void Expense::noteEntry()
+{
+    m_state.latestMonthText = blankSigned(m_state.currentMonth + 1);
+    const SettingsFile settings = SettingsFile::inEntries(m_folder);
+    StoreStatus error = settings.writeSetting(SettingRecord::latestMonth, m_state.latestMonthText);
+    if (!error)
+        error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
+    if (error)
+        m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+bool Expense::saveExpenseMonth()
+{
+    if (m_state.currentCategory == 0 || m_state.showingRecords != 0
+        || m_state.currentMonth != latestMonth() - 1)
+        return true;
+    ExpensePeriod::StoredMonth month;
+    month.category = m_state.currentCategory;
+    month.monthIndex = m_state.currentMonth;
+    month.monthBudget = m_month.shownRecord.monthBudget;
+    month.previousSpent = m_state.currentMonth > 0 ? m_month.previousSpent : 0;
+    month.expenditure = parseAmount(Label2[5]->text());
+    month.balance = parseAmount(Label2[8]->text());
+    month.assigned = parseAmount(txtBudg->text());
+    month.gridText = GridText::gridText(rows());
+    if (const StoreStatus error = ExpensePeriod::saveMonth(m_folder, month)) {
+        m_prompter.tell(QStringLiteral("The expenses of %1 could not be stored.\n%2")
+                            .arg(MonthNames::fullName(month.monthIndex), error->message),
+                        Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void Expense::moveOutOfSight()
+{
+    ChildWindow::place(this, OutOfSight, ChildWindow::topTwips(this));
+    setEnabled(false);
+}
+
+void Expense::storingClose()
+{
+    // Store first: when that fails the entries stay on the sheet, nothing is lost.
+    if (!saveExpenseMonth())
+        return;
+    moveOutOfSight();
+    hideEditBox();
+    cmdExit->show();
+    setHiddenCloses();
+    Grid1->show();
+    m_state.currentMonth = 0;
+    m_state.currentCategory = 0;
+    m_state.expenseFromBudget = 0;
+    emit visitEnded(true);
+}
+
+void Expense::plainClose()
+{
+    if (m_state.tutorialStep == kTutorialAmountStep) {
+        m_state.tutorialStep = 5;
+        moveOutOfSight();
+        cmdPrint->setEnabled(true);
+        emit tutorialExpenseClosed();
+        return;
+    }
+    if (m_state.tutorialStep != 0)
+        return;
+    moveOutOfSight();
+    m_state.currentCategory = 0;
+    m_state.expenseFromBudget = 0;
+    emit visitEnded(true);
+}
+
+void Expense::openNextMonth()
+{
+    const int latest = latestMonth();
+    if (latest < 1 || latest > 11)
+        return;
+    Command2[qMin(m_state.currentMonth + 2, 12)]->setEnabled(true);
+    for (int i : {5, 7, 8})
+        Label2[i]->clear();
+    txtBudg->clear();
+    cmdNext->hide();
+    const QString question = QStringLiteral("If you make an expense entry now, further entries in ")
+                             + MonthNames::fullName(latest - 1)
+                             + QStringLiteral(" will be denied! Do you want to proceed?\n\r");
+    const QString title = QStringLiteral("Month of ") + cmdNext->text() + QStringLiteral(" Initiation");
+    if (!m_prompter.askYesNo(question, title, Prompter::Icon::Exclamation)) {
+        showExpenseMonth(m_state.currentMonth + 1);
+        Command2[m_state.currentMonth + 1]->setFocus();
+        return;
+    }
+    if (const StoreStatus error = ExpensePeriod::openNextMonth(m_folder, latest)) {
+        m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        showExpenseMonth(m_state.currentMonth + 1);
+        return;
+    }
+    m_state.latestMonthText = blankSigned(latest + 1);
+    setHiddenCloses();
+    Command1[latest]->show();
+    showExpenseMonth(latest + 1);
+    cmdExit->hide();
+}
+
+void Expense::printSheet()
+{
+    ExpenseReport::Sheet sheet;
+    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
+                                             m_links.dateLabel ? m_links.dateLabel() : QString());
+    sheet.monthIndex = m_state.currentMonth;
+    sheet.categoryName = m_links.categoryName ? m_links.categoryName(m_state.currentCategory) : QString();
+    sheet.rows = rows();
+    sheet.expenditure = Label2[5]->text();
+    sheet.assigned = txtBudg->text();
+    sheet.total = Label2[7]->text();
+    sheet.balance = Label2[8]->text();
+
+    Printer printer(m_folder, m_prompter);
+    ExpenseReport::print(printer.job(), sheet);
+    emit printed(printer.job().pages());
+}
+
+QString Expense::selectedText() const
+{
+    return Text1->selectedText();
+}
+
+void Expense::closeEvent(QCloseEvent *event)
+{
+    // Unloaded by another window: nothing is stored.
+    if (m_state.tutorialStep == 0) {
+        m_state.currentMonth = 0;
+        m_state.currentCategory = 0;
+        m_state.expenseFromBudget = 0;
+        emit visitEnded(false);
+    } else if (m_state.tutorialStep == 5) {
+        m_state.tutorialStep = 6;
+        emit tutorialExpenseUnloaded();
+    }
+    QWidget::closeEvent(event);
+}
+
+void Expense::mousePressEvent(QMouseEvent *event)
+{
+    hideEditBox();
+    QWidget::mousePressEvent(event);
+}
+
+bool Expense::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        // Amount keys stop once the text reads more than the largest amount.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typing && Grid1->col() == 1 && parseAmount(Text1->text()) > ExpenseMonth::AmountLimit)
+            return true;
+    } else if (watched != Text1 && event->type() == QEvent::MouseButtonPress) {
+        hideEditBox(); // the title bar, the figures and their captions
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Expense::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    auto line = [&painter](const QColor &color, double x1, double y1, double x2, double y2) {
+        painter.setPen(color);
+        painter.drawLine(Twips::toPx(x1), Twips::toPx(y1), Twips::toPx(x2), Twips::toPx(y2));
+    };
+    // The two sunken frames round the budget figures and the buttons.
+    line(kGrey, 525, 4200, 525, 4900);
+    line(kGrey, 525, 4200, 4070, 4200);
+    line(kLightGrey, 525, 4900, 4070, 4900);
+    line(kLightGrey, 4070, 4200, 4070, 4900);
+    line(kGrey, 1095, 5520, 3420, 5520);
+    line(kGrey, 1095, 5520, 1095, 6135);
+    line(kLightGrey, 1115, 6150, 3420, 6150);
+    line(kLightGrey, 3420, 5520, 3420, 6150);
+    // Shape3: the dark blue border round the window.
+    painter.setPen(kDarkBlue);
+    painter.drawRect(0, 0, Twips::toPx(4185) - 1, Twips::toPx(6260) - 1);
+}
