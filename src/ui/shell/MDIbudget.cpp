@@ -4,6 +4,9 @@
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/calculators/CalculatorController.h"
+#include "ui/income/Income.h"
+#include "ui/planning/Filler.h"
+#include "ui/planning/budget.h"
 #include "ui/shell/About.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
@@ -106,6 +109,9 @@ void MDIbudget::startUp()
     const StoreResult<QStringList> passwordLines = LineFile::readLines(m_folder.entries(QStringLiteral("19exp.dat")));
     m_state.passwordLine = passwordLines.value.isEmpty() ? QString() : passwordLines.value.first();
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
+    budgetSheet(); // loaded at start, shown only when no password is asked
+    if (m_state.passwordLine.isEmpty())
+        m_budget->showBudgetSheet();
     layoutChildren();
 }
 
@@ -122,6 +128,14 @@ double MDIbudget::frameHeightTwips() const
 void MDIbudget::layoutChildren()
 {
     const double w = frameWidthTwips();
+    const double h = frameHeightTwips();
+    if (m_state.incomeFromAllowance == 1)
+        if (Income *income = incomeSheet())
+            ChildWindow::place(income, 0.73 * w, 800 + (h - 8580) * 0.35);
+    if (m_budget) {
+        ChildWindow::place(m_budget, (w - 11379) * 0.3, (h - 8580) * 0.35);
+        ChildWindow::place(m_filler, 0.725 * w, (h - 8580) * 0.35);
+    }
     m_toolbar->layoutForFrameWidth(w);
 }
 
@@ -151,6 +165,9 @@ void MDIbudget::endProgram()
     if (m_ended)
         return;
     m_ended = true;
+    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == 0)
+        m_budget->saveCategoryNames();
+    closeChildren({QStringLiteral("Income")}); // its close writes the income file
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
         m_tools->endCalculators();
@@ -177,6 +194,46 @@ void MDIbudget::backgroundClicked()
 
 void MDIbudget::hideEditBoxes()
 {
+    if (m_budget)
+        m_budget->hideEditBoxes();
+}
+
+budget *MDIbudget::budgetSheet()
+{
+    if (!m_budget) {
+        m_filler = new Filler(*this);
+        ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
+        m_budget = new budget(*this, *m_filler);
+        ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
+    }
+    return m_budget;
+}
+
+Filler *MDIbudget::allowancePanel()
+{
+    budgetSheet();
+    return m_filler;
+}
+
+Income *MDIbudget::incomeSheet() const
+{
+    return qobject_cast<Income *>(childWindow(QStringLiteral("Income")));
+}
+
+Income *MDIbudget::openIncomeSheet()
+{
+    Income *income = incomeSheet();
+    if (!income) {
+        income = new Income(*this);
+        ChildWindow::add(m_area, income, ChildWindow::Border::None);
+        ChildWindow::place(income, 8230, 800);
+        ChildWindow::show(income);
+        ChildWindow::place(income, 0.73 * frameWidthTwips(), 800 + (frameHeightTwips() - 8580) * 0.35);
+        if (QWidget *help = childWindow(QStringLiteral("help")))
+            ChildWindow::place(help, 0, ChildWindow::topTwips(help));
+    }
+    ChildWindow::show(income);
+    return income;
 }
 
 QAction *MDIbudget::addItem(QMenu *menu, const QString &name, const QString &caption)
@@ -251,6 +308,10 @@ void MDIbudget::buildMenus()
         action->setShortcut(QKeySequence(key));
         addAction(action); // the key works wherever the frame has the keyboard
     }
+    connect(findChild<QAction *>(QStringLiteral("mnuFastIncome")), &QAction::triggered, this, [this] {
+        openIncomeSheet();
+        closeChildren({QStringLiteral("help")});
+    });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);
     connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 
 class Clock;
+class Filler;
+class Income;
+class budget;
 class DesktopTools;
 class Prompter;
 class QAction;
@@ -50,6 +53,15 @@ public:
     // Closes the named child windows that are open; closing destroys them.
     void closeChildren(const QStringList &names);
 
+    // The budget sheet and the allowance panel: created and loaded on first use, kept
+    // for the whole run.
+    budget *budgetSheet();
+    Filler *allowancePanel();
+    // The income sheet when it is open, or null.
+    Income *incomeSheet() const;
+    // Opens the income sheet (or brings it forward) and places it.
+    Income *openIncomeSheet();
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;
@@ -84,4 +96,6 @@ private:
     QMdiArea *m_area;
     DesktopTools *m_tools;
     bool m_ended = false;
+    budget *m_budget = nullptr;
+    Filler *m_filler = nullptr;
 };

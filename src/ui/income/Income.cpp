@@ -1,0 +1,312 @@
+#include "ui/income/Income.h"
+
+#include "core/reports/ExpenseReport.h"
+#include "core/reports/IncomeReport.h"
+#include "core/store/Amount.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/EntryRule.h"
+#include "core/store/SettingsFile.h"
+#include "core/store/UserGridText.h"
+#include "ui/planning/Filler.h"
+#include "ui/planning/budget.h"
+#include "ui/printing/Printer.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/Clock.h"
+#include "ui/shell/MDIbudget.h"
+#include "ui/shell/Prompter.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/CellEditBox.h"
+#include "ui/widgets/Grid.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kDesignRows = 22; // the header and 21 empty rows
+constexpr int kNoLimit = 32767;
+
+QFont face(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                  Qt::Alignment alignment, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(Twips::rect(left, 5800, 700, 300));
+    button->setFont(face(QStringLiteral("Arial"), 8.25, false));
+    return button;
+}
+} // namespace
+
+Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
+{
+    setObjectName(QStringLiteral("Income"));
+    setAccessibleName(QStringLiteral("Income sheet"));
+    resize(Twips::toPx(2940), Twips::toPx(6210));
+    setFont(face(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    Grid1 = new Grid(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Monthly income items and their amounts"));
+    Grid1->setGeometry(Twips::rect(0, 0, 2940, 5300));
+    Grid1->setCols(2);
+    Grid1->setRows(kDesignRows);
+    Grid1->setColWidth(0, 1865);
+    Grid1->setColWidth(1, 1035);
+    Grid1->setRowHeight(0, 225);
+    Grid1->setHighlight(false);
+    Grid1->setBackColor(Qt::white);
+    Grid1->setForeColor(Qt::black);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::rect(0, 0, 2940, 255));
+    Picture1->setStyleSheet(QStringLiteral("background: #0000ff;"));
+    const QFont title = face(QStringLiteral("Arial"), 7.5, true);
+    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), QStringLiteral("Monthly Income"), Twips::rect(0, 0, 1850, 255),
+                       Qt::AlignHCenter, title);
+    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), QStringLiteral("Amount($)"), Twips::rect(1750, 0, 1320, 255),
+                       Qt::AlignHCenter, title);
+    for (QLabel *label : {Label3, Label4})
+        label->setStyleSheet(QStringLiteral("QLabel { background: #0000ff; color: #ffffff; }"));
+    auto *divider = new QWidget(Picture1);
+    divider->setObjectName(QStringLiteral("Line1_0"));
+    divider->setGeometry(Twips::toPx(1860), 0, 1, Picture1->height());
+    divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Total Monthly Income($):"),
+                       Twips::rect(0, 5350, 1850, 255), Qt::AlignRight, face(QStringLiteral("Arial"), 8.25, false));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), Twips::rect(1840, 5350, 1095, 255), Qt::AlignRight,
+                       face(QStringLiteral("Times New Roman"), 8.25, false));
+    Label2->setAccessibleName(QStringLiteral("Total monthly income"));
+
+    Text1 = new CellEditBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Income entry"));
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffff00; color: #000000; }"));
+
+    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), 100);
+    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear"), 1100);
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), 2080);
+
+    connect(Grid1, &Grid::mousePressed, Text1, &QWidget::hide);
+    connect(Grid1, &Grid::keyPressed, Text1, &QWidget::hide);
+    connect(Grid1, &Grid::clicked, this, &Income::gridClicked);
+    connect(Grid1, &Grid::currentCellChanged, this, [this] { Text1->setCellText(Grid1->text()); });
+    connect(Text1, &CellEditBox::enterPressed, this, &Income::enterPressed);
+    connect(cmdPrint, &QPushButton::clicked, this, &Income::printClicked);
+    connect(cmdClear, &QPushButton::clicked, this, &Income::clearAmounts);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
+
+    open();
+}
+
+Income::~Income() = default;
+
+QString Income::sourceDirectory() const
+{
+    return m_frame.state().showingRecords == 1 ? m_frame.budgetSheet()->recordsDirectory()
+                                               : m_frame.folder().path(QStringLiteral("Entries"));
+}
+
+void Income::open()
+{
+    const AppState &state = m_frame.state();
+    if (state.tutorialStep == 0) {
+        Grid1->setRows(1);
+        Grid1->setColAlignment(1, Qt::AlignRight);
+        Grid1->setEnabled(true);
+        cmdClear->setEnabled(state.showingRecords != 1);
+        readIncomeFile();
+        computeTotal();
+    } else if (state.tutorialStep == 1) {
+        Grid1->setCellText(1, 0, QStringLiteral("Salary"));
+        cmdClear->setEnabled(false);
+        cmdPrint->setEnabled(false);
+        Grid1->setEnabled(true);
+    } else {
+        Grid1->setEnabled(false);
+    }
+}
+
+void Income::readIncomeFile()
+{
+    const CategoryFile file(sourceDirectory() + QLatin1Char('/') + CategoryFile::incomeFileName());
+    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_frame.folder());
+    if (!loaded.ok())
+        m_frame.prompter().tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    for (const QStringList &cells : loaded.value)
+        Grid1->addItem(cells.join(QLatin1Char('\t')));
+    // The total, Clear and the printout address rows 1 to 19: a short or missing file
+    // still gives the sheet its rows.
+    while (Grid1->rows() < kDesignRows)
+        Grid1->addItem(QString());
+}
+
+void Income::computeTotal()
+{
+    double total = 0;
+    for (int row = 1; row <= SummedRows && row < Grid1->rows(); ++row)
+        total += parseAmount(Grid1->cellText(row, 1));
+    Label2->setText(formatAmount(total, AmountForm::TwoDecimals));
+}
+
+void Income::placeBox()
+{
+    const int col = Grid1->col();
+    Text1->setLimit(col == 0 ? ItemLimit : kNoLimit);
+    Text1->coverCell(*Grid1, Grid1->row(), col);
+}
+
+void Income::gridClicked()
+{
+    const AppState &state = m_frame.state();
+    if (state.tutorialStep == 1) {
+        Text1->setCellText(QString());
+        Text1->setGeometry(Twips::rect(1900, 260, 1020, Grid1->rowHeight(1)));
+    } else {
+        Text1->setCellText(Grid1->text());
+        if (state.showingRecords == 1 || Grid1->row() < 1)
+            return; // saved Records are read-only
+        placeBox();
+    }
+    Text1->raise();
+    Text1->show();
+    Text1->setFocus();
+}
+
+bool Income::refuseIfTooLong(int row, int col, const QString &text)
+{
+    GridText::Rows rows = budget::gridRows(*Grid1);
+    rows[row - 1][col] = text;
+    if (UserGridText::fits(rows))
+        return false;
+    m_frame.prompter().tell(QStringLiteral("This entry does not fit. The income list can hold %1 characters in all, "
+                                           "items, amounts and separators together, and this entry would go beyond "
+                                           "that. Please use a shorter text or shorten another item.")
+                                .arg(CategoryFile::Limit),
+                            Prompter::appTitle(), Prompter::Icon::Exclamation);
+    Text1->setFocus();
+    return true;
+}
+
+void Income::enterPressed()
+{
+    if (m_frame.state().tutorialStep == 1) {
+        Grid1->setCellText(1, 1, QStringLiteral("         3240.00"));
+        Label2->setText(QStringLiteral("3240.00"));
+        Text1->hide();
+        cmdClose->setFocus();
+        return;
+    }
+    const int row = Grid1->row();
+    if (Grid1->col() == 0) {
+        if (refuseIfTooLong(row, 0, Text1->text()))
+            return;
+        Grid1->setText(Text1->text());
+        Grid1->setCol(1); // the box now shows the amount cell's text
+        placeBox();
+        Text1->setFocus();
+        return;
+    }
+    const QString amount = EntryRule::confirmedAmount(Text1->text());
+    if (refuseIfTooLong(row, 1, amount))
+        return;
+    Grid1->setText(amount);
+    computeTotal();
+    Text1->hide();
+    cmdClose->setFocus();
+}
+
+void Income::clearAmounts()
+{
+    if (!m_frame.prompter().askYesNo(
+            QStringLiteral("All entries to the Amount column will be erased. Do you want to proceed?"),
+            QStringLiteral("Clearing Monthly Income entries")))
+        return;
+    for (int row = 1; row <= SummedRows && row < Grid1->rows(); ++row)
+        Grid1->setCellText(row, 1, QString());
+    Label2->clear();
+}
+
+void Income::printIncome(PrintJob &job, bool endDocument) const
+{
+    IncomeReport::Sheet sheet;
+    sheet.dateLine = ExpenseReport::dateLine(m_frame.state().showingRecords == 1, m_frame.clock().today(),
+                                             m_frame.toolbar()->dateText());
+    sheet.rows = budget::gridRows(*Grid1);
+    sheet.total = Label2->text();
+    IncomeReport::print(job, sheet, endDocument);
+}
+
+void Income::printClicked()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<Printer>(m_frame.folder(), m_frame.prompter());
+    printIncome(m_printer->job());
+}
+
+bool Income::closing()
+{
+    if (m_closed)
+        return true;
+    AppState &state = m_frame.state();
+    Filler *panel = m_frame.allowancePanel();
+    if (state.tutorialStep == 0 && state.showingRecords == 0) {
+        const CategoryFile file(m_frame.folder().entries(CategoryFile::incomeFileName()));
+        if (const StoreStatus problem = file.saveCategoryText(GridText::gridText(budget::gridRows(*Grid1)))) {
+            m_frame.prompter().tell(problem->message + QStringLiteral("\nThe income sheet stays open."),
+                                    Prompter::appTitle(), Prompter::Icon::Exclamation);
+            return false;
+        }
+        panel->setAllowanceText(Label2->text());
+        panel->refreshUnassigned();
+        if (const StoreStatus problem =
+                SettingsFile::inEntries(m_frame.folder()).writeSetting(SettingRecord::allowance, Label2->text()))
+            m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    } else if (state.tutorialStep == 1) {
+        state.tutorialStep = 2;
+        if (QWidget *tutorial = m_frame.childWindow(QStringLiteral("Tutorial")))
+            if (auto *next = tutorial->findChild<QWidget *>(QStringLiteral("cmdNext")))
+                next->setEnabled(true);
+        panel->setAllowanceText(QStringLiteral("3240.00"));
+        panel->Picture2->show();
+        panel->Label10->setText(QStringLiteral("3240.00"));
+        panel->cmdMoInc->setEnabled(false);
+    }
+    state.incomeFromAllowance = 0;
+    m_closed = true;
+    return true;
+}
+
+void Income::closeEvent(QCloseEvent *event)
+{
+    if (closing())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Income::mousePressEvent(QMouseEvent *event)
+{
+    Text1->hide();
+    QWidget::mousePressEvent(event);
+}

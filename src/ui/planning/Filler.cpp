@@ -1,0 +1,278 @@
+#include "ui/planning/Filler.h"
+
+#include "core/store/Amount.h"
+#include "core/store/PeriodFiles.h"
+#include "core/store/SettingsFile.h"
+#include "ui/income/Income.h"
+#include "ui/planning/budget.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/MDIbudget.h"
+#include "ui/shell/PictureButton.h"
+#include "ui/shell/Prompter.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/Grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left, double top)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(Twips::rect(left, top, 1800, 345));
+    return button;
+}
+
+void setBackground(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, color);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// Label texts carry no record padding.
+QString withoutPadding(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
+{
+    setObjectName(QStringLiteral("Filler"));
+    setAccessibleName(QStringLiteral("Allowance panel"));
+    resize(Twips::toPx(2955), Twips::toPx(7335));
+
+    cmdMoInc = makeButton(this, QStringLiteral("cmdMoInc"), QStringLiteral("Monthly Income"), 600, 360);
+    cmdMoInc->hide(); // shown when the budget sheet has loaded
+    cmdNewBudg = makeButton(this, QStringLiteral("cmdNewBudg"), QStringLiteral("New Budget Period"), 600, 5400);
+    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear All"), 600, 5880);
+
+    Frame1 = new QGroupBox(QStringLiteral("Monthly Allowance"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::rect(480, 780, 2055, 600));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; }"));
+    Picture2 = new QWidget(Frame1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(Twips::rect(240, 240, 1575, 285));
+    Picture2->hide(); // shown when the budget sheet has loaded
+    QFont bold = font();
+    bold.setBold(true);
+    Picture2->setFont(bold);
+    Label4 = makeLabel(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
+    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
+    Label2->setAccessibleName(QStringLiteral("Monthly allowance"));
+    setBackground(Label4, kAllowanceGrey);
+
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(7.5);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Assigned Budget: "), Twips::rect(850, 1615, 1600, 195));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("$"), Twips::rect(750, 1810, 150, 195));
+    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("0.00"), Twips::rect(900, 1810, 1400, 195));
+    Label9 = makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Unassigned Budget:"), Twips::rect(800, 2060, 1600, 195));
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("$"), Twips::rect(750, 2270, 150, 195));
+    Label10 = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("0.00"), Twips::rect(900, 2270, 1400, 195));
+    Label8->setAccessibleName(QStringLiteral("Assigned budget"));
+    Label10->setAccessibleName(QStringLiteral("Unassigned budget"));
+    for (QLabel *label : {Label7, Label9}) {
+        label->setFont(arial);
+        label->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    }
+    Label8->setFont(small);
+    Label10->setAutoFillBackground(true);
+
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), Picture2, static_cast<QWidget *>(Label2),
+                       static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
+                       static_cast<QWidget *>(Label7), static_cast<QWidget *>(Label8), static_cast<QWidget *>(Label9),
+                       static_cast<QWidget *>(Label10)})
+        w->installEventFilter(this);
+
+    connect(cmdMoInc, &QPushButton::clicked, this, &Filler::openIncome);
+    connect(cmdNewBudg, &QPushButton::clicked, this, &Filler::newBudgetPeriod);
+    connect(cmdClear, &QPushButton::clicked, this, &Filler::clearAll);
+
+    // Loading: the amounts as they stand, then the period state and the allowance.
+    setAllowanceText(Label2->text());
+    refreshUnassigned();
+    setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
+    const SettingsFile settings = SettingsFile::inEntries(m_frame.folder());
+    m_frame.state().latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
+    setAllowanceText(withoutPadding(settings.readSetting(SettingRecord::allowance).value));
+    m_frame.toolbar()->Picture6->setEnabled(parseAmount(Label2->text()) > 0);
+}
+
+QString Filler::overAssignmentText(const QString &unassigned)
+{
+    return QStringLiteral("The assigned budgets exeed the Allowance! Please reduce budget by ") + QStringLiteral("$")
+           + formatAmount(std::fabs(parseAmount(unassigned)), AmountForm::PlainDouble)
+           + QStringLiteral(", or increase your Monthly Income by that amount.");
+}
+
+void Filler::refreshUnassigned()
+{
+    const double unassigned = parseAmount(Label2->text()) - parseAmount(Label8->text());
+    Label10->setText(formatAmount(unassigned, AmountForm::TwoDecimals));
+    setBackground(Label10, parseAmount(Label10->text()) < 0 ? kRed : palette().color(QPalette::Button));
+}
+
+void Filler::setAllowanceText(const QString &text)
+{
+    Label2->setText(text);
+    setBackground(Label2, parseAmount(text) < 0 ? kRed : kAllowanceGrey);
+}
+
+void Filler::setAssignedText(const QString &text)
+{
+    Label8->setText(text);
+}
+
+void Filler::setPeriodButtonsEnabled(bool on)
+{
+    cmdClear->setEnabled(on);
+    cmdNewBudg->setEnabled(on);
+}
+
+void Filler::openIncome()
+{
+    m_frame.state().incomeFromAllowance = 1;
+    m_frame.budgetSheet()->hideEditBoxes();
+    m_frame.openIncomeSheet()->cmdClose->setFocus();
+}
+
+void Filler::clearTheDesk()
+{
+    m_frame.closeChildren({QStringLiteral("Expense"), QStringLiteral("Retire"), QStringLiteral("graph"),
+                           QStringLiteral("help"), QStringLiteral("Income"), QStringLiteral("sum"),
+                           QStringLiteral("Tutorial")});
+    budget *sheet = m_frame.budgetSheet();
+    sheet->hideEditBoxes();
+    sheet->highlightOff();
+}
+
+void Filler::newBudgetPeriod()
+{
+    clearTheDesk();
+    if (!m_frame.prompter().askYesNo(
+            QStringLiteral("You are about to erase all Expense entries to date. Your Monthly Budget entries stay "
+                           "intact. If you want to erase them also, click the Clear All button. Do you want to "
+                           "proceed?"),
+            QStringLiteral("Quorvale Initiation")))
+        return;
+    resetPeriodFiles();
+}
+
+void Filler::clearAll()
+{
+    clearTheDesk();
+    if (!m_frame.prompter().askYesNo(
+            QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"),
+            QStringLiteral("Clearing Budget & Expense entries")))
+        return;
+    budget *sheet = m_frame.budgetSheet();
+    setPeriodButtonsEnabled(false);
+    sheet->setCategoryButtonsEnabled(false);
+    for (Grid *grid : {sheet->Grid1, sheet->Grid4})
+        for (int row = 1; row <= budget::RowsPerGrid && row < grid->rows(); ++row)
+            grid->setCellText(row, 1, QString());
+    const bool saved = sheet->saveCategoryNames();
+    setAssignedText(QStringLiteral("0.00"));
+    refreshUnassigned();
+    if (!saved)
+        return; // the user was told; the period files stay as they are
+    if (parseAmount(Label10->text()) < 0) {
+        m_frame.prompter().tell(overAssignmentText(Label10->text()));
+        return;
+    }
+    resetPeriodFiles();
+}
+
+void Filler::resetPeriodFiles()
+{
+    m_frame.state().editLatestMonthText.clear();
+    if (const StoreStatus problem = PeriodFiles::resetPeriodFiles(m_frame.folder()))
+        m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+void Filler::raiseHelp()
+{
+    if (m_frame.state().helpOpen == 1)
+        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
+            ChildWindow::raise(help);
+}
+
+void Filler::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    // Frame: grey border with light edges.
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawLine(1, 1, width() - 2, 1);
+    painter.drawLine(1, 1, 1, height() - 2);
+    // The box around the two totals.
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(Twips::rect(480, 1500, 2055, 1095));
+    // Decoration: rising bars between two pairs of rules.
+    const QRect picture = Twips::rect(845, 2800, 1335, 2415);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    for (int dx : {-8, -5})
+        painter.drawLine(picture.left() + dx, picture.top(), picture.left() + dx, picture.bottom());
+    for (int dx : {5, 8})
+        painter.drawLine(picture.right() + dx, picture.top(), picture.right() + dx, picture.bottom());
+    const int bars = 5;
+    const int barWidth = picture.width() / (2 * bars);
+    for (int i = 0; i < bars; ++i) {
+        const int h = picture.height() * (i + 2) / (bars + 2);
+        const QRect bar(picture.left() + barWidth / 2 + 2 * i * barWidth, picture.bottom() - h, barWidth, h);
+        painter.fillRect(bar, i % 2 ? QColor(0x00, 0x80, 0x00) : QColor(0x00, 0x00, 0x80));
+    }
+}
+
+void Filler::mousePressEvent(QMouseEvent *event)
+{
+    m_frame.budgetSheet()->hideEditBoxes();
+    m_frame.closeChildren({QStringLiteral("Income")});
+    raiseHelp();
+    QWidget::mousePressEvent(event);
+}
+
+void Filler::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    raiseHelp();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+bool Filler::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on a label, the frame or the allowance box only hides the edit boxes; it
+    // does not reach the panel's background.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_frame.budgetSheet()->hideEditBoxes();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,574 @@
+#include "ui/planning/budget.h"
+
+#include "core/store/Amount.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/EntryRule.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/SettingsFile.h"
+#include "core/store/UserGridText.h"
+#include "ui/planning/Filler.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/MDIbudget.h"
+#include "ui/shell/PictureButton.h"
+#include "ui/shell/Prompter.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/CellEditBox.h"
+#include "ui/widgets/Grid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+constexpr double kGridTop = 810;
+constexpr double kGridWidth = 3755;
+constexpr int kNameWidth = 2460;
+constexpr int kBudgetWidth = 1230;
+constexpr int kHeaderHeight = 220;
+constexpr int kBoxLimit = 26;
+const QColor kGridBack(0xE0, 0xE0, 0xE0);
+const QColor kHeaderBack(0x80, 0x80, 0x80);
+
+QFont sansSerif(bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QString withoutPadding(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// Setting record 22 as a month 1..12, or 0 while the period has not been initiated.
+int monthOf(const QString &latestMonthText)
+{
+    const double value = parseAmount(latestMonthText);
+    const int month = int(value);
+    return (month == value && month >= 1 && month <= 12) ? month : 0;
+}
+} // namespace
+
+budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
+    : QWidget(parent), m_frame(frame), m_panel(panel)
+{
+    setObjectName(QStringLiteral("budget"));
+    setAccessibleName(QStringLiteral("Budget sheet"));
+    resize(Twips::toPx(8565), Twips::toPx(7470));
+    setFont(sansSerif(true));
+    QPalette yellowText = palette();
+    yellowText.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+    setPalette(yellowText);
+    setMouseTracking(true);
+
+    Grid1 = makeGrid(QStringLiteral("Grid1"), 435, kGridTop, 6260, QStringLiteral("Categories 1 to 25 and their budgets per month"));
+    Grid4 = makeGrid(QStringLiteral("Grid4"), 4280, kGridTop, 6255, QStringLiteral("Categories 26 to 50 and their budgets per month"));
+    Picture1 = makeHeader(QStringLiteral("Picture1"), Label2, QStringLiteral("Label2"), Grid1,
+                          QStringLiteral("                     Expenses                      Budget/mo($)"));
+    Picture3 = makeHeader(QStringLiteral("Picture3"), Label3, QStringLiteral("Label3"), Grid4,
+                          QStringLiteral("                   Expenses                        Budget/mo($)"));
+
+    txtExpense = new CellEditBox(this);
+    txtExpense->setObjectName(QStringLiteral("txtExpense"));
+    txtExpense2 = new CellEditBox(this);
+    txtExpense2->setObjectName(QStringLiteral("txtExpense2"));
+    for (CellEditBox *box : {txtExpense, txtExpense2}) {
+        box->setLimit(kBoxLimit);
+        box->setFont(sansSerif(false));
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; }"));
+        box->setAccessibleName(box == txtExpense ? QStringLiteral("Category 1 to 25 entry")
+                                                 : QStringLiteral("Category 26 to 50 entry"));
+        Grid *grid = box == txtExpense ? Grid1 : Grid4;
+        connect(box, &CellEditBox::enterPressed, this, [this, grid] { confirmCellEdit(grid); });
+        connect(box, &QLineEdit::textEdited, this, [this] { m_panel.setEnabled(true); });
+    }
+
+    Picture8 = makeMarker(QStringLiteral("Picture8"), Label10, QStringLiteral("Label10"), 135);
+    Picture9 = makeMarker(QStringLiteral("Picture9"), Label9, QStringLiteral("Label9"), 8070);
+
+    Picture6 = new QLabel(QStringLiteral("Monthly Budgets"), this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->setGeometry(Twips::rect(2600, 330, 3270, 360));
+    Picture6->setAlignment(Qt::AlignCenter);
+    Picture6->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000080, "
+                                           "stop:1 #1084d0); color: #ffffff; font: bold 11pt \"Times New Roman\"; }"));
+    Picture6->installEventFilter(this);
+
+    Label1_6 = new QLabel(this);
+    Label1_6->setObjectName(QStringLiteral("Label1_6"));
+    Label1_6->hide();
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->hide();
+
+    // Loading, once.
+    loadCategoryNames();
+    makeCategoryButtons();
+    m_panel.Picture2->show();
+    m_panel.cmdMoInc->show();
+    m_panel.setPeriodButtonsEnabled(parseAmount(m_panel.Label8->text()) > 0);
+}
+
+Grid *budget::makeGrid(const QString &name, double left, double top, double height, const QString &purpose)
+{
+    auto *grid = new Grid(this);
+    grid->setObjectName(name);
+    grid->setAccessibleName(purpose);
+    grid->setGeometry(Twips::rect(left, top, kGridWidth, height));
+    grid->setCols(2);
+    grid->setColWidth(0, kNameWidth);
+    grid->setColWidth(1, kBudgetWidth);
+    grid->setColAlignment(1, Qt::AlignRight);
+    grid->setRowHeight(0, kHeaderHeight);
+    grid->setHighlight(false);
+    grid->setBackColor(kGridBack);
+    grid->setForeColor(Qt::black);
+    wireGrid(grid);
+    return grid;
+}
+
+QWidget *budget::makeHeader(const QString &name, QLabel *&label, const QString &labelName, Grid *grid,
+                            const QString &caption)
+{
+    auto *strip = new QWidget(this);
+    strip->setObjectName(name);
+    strip->setGeometry(QRect(grid->pos(), QSize(grid->width(), Twips::toPx(250))));
+    label = new QLabel(caption, strip);
+    label->setObjectName(labelName);
+    label->setGeometry(strip->rect());
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    label->setFont(arial);
+    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    auto *divider = new QWidget(strip);
+    divider->setObjectName(name == QLatin1String("Picture1") ? QStringLiteral("Line7") : QStringLiteral("Line8"));
+    divider->setGeometry(Twips::toPx(kNameWidth), 0, 1, strip->height());
+    divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    for (QWidget *w : {strip, static_cast<QWidget *>(label), divider}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    return strip;
+}
+
+QWidget *budget::makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left)
+{
+    auto *marker = new QWidget(this);
+    marker->setObjectName(name);
+    marker->setGeometry(Twips::rect(left, 1090, 270, 190));
+    label = new QLabel(marker);
+    label->setObjectName(labelName);
+    label->setGeometry(marker->rect());
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    marker->setCursor(Qt::PointingHandCursor);
+    marker->installEventFilter(this);
+    label->installEventFilter(this);
+    marker->hide();
+    return marker;
+}
+
+void budget::makeCategoryButtons()
+{
+    Command3.fill(nullptr, Categories + 1);
+    for (int n = 1; n <= Categories; ++n) {
+        const int j = n <= RowsPerGrid ? n : n - RowsPerGrid;
+        auto *button = new QPushButton(QString::number(n), this);
+        button->setObjectName(QStringLiteral("Command3_%1").arg(n));
+        button->setAccessibleName(QStringLiteral("Category %1 expenses").arg(n));
+        button->setFont(sansSerif(false));
+        button->setGeometry(Twips::rect(n <= RowsPerGrid ? 105 : 8035, 240 * j + 820, 330, 240));
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        button->setMouseTracking(true);
+        button->setProperty("category", n);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, n] { emit categoryButtonClicked(n); });
+        Command3[n] = button;
+    }
+    enableCategoryButtons(Grid1);
+    enableCategoryButtons(Grid4);
+    Picture8->raise();
+    Picture9->raise();
+}
+
+void budget::wireGrid(Grid *grid)
+{
+    connect(grid, &Grid::mousePressed, this, [this] { hideEditBoxes(); });
+    connect(grid, &Grid::clicked, this, &budget::gridClicked);
+    connect(grid, &Grid::doubleClicked, this, [this, grid] { gridDoubleClicked(grid); });
+    connect(grid, &Grid::keyPressed, this, [this, grid] { boxOf(grid)->hide(); });
+    connect(grid, &Grid::mouseMoved, this, &budget::hideMarkers);
+}
+
+void budget::showBudgetSheet()
+{
+    ChildWindow::show(this);
+    ChildWindow::show(&m_panel);
+}
+
+GridText::Rows budget::gridRows(const Grid &grid)
+{
+    GridText::Rows rows;
+    for (int row = 1; row < grid.rows(); ++row)
+        rows.append({grid.cellText(row, 0), grid.cellText(row, 1)});
+    return rows;
+}
+
+QString budget::sourceDirectory() const
+{
+    return m_frame.state().showingRecords == 1 ? m_recordsDirectory : m_frame.folder().path(QStringLiteral("Entries"));
+}
+
+bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileName)
+{
+    const CategoryFile file(directory + QLatin1Char('/') + fileName);
+    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_frame.folder());
+    if (!loaded.ok()) {
+        if (m_frame.state().showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
+            m_frame.prompter().tell(QStringLiteral("File not found"));
+            leaveRecordsView();
+            return false;
+        }
+        m_frame.prompter().tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    }
+    grid->setRows(1);
+    for (const QStringList &cells : loaded.value)
+        grid->addItem(cells.join(QLatin1Char('\t')));
+    // A short file still gives every category its row.
+    while (grid->rows() <= RowsPerGrid)
+        grid->addItem(QString());
+    return true;
+}
+
+void budget::leaveRecordsView()
+{
+    m_frame.state().showingRecords = 0;
+    loadCategoryNames();
+}
+
+void budget::loadCategoryNames()
+{
+    const QString directory = sourceDirectory();
+    if (!fillGrid(Grid1, directory, CategoryFile::firstGridFileName()))
+        return;
+    Grid1->setRow(1);
+    Grid1->setCol(0);
+    if (!fillGrid(Grid4, directory, CategoryFile::secondGridFileName()))
+        return;
+    const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
+    m_panel.setAllowanceText(withoutPadding(allowance.value));
+    m_panel.setAssignedText(
+        formatAmount(CategoryFile::assignedBudget(gridRows(*Grid1), gridRows(*Grid4)), AmountForm::TwoDecimals));
+    m_panel.refreshUnassigned();
+    Grid4->setRow(1);
+    Grid4->setCol(0);
+    Grid1->setEnabled(true);
+    Grid4->setEnabled(true);
+}
+
+bool budget::saveCategoryNames()
+{
+    AppState &state = m_frame.state();
+    if (state.tutorialStep == 1) {
+        state.namesDirty = 0;
+        return true;
+    }
+    const QString files[] = {CategoryFile::firstGridFileName(), CategoryFile::secondGridFileName()};
+    Grid *const grids[] = {Grid1, Grid4};
+    for (int i = 0; i < 2; ++i) {
+        grids[i]->setHighlight(false);
+        const CategoryFile file(m_frame.folder().entries(files[i]));
+        if (const StoreStatus problem = file.saveCategoryText(GridText::gridText(gridRows(*grids[i])))) {
+            m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+            return false; // the names stay marked as not saved
+        }
+    }
+    Grid1->show();
+    Grid4->show();
+    state.namesDirty = 0;
+    return true;
+}
+
+CellEditBox *budget::boxOf(const Grid *grid) const
+{
+    return grid == Grid1 ? txtExpense : txtExpense2;
+}
+
+Grid *budget::otherGrid(const Grid *grid) const
+{
+    return grid == Grid1 ? Grid4 : Grid1;
+}
+
+int budget::categoryOf(const Grid *grid, int row) const
+{
+    return grid == Grid1 ? row : RowsPerGrid + row;
+}
+
+void budget::hideEditBoxes()
+{
+    txtExpense->hide();
+    txtExpense2->hide();
+}
+
+void budget::highlightOff()
+{
+    Grid1->setHighlight(false);
+    Grid4->setHighlight(false);
+}
+
+void budget::enableCategoryButtons(Grid *grid)
+{
+    if (Command3.isEmpty())
+        return;
+    for (int row = 1; row <= RowsPerGrid; ++row)
+        Command3[categoryOf(grid, row)]->setEnabled(parseAmount(grid->cellText(row, 1)) > 0);
+}
+
+void budget::setCategoryButtonsEnabled(bool on)
+{
+    for (int n = 1; n <= Categories && n < Command3.size(); ++n)
+        Command3[n]->setEnabled(on);
+}
+
+void budget::closeOtherWindows()
+{
+    m_frame.closeChildren({QStringLiteral("password"), QStringLiteral("Expense"), QStringLiteral("Retire"),
+                           QStringLiteral("graph"), QStringLiteral("Income"), QStringLiteral("sum"),
+                           QStringLiteral("Tutorial")});
+}
+
+void budget::raiseHelp()
+{
+    if (m_frame.state().helpOpen == 1)
+        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
+            ChildWindow::raise(help);
+}
+
+void budget::gridClicked()
+{
+    if (auto *tutorial = m_frame.findChild<QAction *>(QStringLiteral("mnuTut")))
+        tutorial->setEnabled(true);
+    hideEditBoxes();
+    closeOtherWindows();
+    if (m_frame.state().helpOpen == 1)
+        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
+            help->setFocus();
+}
+
+void budget::gridDoubleClicked(Grid *grid)
+{
+    if (parseAmount(m_panel.Label2->text()) == 0)
+        return;
+    if (auto *tutorial = m_frame.findChild<QAction *>(QStringLiteral("mnuTut")))
+        tutorial->setEnabled(true);
+    closeOtherWindows();
+    beginCellEdit(grid);
+}
+
+void budget::beginCellEdit(Grid *grid)
+{
+    AppState &state = m_frame.state();
+    if (state.showingRecords != 0)
+        return; // saved Records are read-only
+    const int row = grid->row();
+    if (row < 1 || row > RowsPerGrid)
+        return; // rows below the 25 categories hold no category
+    CellEditBox *box = boxOf(grid);
+    boxOf(otherGrid(grid))->hide();
+    box->setCellText(grid->text());
+    m_panel.refreshUnassigned();
+    grid->setHighlight(false);
+    grid->setColAlignment(1, Qt::AlignRight);
+    box->coverCell(*grid, row, grid->col());
+    box->raise();
+    box->show();
+    box->setFocus();
+    state.editLatestMonthText = SettingsFile::inEntries(m_frame.folder()).readSetting(SettingRecord::latestMonth).value;
+    state.oldBudgetText.clear();
+    state.editRow = row;
+    if (grid->col() == 1)
+        state.oldBudgetText = box->text();
+    if (state.helpOpen == 1) {
+        raiseHelp();
+        box->setFocus();
+    }
+}
+
+void budget::confirmCellEdit(Grid *grid)
+{
+    AppState &state = m_frame.state();
+    CellEditBox *box = boxOf(grid);
+    const int row = grid->row();
+    const int col = grid->col();
+    const bool refused = col == 1 && parseAmount(box->text()) < 0; // negative budgets are refused
+    const QString cellText = col == 0 ? box->text() : (refused ? grid->text() : EntryRule::confirmedAmount(box->text()));
+
+    // The category file keeps 600 characters; an entry that would not be kept whole is
+    // refused here, while the user can still shorten it.
+    GridText::Rows rows = gridRows(*grid);
+    rows[row - 1][col] = cellText;
+    if (!UserGridText::fits(rows)) {
+        m_frame.prompter().tell(
+            QStringLiteral("This entry does not fit. The names and budgets of categories %1 to %2 can hold %3 "
+                           "characters in all, and this entry would go beyond that. Please use a shorter name or "
+                           "shorten another name in this column.")
+                .arg(categoryOf(grid, 1))
+                .arg(categoryOf(grid, RowsPerGrid))
+                .arg(CategoryFile::Limit),
+            Prompter::appTitle(), Prompter::Icon::Exclamation);
+        box->setFocus();
+        return;
+    }
+
+    state.namesDirty = 1;
+    if (col == 0) {
+        grid->setText(cellText);
+        grid->setCol(1);
+        beginCellEdit(grid);
+    } else {
+        grid->setText(cellText);
+        if (parseAmount(box->text()) > 0)
+            m_panel.setPeriodButtonsEnabled(true);
+        recomputeAssigned(grid);
+        if (!refused)
+            writeBudgetChange(grid);
+        box->hide();
+        m_frame.toolbar()->Picture6->setEnabled(true);
+        if (auto *summaryKey = m_frame.findChild<QAction *>(QStringLiteral("mnuFastSummary")))
+            summaryKey->setEnabled(true);
+    }
+
+    m_panel.refreshUnassigned();
+    if (parseAmount(m_panel.Label10->text()) < 0)
+        m_frame.prompter().tell(Filler::overAssignmentText(m_panel.Label10->text()));
+    else
+        raiseHelp();
+}
+
+void budget::recomputeAssigned(Grid *edited)
+{
+    double assigned = 0;
+    for (int row = 1; row <= RowsPerGrid; ++row)
+        assigned += parseAmount(Grid1->cellText(row, 1)) + parseAmount(Grid4->cellText(row, 1));
+    m_panel.setAssignedText(formatAmount(assigned, AmountForm::TwoDecimals));
+    enableCategoryButtons(edited);
+}
+
+void budget::writeBudgetChange(Grid *grid)
+{
+    AppState &state = m_frame.state();
+    Label4->clear();
+    const int month = monthOf(state.editLatestMonthText);
+    if (month == 0)
+        return; // the period has not been initiated: the initiation writes every month
+    const StoreResult<double> adjusted = MonthlyBudgetFile::inEntries(m_frame.folder())
+                                             .changeBudget(categoryOf(grid, state.editRow),
+                                                           grid->cellText(state.editRow, 1), state.oldBudgetText, month);
+    if (!adjusted.ok()) {
+        m_frame.prompter().tell(adjusted.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return;
+    }
+    Label4->setText(formatAmount(adjusted.value, AmountForm::PlainSingle));
+}
+
+void budget::showMarker(int n)
+{
+    m_hoveredCategory = n;
+    const bool left = n <= RowsPerGrid;
+    QWidget *marker = left ? Picture8 : Picture9;
+    QLabel *label = left ? Label10 : Label9;
+    const int j = left ? n - 1 : n - 26;
+    marker->move(marker->x(), Twips::toPx(240 * j + 1090));
+    label->setText(QString::number(n));
+    marker->show();
+    marker->raise();
+    (left ? Picture9 : Picture8)->hide();
+}
+
+void budget::hideMarkers()
+{
+    Picture8->hide();
+    Picture9->hide();
+}
+
+void budget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    const QRect shape = Twips::rect(0, 180, 8470, 7035);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(shape.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.drawLine(shape.left() + 1, shape.top() + 1, shape.right() - 1, shape.top() + 1);
+    painter.drawLine(shape.left() + 1, shape.top() + 1, shape.left() + 1, shape.bottom() - 1);
+}
+
+void budget::mousePressEvent(QMouseEvent *event)
+{
+    hideEditBoxes();
+    highlightOff();
+    for (const QString &name : {QStringLiteral("mnuOption"), QStringLiteral("mnuFile")})
+        if (auto *menu = m_frame.findChild<QMenu *>(name))
+            menu->menuAction()->setEnabled(true);
+    ChildWindow::raise(this);
+    raiseHelp();
+    QWidget::mousePressEvent(event);
+}
+
+void budget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    raiseHelp();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void budget::mouseMoveEvent(QMouseEvent *event)
+{
+    hideMarkers();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool budget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (const QVariant category = watched->property("category"); category.isValid()) {
+        if (type == QEvent::Enter || type == QEvent::MouseMove)
+            showMarker(category.toInt());
+        return false;
+    }
+    const bool onMarker = watched == Picture8 || watched == Picture9 || watched == Label10 || watched == Label9;
+    if (onMarker) {
+        if (type == QEvent::MouseButtonPress) {
+            emit categoryButtonClicked(m_hoveredCategory);
+            return true;
+        }
+        return false;
+    }
+    if (watched == Picture6) {
+        if (type == QEvent::MouseButtonPress) {
+            highlightOff();
+            raiseHelp();
+            return true;
+        }
+        if (type == QEvent::MouseButtonDblClick) {
+            raiseHelp();
+            return true;
+        }
+        return false;
+    }
+    // The column headers.
+    if (type == QEvent::MouseMove) {
+        hideMarkers();
+    } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        raiseHelp();
+        return true;
+    }
+    return false;
+}

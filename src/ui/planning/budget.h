@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/store/GridText.h"
+
+#include <QVector>
+#include <QWidget>
+
+class CellEditBox;
+class Filler;
+class Grid;
+class MDIbudget;
+class QLabel;
+class QPushButton;
+
+// The budget sheet, the program's home window: the 50 categories with their monthly
+// budgets in two grids (Grid1 categories 1-25, Grid4 26-50), each flanked by its
+// numbered category buttons. A cell is edited through an edit box laid over it; every
+// confirmed budget updates the totals on the allowance panel and, once the budget
+// period runs, the monthly budget file. Loaded once and kept for the whole run.
+class budget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Categories = 50;
+    static constexpr int RowsPerGrid = 25;
+
+    budget(MDIbudget &frame, Filler &panel, QWidget *parent = nullptr);
+
+    // Shows the sheet together with the allowance panel.
+    void showBudgetSheet();
+
+    // Refills both grids from the category files and the allowance panel's amounts.
+    void loadCategoryNames();
+    // Writes both grids to their category files; false (after telling the user) when
+    // a file could not be written.
+    bool saveCategoryNames();
+
+    void beginCellEdit(Grid *grid);
+    void confirmCellEdit(Grid *grid);
+    void hideEditBoxes();
+    void highlightOff();
+
+    // The category buttons 1..50.
+    QPushButton *categoryButton(int n) const { return Command3.value(n); }
+    // Enables each category button of a grid by whether its row holds a budget above 0.
+    void enableCategoryButtons(Grid *grid);
+    void setCategoryButtonsEnabled(bool on);
+
+    // The directory of saved Records read while Records are shown.
+    void setRecordsDirectory(const QString &directory) { m_recordsDirectory = directory; }
+    const QString &recordsDirectory() const { return m_recordsDirectory; }
+
+    int hoveredCategory() const { return m_hoveredCategory; }
+
+    // The data rows of a grid as cell texts (row 1 first).
+    static GridText::Rows gridRows(const Grid &grid);
+
+    Grid *Grid1;               // categories 1 to 25
+    Grid *Grid4;               // categories 26 to 50
+    QWidget *Picture1;         // column header over Grid1
+    QLabel *Label2;            // its caption
+    QWidget *Picture3;         // column header over Grid4
+    QLabel *Label3;            // its caption
+    CellEditBox *txtExpense;   // edit box of Grid1
+    CellEditBox *txtExpense2;  // edit box of Grid4
+    QVector<QPushButton *> Command3; // category buttons, index 1..50 (0 unused)
+    QWidget *Picture8;         // hover marker for categories 1-25
+    QLabel *Label10;           // its number
+    QWidget *Picture9;         // hover marker for categories 26-50
+    QLabel *Label9;            // its number
+    QLabel *Picture6;          // title picture
+    QLabel *Label1_6;          // hidden: budget text of the category chosen last
+    QLabel *Label4;            // hidden: adjusted balance of the last budget change
+
+signals:
+    // A category button or a hover marker was clicked.
+    void categoryButtonClicked(int n);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Grid *makeGrid(const QString &name, double left, double top, double height, const QString &purpose);
+    QWidget *makeHeader(const QString &name, QLabel *&label, const QString &labelName, Grid *grid,
+                        const QString &caption);
+    QWidget *makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left);
+    void makeCategoryButtons();
+    void wireGrid(Grid *grid);
+    bool fillGrid(Grid *grid, const QString &directory, const QString &fileName);
+    void gridClicked();
+    void gridDoubleClicked(Grid *grid);
+    void closeOtherWindows();
+    void showMarker(int n);
+    void hideMarkers();
+    void raiseHelp();
+    CellEditBox *boxOf(const Grid *grid) const;
+    Grid *otherGrid(const Grid *grid) const;
+    int categoryOf(const Grid *grid, int row) const;
+    void recomputeAssigned(Grid *edited);
+    void writeBudgetChange(Grid *grid);
+    QString sourceDirectory() const;
+    void leaveRecordsView();
+
+    MDIbudget &m_frame;
+    Filler &m_panel;
+    QString m_recordsDirectory;
+    int m_hoveredCategory = 0;
+};

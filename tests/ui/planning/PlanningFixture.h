@@ -1,0 +1,77 @@
+#pragma once
+
+#include "FakePrompter.h"
+#include "FixedClock.h"
+#include "TempDataFolder.h"
+
+#include "core/store/FirstRun.h"
+#include "core/store/SettingsFile.h"
+#include "ui/planning/Filler.h"
+#include "ui/planning/budget.h"
+#include "ui/shell/MDIbudget.h"
+#include "ui/shell/Twips.h"
+#include "ui/widgets/CellEditBox.h"
+#include "ui/widgets/Grid.h"
+
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+// A fresh data folder in its first state and the real frame started on it.
+struct PlanningFixture
+{
+    explicit PlanningFixture(const QString &allowance = QString())
+    {
+        if (FirstRun::ensureFiles(data.folder))
+            qFatal("first-run files could not be created");
+        if (!allowance.isNull())
+            setting(SettingRecord::allowance, allowance);
+    }
+
+    MDIbudget &start()
+    {
+        frame = std::make_unique<MDIbudget>(data.folder, prompter, clock);
+        frame->startUp();
+        return *frame;
+    }
+
+    void setting(int record, const QString &text) const
+    {
+        SettingsFile::inEntries(data.folder).writeSetting(record, text);
+    }
+    QString setting(int record) const
+    {
+        return SettingsFile::inEntries(data.folder).readSetting(record).value;
+    }
+
+    budget &sheet() { return *frame->budgetSheet(); }
+    Filler &panel() { return *frame->allowancePanel(); }
+
+    TempDataFolder data;
+    FakePrompter prompter;
+    FixedClock clock{QDate(2026, 3, 5)};
+    std::unique_ptr<MDIbudget> frame;
+};
+
+// Mouse work on a grid cell, as the user does it.
+namespace GridMouse {
+inline QWidget *viewport(Grid *grid)
+{
+    return grid->findChild<QTableView *>()->viewport();
+}
+inline QPoint centre(Grid *grid, int row, int col)
+{
+    const QRect cell = CellEditBox::cellRect(*grid, row, col);
+    return cell.center() - QPoint(0, Twips::toPx(grid->rowHeight(0)));
+}
+inline void click(Grid *grid, int row, int col)
+{
+    QTest::mouseClick(viewport(grid), Qt::LeftButton, {}, centre(grid, row, col));
+}
+inline void doubleClick(Grid *grid, int row, int col)
+{
+    QTest::mouseClick(viewport(grid), Qt::LeftButton, {}, centre(grid, row, col));
+    QTest::mouseDClick(viewport(grid), Qt::LeftButton, {}, centre(grid, row, col));
+}
+} // namespace GridMouse
