@@ -4,7 +4,9 @@
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/calculators/CalculatorController.h"
+#include "ui/expenses/Expense.h"
 #include "ui/income/Income.h"
+#include "ui/planning/CategoryClick.h"
 #include "ui/planning/Filler.h"
 #include "ui/planning/budget.h"
 #include "ui/shell/About.h"
@@ -16,6 +18,7 @@
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/ToolbarIcons.h"
 #include "ui/shell/Twips.h"
+#include "ui/widgets/Grid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -95,10 +99,12 @@ int MDIbudget::runProgram()
 
 void MDIbudget::startUp()
 {
-    // Centre on the screen, then maximise.
+    // Centre on the screen, then maximise. Without a window manager to honour the
+    // maximised state, the frame still fills the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.left() + (avail.width() - width()) / 2, avail.top() + (avail.height() - height()) / 2);
+        setGeometry(avail);
     }
     showMaximized();
 
@@ -137,6 +143,14 @@ void MDIbudget::layoutChildren()
         ChildWindow::place(m_filler, 0.725 * w, (h - 8580) * 0.35);
     }
     m_toolbar->layoutForFrameWidth(w);
+    if (Expense *expense = expenseSheet()) {
+        const int category = m_state.currentCategory;
+        const double top = 810 + (h - 8580) * 0.35;
+        if ((category >= 1 && category <= 25) || m_state.tutorialStep == 4)
+            ChildWindow::place(expense, 0.3 * (w - 12045) + 4400, top);
+        else if (category >= 26)
+            ChildWindow::place(expense, 0.3 * (w - 12045) + 250, top);
+    }
 }
 
 QWidget *MDIbudget::childWindow(const QString &name) const
@@ -167,6 +181,8 @@ void MDIbudget::endProgram()
     m_ended = true;
     if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == 0)
         m_budget->saveCategoryNames();
+    if (Expense *expense = expenseSheet())
+        expense->storingClose(); // stores an open latest month
     closeChildren({QStringLiteral("Income")}); // its close writes the income file
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
@@ -205,6 +221,8 @@ budget *MDIbudget::budgetSheet()
         ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
         m_budget = new budget(*this, *m_filler);
         ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
+        connect(m_budget, &budget::categoryButtonClicked, this,
+                [this](int n) { m_categoryClick->categoryButtonClick(n); });
     }
     return m_budget;
 }
@@ -366,6 +384,59 @@ void MDIbudget::openNotesFromMenu()
 
 void MDIbudget::copySelection()
 {
+    if (m_state.helpOpen == 1)
+        return; // the help window's panes copy through the help window
+    if (Expense *expense = expenseSheet())
+        QGuiApplication::clipboard()->setText(expense->selectedText());
+}
+
+Expense *MDIbudget::expenseSheet() const
+{
+    return qobject_cast<Expense *>(childWindow(QStringLiteral("Expense")));
+}
+
+Expense *MDIbudget::openExpenseSheet()
+{
+    if (Expense *expense = expenseSheet())
+        return expense;
+    Expense::Links links;
+    auto cell = [this](int category, int col) {
+        if (!m_budget || category < 1 || category > budget::Categories)
+            return QString();
+        Grid *grid = category <= budget::RowsPerGrid ? m_budget->Grid1 : m_budget->Grid4;
+        return grid->cellText(category <= budget::RowsPerGrid ? category : category - budget::RowsPerGrid, col);
+    };
+    links.budgetText = [cell](int category) { return cell(category, 1); };
+    links.categoryName = [cell](int category) { return cell(category, 0); };
+    links.dateLabel = [this] { return m_toolbar->dateText(); };
+    links.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
+    auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, links);
+    ChildWindow::add(m_area, expense, ChildWindow::Border::None);
+    ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
+    connect(expense, &Expense::editingBegan, this, [this] {
+        if (m_budget)
+            m_budget->setEnabled(false);
+    });
+    connect(expense, &Expense::visitEnded, this, &MDIbudget::expenseVisitEnded);
+    return expense;
+}
+
+void MDIbudget::expenseVisitEnded(bool byClose)
+{
+    if (m_budget) {
+        m_budget->highlightOff();
+        m_budget->setEnabled(true);
+    }
+    for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+        button->setEnabled(true);
+    if (auto *file = findChild<QMenu *>(QStringLiteral("mnuFile")))
+        file->menuAction()->setEnabled(true);
+    if (byClose) {
+        if (auto *tutorial = findChild<QAction *>(QStringLiteral("mnuTut")))
+            tutorial->setEnabled(true);
+        if (m_filler)
+            m_filler->cmdMoInc->setFocus();
+    }
 }
 
 void MDIbudget::showUninstallNotice()

@@ -63,6 +63,7 @@ Toolbar::Toolbar(QWidget *parent)
     Label1->setPalette(datePal);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
+    arial.setBold(false);
     Label1->setFont(arial);
 
     const int iconSize = Twips::toPx(330);
