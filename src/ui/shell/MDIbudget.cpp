@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
@@ -82,6 +83,9 @@ MDIbudget::~MDIbudget() = default;
 
 int MDIbudget::runProgram()
 {
+    // The windows ask for "MS Sans Serif"; its usual stand-in on Linux is much wider, so
+    // labels would clip. Arial's metric-compatible stand-in keeps the design's sizes.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
     SystemClock clock;
     MessageBoxPrompter prompter;
     const DataFolder folder(DataFolder::defaultRoot());
