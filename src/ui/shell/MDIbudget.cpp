@@ -75,6 +75,7 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         startCalculator();
     });
 
+    m_categoryClick = std::make_unique<CategoryClick>(*this);
     buildMenus();
     wireCalculators();
 }

@@ -5,7 +5,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class CategoryClick;
 class Clock;
+class Expense;
 class Filler;
 class Income;
 class budget;
@@ -62,6 +66,11 @@ public:
     // Opens the income sheet (or brings it forward) and places it.
     Income *openIncomeSheet();
 
+    // The expense sheet when it is loaded (it stays loaded, out of sight, after a
+    // close), or null; openExpenseSheet loads it on first use.
+    Expense *expenseSheet() const;
+    Expense *openExpenseSheet();
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;
@@ -87,6 +96,7 @@ private:
     void openNotes();
     void backgroundClicked();
     void hideEditBoxes();
+    void expenseVisitEnded(bool byClose);
 
     DataFolder m_folder;
     Prompter &m_prompter;
@@ -96,6 +106,7 @@ private:
     QMdiArea *m_area;
     DesktopTools *m_tools;
     bool m_ended = false;
+    std::unique_ptr<CategoryClick> m_categoryClick;
     budget *m_budget = nullptr;
     Filler *m_filler = nullptr;
 };

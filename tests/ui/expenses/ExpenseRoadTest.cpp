@@ -1,0 +1,191 @@
+#include "../planning/PlanningFixture.h"
+
+#include "core/store/MonthExpenseFiles.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "ui/expenses/Expense.h"
+#include "ui/planning/CategoryClick.h"
+#include "ui/shell/ChildWindow.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+void typeBudget(budget &sheet, Grid *grid, int row, const QString &name, const QString &amount)
+{
+    GridMouse::doubleClick(grid, row, 0);
+    CellEditBox *box = grid == sheet.Grid1 ? sheet.txtExpense : sheet.txtExpense2;
+    QTest::keyClicks(box, name);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, amount);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void typeExpense(Expense *sheet, const QString &item, const QString &amount)
+{
+    QTest::keyClicks(sheet->Text1, item);
+    QTest::keyClick(sheet->Text1, Qt::Key_Return);
+    QTest::keyClicks(sheet->Text1, amount);
+    QTest::keyClick(sheet->Text1, Qt::Key_Return);
+}
+
+QString field(const QString &text)
+{
+    return text.leftJustified(MonthlyBudgetFile::FieldWidth);
+}
+
+bool menuEnabled(MDIbudget &frame, const char *name)
+{
+    return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
+}
+
+// Where a category click puts the expense sheet: shifted with the frame while the
+// budget sheet stands beyond 220 twips, at the plain offset when it stands left of it.
+double expectedLeft(MDIbudget &frame, double offset)
+{
+    const double budgetLeft = ChildWindow::leftTwips(frame.budgetSheet());
+    const double left = budgetLeft > 220 ? 0.3 * (frame.frameWidthTwips() - 12045) + offset : offset;
+    return Twips::fromPx(Twips::toPx(left));
+}
+
+} // namespace
+
+class ExpenseRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Budgets assigned to 0.00, category 4, Yes, an expense, Close; the category again
+    // shows the expense and its balance, and the files hold them.
+    void recordAnExpenseThroughTheFrame()
+    {
+        PlanningFixture f(QStringLiteral("200.00"));
+        MDIbudget &frame = f.start();
+        budget &sheet = f.sheet();
+        typeBudget(sheet, sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
+        typeBudget(sheet, sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
+        QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
+        f.prompter.shown.clear();
+
+        QTest::mouseClick(sheet.Command3[4], Qt::LeftButton);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text, QStringLiteral("You are about to initiate Quorvale for the period of March through "
+                                                          "the end of the year! Do you want to proceed?\n\r"));
+        QCOMPARE(f.prompter.shown[0].title, QStringLiteral("Quorvale Initiation"));
+        QCOMPARE(f.setting(SettingRecord::periodStartMonth).left(3), QStringLiteral(" 2 "));
+        QCOMPARE(f.setting(SettingRecord::latestMonth).left(3), QStringLiteral(" 3 "));
+        QCOMPARE(f.setting(SettingRecord::entriesMade).trimmed(), QStringLiteral("1"));
+        const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(f.data.folder);
+        QCOMPARE(budgets.read(4, 3).value.balanceToDate, field(QStringLiteral(" 150")));
+        QCOMPARE(budgets.read(5, 4).value.balanceToDate, field(QStringLiteral(" 100")));
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/2exp.dat")), f.data.bytes(QStringLiteral("System/21exp.dat")));
+
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(expense && ChildWindow::isShown(expense));
+        QCOMPARE(sheet.Label1_6->text(), QStringLiteral("150.00"));
+        QVERIFY(sheet.Grid1->highlight());
+        QCOMPARE(sheet.Grid1->row(), 4);
+        QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Click here for entry"));
+        QCOMPARE(expense->txtBudg->text(), QStringLiteral("150.00"));
+        QCOMPARE(ChildWindow::leftTwips(expense), expectedLeft(frame, 4400));
+        QVERIFY(!menuEnabled(frame, "mnuFile"));
+
+        GridMouse::click(expense->Grid1, 3, 1);
+        QVERIFY(!sheet.isEnabled());
+        typeExpense(expense, QStringLiteral("Fuel"), QStringLiteral("45.50"));
+        QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
+        QVERIFY(sheet.isEnabled());
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QVERIFY(!sheet.Grid1->highlight());
+        QCOMPARE(budgets.read(4, 3).value.spentToDate, field(QStringLiteral(" 45.5")));
+        QCOMPARE(budgets.read(4, 3).value.balanceToDate, field(QStringLiteral(" 104.5")));
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 4).value.at(0),
+                 (QStringList{QStringLiteral("Fuel"), QStringLiteral("45.50")}));
+
+        f.prompter.shown.clear();
+        QTest::mouseClick(sheet.Command3[4], Qt::LeftButton);
+        QVERIFY(f.prompter.shown.isEmpty());
+        expense = frame.expenseSheet();
+        QVERIFY(ChildWindow::isShown(expense) && expense->isEnabled());
+        QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Fuel"));
+        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_5"))->text(), QStringLiteral("45.50"));
+        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_8"))->text(), QStringLiteral("104.50"));
+
+        // Ending the program stores the latest month shown, edited or not.
+        GridMouse::click(expense->Grid1, 2, 0);
+        typeExpense(expense, QStringLiteral("Oil"), QStringLiteral("4.50"));
+        frame.endProgram();
+        QCOMPARE(budgets.read(4, 12).value.spentToDate, field(QStringLiteral(" 50")));
+        QCOMPARE(budgets.read(4, 12).value.balanceToDate, field(QStringLiteral(" 1450")));
+    }
+
+    void refusedClicks_data()
+    {
+        QTest::addColumn<QString>("allowance");
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no budgets") << QStringLiteral("100.00") << QString() << QStringList{CategoryClick::noBudgetsText()};
+        QTest::newRow("over-assigned by 20")
+            << QStringLiteral("130.00") << QStringLiteral("150")
+            << QStringList{CategoryClick::overAssignedText(-20), CategoryClick::incompleteText()};
+        QTest::newRow("one cent unassigned") << QStringLiteral("150.01") << QStringLiteral("150")
+                                             << QStringList{CategoryClick::incompleteText()};
+    }
+    void refusedClicks()
+    {
+        QFETCH(QString, allowance);
+        QFETCH(QString, budget);
+        PlanningFixture f(allowance);
+        MDIbudget &frame = f.start();
+        if (!budget.isEmpty())
+            typeBudget(f.sheet(), f.sheet().Grid1, 4, QStringLiteral("Car"), budget);
+        const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+        f.prompter.shown.clear();
+
+        emit f.sheet().categoryButtonClicked(4);
+        QTEST(f.prompter.texts(), "messages");
+        QVERIFY(!frame.expenseSheet());
+        QCOMPARE(frame.state().currentCategory, 0);
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+        QVERIFY(f.prompter.shown.size() < 2
+                || f.prompter.shown[0].text == QStringLiteral("The assigned budgets exeed the Allowance! You must either, "
+                                                              "reduce assigned budgets by $20 ,or increase your income by $20."));
+    }
+
+    void declinedInitiationWritesNothing()
+    {
+        PlanningFixture f(QStringLiteral("150.00"));
+        MDIbudget &frame = f.start();
+        typeBudget(f.sheet(), f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
+        const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+        const QByteArray budgetsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
+        f.prompter.answers = {Prompter::Answer::No};
+
+        emit f.sheet().categoryButtonClicked(30);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(!frame.expenseSheet());
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), budgetsBefore);
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/2exp.dat")), QByteArray());
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QVERIFY(menuEnabled(frame, "mnuOption"));
+        QCOMPARE(frame.state().currentCategory, 0);
+
+        // Yes this time: row 5 of Grid4 is marked and the sheet covers the left grid.
+        emit f.sheet().categoryButtonClicked(30);
+        QVERIFY(f.sheet().Grid4->highlight());
+        QCOMPARE(f.sheet().Grid4->row(), 5);
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(expense);
+        QCOMPARE(ChildWindow::leftTwips(expense), expectedLeft(frame, 250));
+        // On a resize the frame applies its own rule, whatever the budget sheet's place.
+        frame.layoutChildren();
+        QCOMPARE(ChildWindow::leftTwips(expense),
+                 Twips::fromPx(Twips::toPx(0.3 * (frame.frameWidthTwips() - 12045) + 250)));
+    }
+};
+
+QTEST_MAIN(ExpenseRoadTest)
+#include "ExpenseRoadTest.moc"
