@@ -146,6 +146,7 @@ QWidget *budget::makeHeader(const QString &name, QLabel *&label, const QString &
     label->setGeometry(strip->rect());
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
+    arial.setBold(false);
     label->setFont(arial);
     label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
     auto *divider = new QWidget(strip);
