@@ -183,8 +183,11 @@ void Expense::buildControls()
                             {7, 3000, 4585, 925, ""}, {4, 1080, 4985, 1770, "Balance this month($):"},
                             {8, 3000, 4985, 925, ""}, {6, 3000, 5285, 925, ""}};
     for (const Place &p : places) {
+        // Captions keep their right edge and may reach left to the grid's edge, so that
+        // a wider substitute font does not cut them.
+        const int left = *p.caption ? 525 : p.left;
         QLabel *label = makeLabel(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
-                                  Twips::rect(p.left, p.top, p.width, 195));
+                                  Twips::rect(left, p.top, p.left + p.width - left, 195));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(plain);
         label->installEventFilter(this);
