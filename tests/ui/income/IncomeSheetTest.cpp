@@ -1,0 +1,324 @@
+#include "../planning/PlanningFixture.h"
+
+#include "core/printing/PageText.h"
+#include "core/printing/PrintJob.h"
+#include "core/store/CategoryFile.h"
+#include "ui/income/Income.h"
+#include "ui/shell/ChildWindow.h"
+
+#include "FixedTextMetrics.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+void writeIncome(const TempDataFolder &data, const QString &text, const QString &directory = QString())
+{
+    const QString dir = directory.isEmpty() ? data.folder.path(QStringLiteral("Entries")) : directory;
+    CategoryFile(dir + QStringLiteral("/17exp.dat")).saveCategoryText(text);
+}
+
+GridText::Rows storedIncome(const TempDataFolder &data)
+{
+    return CategoryFile(data.folder.entries(QStringLiteral("17exp.dat"))).loadCategoryRows(data.folder).value;
+}
+
+void enter(Income *income, int row, int col, const QString &text)
+{
+    GridMouse::click(income->Grid1, row, col);
+    QVERIFY(income->Text1->isVisible());
+    income->Text1->selectAll();
+    QTest::keyClicks(income->Text1, text);
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+}
+} // namespace
+
+class IncomeSheetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensFromFileAndTotalsRowsOneToNineteen();
+    void confirmedAmount_data();
+    void confirmedAmount();
+    void itemTakesTwentyCharactersAndBackspaceStillWorks();
+    void clear_data();
+    void clear();
+    void closingAfterClearStoresAnEmptyAllowance();
+    void eachReopeningAddsOneEmptyRow();
+    void recordsViewIsReadOnlyAndWritesNothing();
+    void tutorialStepOneDemonstratesWithoutFiles();
+    void laterTutorialStepsAcceptNoClicks();
+    void entryBeyondTheFileLimitIsRefused();
+    void printoutLeavesOutRowsWithoutAmount();
+    void fastKeyOpensTheSheetAndLayoutMovesIt();
+};
+
+void IncomeSheetTest::opensFromFileAndTotalsRowsOneToNineteen()
+{
+    PlanningFixture f(QStringLiteral("0.00"));
+    QStringList rows(25, QStringLiteral("\t"));
+    rows[0] = QStringLiteral("Salary\t2000.00");
+    rows[18] = QStringLiteral("Rent in\t500.00");
+    rows[19] = QStringLiteral("Row twenty\t99.00");
+    writeIncome(f.data, rows.join(QLatin1Char('\r')));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    QCOMPARE(income->Grid1->rows(), 1 + 25 + 1); // the stored rows and one empty row
+    QCOMPARE(income->Grid1->cellText(20, 1), QStringLiteral("99.00"));
+    QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
+    QVERIFY(income->cmdClear->isEnabled());
+}
+
+void IncomeSheetTest::confirmedAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("number becomes 0.00") << QStringLiteral("12") << QStringLiteral("12.00") << QStringLiteral("112.00");
+    QTest::newRow("text stays and counts 0") << QStringLiteral("abc") << QStringLiteral("abc") << QStringLiteral("100.00");
+    QTest::newRow("empty stays empty") << QString() << QString() << QStringLiteral("100.00");
+}
+
+void IncomeSheetTest::confirmedAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(QString, total);
+    PlanningFixture f;
+    writeIncome(f.data, QStringLiteral("Pension\t100.00\r\t\r\t"));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    enter(income, 2, 1, typed);
+    QCOMPARE(income->Grid1->cellText(2, 1), cell);
+    QCOMPARE(income->Label2->text(), total);
+    QVERIFY(!income->Text1->isVisible());
+    QVERIFY(income->cmdClose->hasFocus() || !QApplication::focusWidget());
+}
+
+void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()
+{
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    GridMouse::click(income->Grid1, 1, 0);
+    QTest::keyClicks(income->Text1, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    QCOMPARE(income->Text1->text(), QStringLiteral("abcdefghijklmnopqrst"));
+    QTest::keyClick(income->Text1, Qt::Key_Backspace);
+    QCOMPARE(income->Text1->text(), QStringLiteral("abcdefghijklmnopqrs"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("abcdefghijklmnopqrs"));
+    QCOMPARE(income->Grid1->col(), 1);
+    QVERIFY(income->Text1->isVisible());
+    QCOMPARE(income->Text1->geometry(), CellEditBox::cellRect(*income->Grid1, 1, 1).adjusted(1, 1, 0, 0));
+    QTest::keyClicks(income->Text1, QStringLiteral("1234567890123456789012345"));
+    QCOMPARE(income->Text1->text().size(), 25); // the amount has no 20-character limit
+}
+
+void IncomeSheetTest::clear_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes empties amounts 1-19") << true;
+    QTest::newRow("No leaves everything") << false;
+}
+
+void IncomeSheetTest::clear()
+{
+    QFETCH(bool, yes);
+    PlanningFixture f;
+    QStringList rows(21, QStringLiteral("\t"));
+    rows[0] = QStringLiteral("Salary\t2000.00");
+    rows[20] = QStringLiteral("Extra\t5.00");
+    writeIncome(f.data, rows.join(QLatin1Char('\r')));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    f.prompter.answers = {yes ? Prompter::Answer::Yes : Prompter::Answer::No};
+    QTest::mouseClick(income->cmdClear, Qt::LeftButton);
+    QCOMPARE(f.prompter.lastText(), QStringLiteral("All entries to the Amount column will be erased. Do you want to proceed?"));
+    QCOMPARE(f.prompter.shown.last().title, QStringLiteral("Clearing Monthly Income entries"));
+    QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Salary"));
+    QCOMPARE(income->Grid1->cellText(1, 1), yes ? QString() : QStringLiteral("2000.00"));
+    QCOMPARE(income->Grid1->cellText(21, 1), QStringLiteral("5.00"));
+    QCOMPARE(income->Label2->text(), yes ? QString() : QStringLiteral("2000.00"));
+}
+
+void IncomeSheetTest::closingAfterClearStoresAnEmptyAllowance()
+{
+    PlanningFixture f(QStringLiteral("2000.00"));
+    writeIncome(f.data, QStringLiteral("Salary\t2000.00"));
+    CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t300.00"));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    QTest::mouseClick(income->cmdClear, Qt::LeftButton);
+    QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!frame.incomeSheet());
+    QCOMPARE(f.setting(SettingRecord::allowance), QString(25, QLatin1Char(' ')));
+    QCOMPARE(f.panel().Label2->text(), QString());
+    QCOMPARE(f.panel().Label10->text(), QStringLiteral("-300.00"));
+    QCOMPARE(storedIncome(f.data).first(), (QStringList{QStringLiteral("Salary"), QString()}));
+}
+
+void IncomeSheetTest::eachReopeningAddsOneEmptyRow()
+{
+    PlanningFixture f;
+    QStringList rows(21, QStringLiteral("\t"));
+    rows[0] = QStringLiteral("Salary\t2000.00");
+    const QString text = rows.join(QLatin1Char('\r'));
+    writeIncome(f.data, text);
+    MDIbudget &frame = f.start();
+    for (const QString &expected : {text + QStringLiteral("\r\t"), text + QStringLiteral("\r\t\r\t")}) {
+        frame.openIncomeSheet();
+        frame.closeChildren({QStringLiteral("Income")});
+        QTRY_VERIFY(!frame.incomeSheet());
+        const GridText::Rows stored = storedIncome(f.data);
+        QCOMPARE(GridText::gridText(stored.mid(0, stored.size() - 1)), expected);
+    }
+}
+
+void IncomeSheetTest::recordsViewIsReadOnlyAndWritesNothing()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    writeIncome(f.data, QStringLiteral("Own\t100.00"));
+    QTemporaryDir records;
+    writeIncome(f.data, QStringLiteral("Saved\t700.00"), records.path());
+    MDIbudget &frame = f.start();
+    f.sheet().setRecordsDirectory(records.path());
+    frame.state().showingRecords = 1;
+    const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
+    const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+
+    Income *income = frame.openIncomeSheet();
+    QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Saved"));
+    QCOMPARE(income->Label2->text(), QStringLiteral("700.00"));
+    QVERIFY(!income->cmdClear->isEnabled());
+    GridMouse::click(income->Grid1, 1, 0);
+    QVERIFY(!income->Text1->isVisible());
+    QCOMPARE(income->Text1->text(), QStringLiteral("Saved"));
+    frame.closeChildren({QStringLiteral("Income")});
+    QTRY_VERIFY(!frame.incomeSheet());
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), incomeBefore);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+    QCOMPARE(f.panel().Label2->text(), QStringLiteral("100.00"));
+}
+
+void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
+{
+    PlanningFixture f(QStringLiteral("0.00"));
+    MDIbudget &frame = f.start();
+    const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
+    const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+    frame.state().tutorialStep = 1;
+    Income *income = frame.openIncomeSheet();
+    QCOMPARE(income->Grid1->rows(), 22);
+    QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Salary"));
+    QVERIFY(!income->cmdClear->isEnabled());
+    QVERIFY(!income->cmdPrint->isEnabled());
+
+    GridMouse::click(income->Grid1, 7, 0);
+    QVERIFY(income->Text1->isVisible());
+    QCOMPARE(income->Text1->text(), QString());
+    QCOMPARE(income->Text1->geometry().topLeft(), QPoint(Twips::toPx(1900), Twips::toPx(260)));
+    QCOMPARE(income->Text1->width(), Twips::toPx(1020));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Grid1->cellText(1, 1), QStringLiteral("         3240.00"));
+    QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
+    QVERIFY(!income->Text1->isVisible());
+
+    frame.closeChildren({QStringLiteral("Income")});
+    QTRY_VERIFY(!frame.incomeSheet());
+    QCOMPARE(frame.state().tutorialStep, 2);
+    QCOMPARE(f.panel().Label2->text(), QStringLiteral("3240.00"));
+    QCOMPARE(f.panel().Label10->text(), QStringLiteral("3240.00"));
+    QVERIFY(!f.panel().cmdMoInc->isEnabled());
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), incomeBefore);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+}
+
+void IncomeSheetTest::laterTutorialStepsAcceptNoClicks()
+{
+    PlanningFixture f;
+    writeIncome(f.data, QStringLiteral("Salary\t2000.00"));
+    MDIbudget &frame = f.start();
+    const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+    frame.state().tutorialStep = 3;
+    Income *income = frame.openIncomeSheet();
+    QVERIFY(!income->Grid1->isEnabled());
+    QCOMPARE(income->Grid1->cellText(1, 0), QString()); // the file is not read
+    frame.closeChildren({QStringLiteral("Income")});
+    QTRY_VERIFY(!frame.incomeSheet());
+    QCOMPARE(frame.state().tutorialStep, 3);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+}
+
+// Rows of "Item nnnnnnnnnn" and 1.00 stored up to 590 characters: in the next row a
+// 14-character item would take the text to 606 and is refused with a message while the
+// box stays on it; a 3-character item fits.
+void IncomeSheetTest::entryBeyondTheFileLimitIsRefused()
+{
+    PlanningFixture f;
+    QStringList rows;
+    for (int i = 0; i < 29; ++i)
+        rows << QStringLiteral("Item %1\t1.00").arg(i, 10, 10, QLatin1Char('0'));
+    const QString text = rows.join(QLatin1Char('\r'));
+    QCOMPARE(text.size(), 29 * 20 + 28);
+    writeIncome(f.data, text.left(590));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    const int row = income->Grid1->rows() - 1; // the empty row after the stored ones
+    enter(income, row, 0, QStringLiteral("Long item name"));
+    QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("This entry does not fit.")));
+    QVERIFY(income->Text1->isVisible());
+    QCOMPARE(income->Grid1->cellText(row, 0), QString());
+    income->Text1->setText(QStringLiteral("Tip"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Grid1->cellText(row, 0), QStringLiteral("Tip"));
+}
+
+void IncomeSheetTest::printoutLeavesOutRowsWithoutAmount()
+{
+    PlanningFixture f;
+    QStringList rows(21, QStringLiteral("\t"));
+    rows[1] = QStringLiteral("Salary\t2500.00");
+    rows[4] = QStringLiteral("Gift\tabc");
+    writeIncome(f.data, rows.join(QLatin1Char('\r')));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    FixedTextMetrics metrics;
+    PrintJob job(metrics, QSizeF(11000, 15000));
+    income->printIncome(job);
+    QCOMPARE(PageText::render(job.pages()), QStringLiteral(R"(--- page 1
+0 1000 [b18] Income:
+360 1000 [12] Date: March 05, 2026
+600 1000 [12] __________________________________________________________
+840 1000 [12] Salary
+840 5280 [12] $
+840 5400 [12] 2500.00
+1080 1000 [12] __________________________________________________________
+1320 1000 [12] Total Monthly Income:
+1320 5280 [12] $
+1320 5400 [12] 2500.00
+)"));
+}
+
+void IncomeSheetTest::fastKeyOpensTheSheetAndLayoutMovesIt()
+{
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
+    frame.findChild<QAction *>(QStringLiteral("mnuFastIncome"))->trigger();
+    Income *income = frame.incomeSheet();
+    QVERIFY(income);
+    QVERIFY(ChildWindow::isShown(income));
+    QCOMPARE(frame.state().incomeFromAllowance, 0);
+    const QPoint where(Twips::toPx(0.73 * frame.frameWidthTwips()),
+                       Twips::toPx(800 + (frame.frameHeightTwips() - 8580) * 0.35));
+    QCOMPARE(ChildWindow::frameOf(income)->pos(), where);
+
+    frame.state().incomeFromAllowance = 1;
+    ChildWindow::place(income, 0, 0);
+    frame.layoutChildren();
+    QCOMPARE(ChildWindow::frameOf(income)->pos(), where);
+}
+
+QTEST_MAIN(IncomeSheetTest)
+#include "IncomeSheetTest.moc"
