@@ -188,7 +188,9 @@ void MDIbudget::endProgram()
         m_budget->saveCategoryNames();
     if (Expense *expense = expenseSheet())
         expense->storingClose(); // stores an open latest month
-    closeChildren({QStringLiteral("Income")}); // its close writes the income file
+    // The income sheet's close writes the income file, so nothing typed there is lost.
+    closeChildren({QStringLiteral("Income"), QStringLiteral("Retire"), QStringLiteral("password"),
+                   QStringLiteral("help")});
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
         m_tools->endCalculators();
@@ -380,18 +382,26 @@ void MDIbudget::openNotes()
 void MDIbudget::startCalculatorFromMenu()
 {
     startCalculator();
+    if (m_budget && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+        m_budget->saveCategoryNames();
 }
 
 void MDIbudget::openNotesFromMenu()
 {
     openNotes();
+    // The sheet stays disabled until the summary, the expense sheet or help closes.
+    if (m_budget)
+        m_budget->setEnabled(false);
+    closeChildren({QStringLiteral("help")});
 }
 
 void MDIbudget::copySelection()
 {
     if (m_state.helpOpen == 1)
         return; // the help window's panes copy through the help window
-    if (Expense *expense = expenseSheet())
+    // The expense sheet stays loaded when closed; it is open while it shows a category.
+    Expense *expense = expenseSheet();
+    if (expense && m_state.currentCategory > 0)
         QGuiApplication::clipboard()->setText(expense->selectedText());
 }
 

@@ -6,6 +6,9 @@
 #include "ui/planning/CategoryClick.h"
 #include "ui/shell/ChildWindow.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -111,6 +114,13 @@ private slots:
         QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Fuel"));
         QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_5"))->text(), QStringLiteral("45.50"));
         QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_8"))->text(), QStringLiteral("104.50"));
+
+        // Edit > Copy takes the entry box's selection while the sheet is open.
+        expense->Text1->setText(QStringLiteral("Fuel for the car"));
+        expense->Text1->setSelection(0, 4);
+        frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Fuel"));
+        expense->Text1->clear();
 
         // Ending the program stores the latest month shown, edited or not.
         GridMouse::click(expense->Grid1, 2, 0);

@@ -2,6 +2,7 @@
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 
+#include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
 #include "ui/shell/AppState.h"
@@ -10,6 +11,11 @@
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
+#include "ui/planning/budget.h"
+#include "ui/widgets/Grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QAction>
 #include <QLabel>
@@ -35,6 +41,10 @@ private slots:
     void endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data();
     void endingTheProgramEndsTheCalculatorUnlessRecordsAreShown();
     void missingCalculatorIsReported();
+    void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data();
+    void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot();
+    void notesFastKeyDisablesTheBudgetSheet();
+    void copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen();
     void picturesCarryTheirTipAsAccessibleName();
 };
 
@@ -244,6 +254,74 @@ void MDIbudgetTest::missingCalculatorIsReported()
     QVERIFY(prompter.lastText().startsWith("The calculator could not be started"));
     QCOMPARE(frame.desktopTools().runningCalculators(), 0);
     qunsetenv("QUORVALE_CALCULATOR");
+}
+
+void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data()
+{
+    QTest::addColumn<bool>("fastKey");
+    QTest::addColumn<int>("showingRecords");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("F5") << true << 0 << true;
+    QTest::newRow("F5 while Records are shown") << true << 1 << false;
+    QTest::newRow("toolbar button") << false << 0 << false;
+}
+
+void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
+{
+    QFETCH(bool, fastKey);
+    QFETCH(int, showingRecords);
+    QFETCH(bool, saved);
+    qputenv("QUORVALE_CALCULATOR", "true");
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    frame.budgetSheet()->findChild<Grid *>(QStringLiteral("Grid1"))->setCellText(2, 0, QStringLiteral("Rent"));
+    frame.state().namesDirty = 1;
+    frame.state().showingRecords = showingRecords;
+    if (fastKey)
+        frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
+    else
+        frame.toolbar()->Picture8->click();
+    const auto rows = CategoryFile(data.folder.entries(CategoryFile::firstGridFileName())).loadCategoryRows(data.folder);
+    QVERIFY(rows.ok());
+    QCOMPARE(rows.value.at(1).value(0) == QStringLiteral("Rent"), saved);
+    QCOMPARE(frame.state().namesDirty, saved ? 0 : 1);
+    frame.desktopTools().endCalculators();
+    qunsetenv("QUORVALE_CALCULATOR");
+}
+
+void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
+{
+    qputenv("QUORVALE_NOTES_EDITOR", "true");
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    frame.toolbar()->Picture7->click();
+    QVERIFY(frame.budgetSheet()->isEnabled());
+    QCOMPARE(frame.state().helpTopic, 6);
+    frame.findChild<QAction *>(QStringLiteral("mnuFastNotes"))->trigger();
+    QVERIFY(!frame.budgetSheet()->isEnabled());
+    QVERIFY(prompter.shown.isEmpty());
+    qunsetenv("QUORVALE_NOTES_EDITOR");
+}
+
+void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no sheet open
 }
 
 void MDIbudgetTest::picturesCarryTheirTipAsAccessibleName()
