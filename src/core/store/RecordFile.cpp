@@ -122,3 +122,10 @@ QString RecordFile::layout(const QStringList &fields) const
     }
     return text;
 }
+
+QString RecordFile::withoutPadding(QString field)
+{
+    while (field.endsWith(QLatin1Char(' ')))
+        field.chop(1);
+    return field;
+}

@@ -38,6 +38,9 @@ public:
     // Fields laid out at this file's widths: one record's text, exactly recordLength long.
     QString layout(const QStringList &fields) const;
 
+    // A field as it was given, without the blanks that pad it on the right.
+    static QString withoutPadding(QString field);
+
 private:
     QByteArray encode(const QList<QStringList> &records) const;
 

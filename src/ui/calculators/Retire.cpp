@@ -5,11 +5,11 @@
 #include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
 
 #include <QCloseEvent>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +22,12 @@ const QString clickCalculate = QStringLiteral("Click Calculate!");
 const QString annuityExplanation =
     QStringLiteral("Here, Annuity is the monthly amount you can withdraw until the capital is reduced to zero. ");
 
-// Colours of the design (given there as &HBBGGRR&).
-const QColor resultGreen(0xC0, 0xFF, 0xC0);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor darkGrey(0x80, 0x80, 0x80);
-const QColor lightGrey(0xC0, 0xC0, 0xC0);
-const QColor blue(0x00, 0x00, 0xFF);
+// Colours of the design.
+const QColor resultGreen = Look::vbColour(0xC0FFC0);
+const QColor red = Look::vbColour(0x0000FF);
+const QColor darkGrey = Look::vbColour(0x808080);
+const QColor lightGrey = Look::vbColour(0xC0C0C0);
+const QColor blue = Look::vbColour(0xFF0000);
 
 // Positions in twips within the dialog's client area.
 constexpr double boxLeft = 2800, boxWidth = 1610, boxHeight = 285;
@@ -35,40 +35,6 @@ constexpr double promptLeft = 0, promptWidth = 2655, promptHeight = 285;
 constexpr double resultLeft = 2820, resultWidth = 1605, resultHeight = 255;
 constexpr double frameLeft = 2700, frameRight = 4500, frameRightEdge = 4480, frameTop = 20;
 constexpr double dialogLeft = 2000, dialogTop = 1500, dialogWidth = 4665, dialogHeight = 3370;
-
-// "MS Sans Serif" where it is installed, otherwise Arial: the usual stand-in for it is
-// much wider, and the prompts would no longer fit their labels.
-QFont msSansSerif(bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    if (!QFontInfo(font).exactMatch())
-        font.setFamily(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-QFont arial()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void fill(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 void place(QWidget *widget, double left, double top, double width, double height)
 {
@@ -91,7 +57,7 @@ QWidget *createLine(QWidget *parent, const QString &name, const QColor &colour)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(name);
-    fill(line, colour);
+    Look::setBackColour(line, colour);
     return line;
 }
 
@@ -172,7 +138,7 @@ void showLine(QLabel *label, const Prompt &p)
     place(label, p.left, p.top, p.width, p.height);
     label->setWordWrap(label->height() >= 2 * label->fontMetrics().lineSpacing());
     label->setAlignment(p.alignment | Qt::AlignTop);
-    setTextColour(label, p.colour);
+    Look::setTextColour(label, p.colour);
     label->setText(p.text);
     label->show();
 }
@@ -184,7 +150,7 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
       m_state(state), m_prompter(prompter), m_clock(clock), m_values(values)
 {
     setObjectName(QStringLiteral("Retire"));
-    setFont(msSansSerif(true));
+    setFont(Look::msSansSerifOrArial(true));
 
     // The design-time controls.
     txt[0] = createTxt(0);
@@ -196,12 +162,12 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setAccessibleName(QStringLiteral("Result"));
-    fill(Label2, resultGreen);
+    Look::setBackColour(Label2, resultGreen);
     place(Label2, resultLeft, 420, resultWidth, resultHeight);
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(msSansSerif(false));
+    Label3->setFont(Look::msSansSerifOrArial(false));
     Label3->setAccessibleName(QStringLiteral("Due date of first payment"));
     place(Label3, boxLeft, 110, boxWidth, boxHeight);
     Label3->hide();
@@ -218,11 +184,9 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
     }
 
     const auto makeButton = [this](const QString &name, const QString &caption, double left) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setFont(arial());
+        // Bold like the dialog's own font.
+        QPushButton *button = Look::button(this, name, caption, Twips::rect(left, 2520, 915, 315), Look::arial(true));
         button->setAutoDefault(false);
-        place(button, left, 2520, 915, 315);
         return button;
     };
     cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 600);
@@ -250,7 +214,7 @@ QLabel *Retire::createLabel1(int index)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
-    label->setFont(msSansSerif(false));
+    label->setFont(Look::msSansSerifOrArial(false));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     place(label, promptLeft, 110, promptWidth, promptHeight);
     label->hide();
@@ -325,8 +289,8 @@ void Retire::setFrameBottom(double bottom)
     placeLine(Line4[1], frameLeft, frameTop, frameRight, frameTop);
     placeLine(Line4[2], frameLeft, bottom, frameRight, bottom);
     placeLine(Line4[3], frameRightEdge, frameTop, frameRightEdge, bottom);
-    fill(Line4[1], lightGrey);
-    fill(Line4[3], lightGrey);
+    Look::setBackColour(Line4[1], lightGrey);
+    Look::setBackColour(Line4[3], lightGrey);
     for (int k = 1; k < Line4.size(); ++k)
         Line4[k]->show();
 }

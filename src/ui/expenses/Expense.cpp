@@ -14,6 +14,7 @@
 #include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
 #include "ui/widgets/CellEditBox.h"
@@ -35,29 +36,6 @@ const QColor kDarkBlue(0, 0, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kLightGrey(192, 192, 192);
 const QString kEntryHint = QStringLiteral("Click here for entry");
-
-QFont arial()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
 
 void colourFigure(QLabel *label, double value)
 {
@@ -83,18 +61,15 @@ Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, 
 {
     setObjectName(QStringLiteral("Expense"));
     setAccessibleName(QStringLiteral("Expense sheet"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(Look::msSansSerif(true));
     setFixedSize(Twips::toPx(4185), Twips::toPx(6285));
     buildControls();
 }
 
 void Expense::buildControls()
 {
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral(" Month"), Twips::rect(0, 0, 550, 260));
-    Label1->setFont(arial());
+    Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral(" Month"), Twips::rect(0, 0, 550, 260));
+    Label1->setFont(Look::arial(true)); // the month column is bold like the sheet
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 192);"));
 
     Shape1 = new QFrame(this);
@@ -106,20 +81,20 @@ void Expense::buildControls()
     Command2.resize(14);
     for (int k = 1; k <= 13; ++k) {
         const QString caption = k <= 12 ? MonthNames::shortName(k - 1) : QString();
-        Command2[k] = makeButton(this, QStringLiteral("Command2_%1").arg(k), caption, Twips::rect(20, 285 * k, 495, 255));
-        Command2[k]->setFont(arial());
+        Command2[k] = Look::button(this, QStringLiteral("Command2_%1").arg(k), caption, Twips::rect(20, 285 * k, 495, 255),
+                                   Look::arial(true));
         Command2[k]->hide();
         if (k <= 12) {
             Command2[k]->setAccessibleName(MonthNames::fullName(k - 1));
             connect(Command2[k], &QPushButton::clicked, this, [this, k] { showExpenseMonth(k); });
         }
     }
-    cmdNext = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next"), Twips::rect(20, 285, 495, 255));
-    cmdNext->setFont(arial());
+    cmdNext = Look::button(this, QStringLiteral("cmdNext"), QStringLiteral("Next"), Twips::rect(20, 285, 495, 255),
+                           Look::arial(true));
     cmdNext->setAccessibleName(QStringLiteral("Open the next month"));
     cmdNext->hide();
     connect(cmdNext, &QPushButton::clicked, this, &Expense::openNextMonth);
-    cmdTut = makeButton(this, QStringLiteral("cmdTut"), QStringLiteral("Mar"), Twips::rect(20, 280, 495, 255));
+    cmdTut = Look::button(this, QStringLiteral("cmdTut"), QStringLiteral("Mar"), Twips::rect(20, 280, 495, 255));
     cmdTut->hide();
 
     Grid1 = new Grid(this);
@@ -146,15 +121,15 @@ void Expense::buildControls()
     Picture1->setGeometry(Twips::rect(530, 0, 3395, 255));
     Picture1->setStyleSheet(QStringLiteral("background: rgb(0, 0, 192);"));
     Picture1->installEventFilter(this);
-    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), QStringLiteral("    Expense Items"), Twips::rect(450, 0, 1500, 255));
-    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), QStringLiteral("       Amount ($)"), Twips::rect(2195, 0, 1200, 255));
+    Label3 = Look::label(Picture1, QStringLiteral("Label3"), QStringLiteral("    Expense Items"), Twips::rect(450, 0, 1500, 255));
+    Label4 = Look::label(Picture1, QStringLiteral("Label4"), QStringLiteral("       Amount ($)"), Twips::rect(2195, 0, 1200, 255));
     for (double x : {0.0, 2340.0}) { // white rules between the columns
         auto *rule = new QFrame(Picture1);
         rule->setGeometry(Twips::toPx(x), 0, 1, Twips::toPx(255));
         rule->setStyleSheet(QStringLiteral("background: white;"));
     }
     for (QLabel *title : {Label3, Label4}) {
-        title->setFont(arial());
+        title->setFont(Look::arial());
         title->setStyleSheet(QStringLiteral("color: white;"));
         title->installEventFilter(this);
     }
@@ -169,9 +144,8 @@ void Expense::buildControls()
     Text1 = new CellEditBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Expense entry"));
-    QFont plain(QStringLiteral("MS Sans Serif"));
-    plain.setPointSizeF(8.25);
-    Text1->setFont(plain);
+    const QFont sansSerif = Look::msSansSerif(true);
+    Text1->setFont(sansSerif);
     Text1->setStyleSheet(QStringLiteral("background: yellow;"));
     Text1->installEventFilter(this);
     connect(Text1, &CellEditBox::enterPressed, this, &Expense::enterPressed);
@@ -186,31 +160,28 @@ void Expense::buildControls()
         // Captions keep their right edge and may reach left to the grid's edge, so that
         // a wider substitute font does not cut them.
         const int left = *p.caption ? 525 : p.left;
-        QLabel *label = makeLabel(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
-                                  Twips::rect(left, p.top, p.left + p.width - left, 195));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFont(plain);
+        QLabel *label = Look::label(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
+                                    Twips::rect(left, p.top, p.left + p.width - left, 195), Qt::AlignRight, sansSerif);
         label->installEventFilter(this);
         Label2[p.index] = label;
     }
     Label2[6]->hide();
-    txtBudg = makeLabel(this, QStringLiteral("txtBudg"), QString(), Twips::rect(3000, 4285, 930, 195));
-    txtBudg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtBudg->setFont(plain);
+    txtBudg = Look::label(this, QStringLiteral("txtBudg"), QString(), Twips::rect(3000, 4285, 930, 195), Qt::AlignRight,
+                          sansSerif);
     txtBudg->setAccessibleName(QStringLiteral("Assigned budget"));
     txtBudg->installEventFilter(this);
     Label2[5]->setAccessibleName(QStringLiteral("Expenditure"));
     Label2[7]->setAccessibleName(QStringLiteral("Total budget"));
     Label2[8]->setAccessibleName(QStringLiteral("Balance"));
 
-    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(1320, 5670, 795, 315));
+    cmdPrint = Look::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(1320, 5670, 795, 315));
     connect(cmdPrint, &QPushButton::clicked, this, &Expense::printSheet);
-    cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Close"), Twips::rect(2400, 5670, 795, 315));
+    cmdExit = Look::button(this, QStringLiteral("cmdExit"), QStringLiteral("Close"), Twips::rect(2400, 5670, 795, 315));
     connect(cmdExit, &QPushButton::clicked, this, &Expense::plainClose);
     Command1.resize(12);
     for (int m = 0; m < 12; ++m) {
-        Command1[m] = makeButton(this, QStringLiteral("Command1_%1").arg(m), QStringLiteral("Close"),
-                                 Twips::rect(2400, 5670, 795, 315));
+        Command1[m] = Look::button(this, QStringLiteral("Command1_%1").arg(m), QStringLiteral("Close"),
+                                   Twips::rect(2400, 5670, 795, 315));
         Command1[m]->setAccessibleName(QStringLiteral("Close and store ") + MonthNames::fullName(m));
         Command1[m]->hide();
         connect(Command1[m], &QPushButton::clicked, this, &Expense::storingClose);

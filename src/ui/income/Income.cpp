@@ -12,6 +12,7 @@
 #include "ui/printing/Printer.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/MDIbudget.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/Toolbar.h"
@@ -26,34 +27,6 @@
 namespace {
 constexpr int kDesignRows = 22; // the header and 21 empty rows
 constexpr int kNoLimit = 32767;
-
-QFont face(const QString &family, double points, bool bold)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                  Qt::Alignment alignment, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(font);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(Twips::rect(left, 5800, 700, 300));
-    button->setFont(face(QStringLiteral("Arial"), 8.25, false));
-    return button;
-}
 } // namespace
 
 Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
@@ -61,7 +34,7 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     setObjectName(QStringLiteral("Income"));
     setAccessibleName(QStringLiteral("Income sheet"));
     resize(Twips::toPx(2940), Twips::toPx(6210));
-    setFont(face(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(Look::msSansSerif(true));
 
     Grid1 = new Grid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -80,11 +53,11 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(0, 0, 2940, 255));
     Picture1->setStyleSheet(QStringLiteral("background: #0000ff;"));
-    const QFont title = face(QStringLiteral("Arial"), 7.5, true);
-    Label3 = makeLabel(Picture1, QStringLiteral("Label3"), QStringLiteral("Monthly Income"), Twips::rect(0, 0, 1850, 255),
-                       Qt::AlignHCenter, title);
-    Label4 = makeLabel(Picture1, QStringLiteral("Label4"), QStringLiteral("Amount($)"), Twips::rect(1750, 0, 1320, 255),
-                       Qt::AlignHCenter, title);
+    const QFont title = Look::arial(true, 7.5);
+    Label3 = Look::label(Picture1, QStringLiteral("Label3"), QStringLiteral("Monthly Income"), Twips::rect(0, 0, 1850, 255),
+                         Qt::AlignHCenter, title);
+    Label4 = Look::label(Picture1, QStringLiteral("Label4"), QStringLiteral("Amount($)"), Twips::rect(1750, 0, 1320, 255),
+                         Qt::AlignHCenter, title);
     for (QLabel *label : {Label3, Label4})
         label->setStyleSheet(QStringLiteral("QLabel { background: #0000ff; color: #ffffff; }"));
     auto *divider = new QWidget(Picture1);
@@ -92,10 +65,10 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     divider->setGeometry(Twips::toPx(1860), 0, 1, Picture1->height());
     divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Total Monthly Income($):"),
-                       Twips::rect(0, 5350, 1850, 255), Qt::AlignRight, face(QStringLiteral("Arial"), 8.25, false));
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), Twips::rect(1840, 5350, 1095, 255), Qt::AlignRight,
-                       face(QStringLiteral("Times New Roman"), 8.25, false));
+    Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("Total Monthly Income($):"),
+                         Twips::rect(0, 5350, 1850, 255), Qt::AlignRight, Look::arial());
+    Label2 = Look::label(this, QStringLiteral("Label2"), QString(), Twips::rect(1840, 5350, 1095, 255), Qt::AlignRight,
+                         Look::font(QStringLiteral("Times New Roman"), 8.25, false));
     Label2->setAccessibleName(QStringLiteral("Total monthly income"));
 
     Text1 = new CellEditBox(this);
@@ -103,9 +76,12 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Text1->setAccessibleName(QStringLiteral("Income entry"));
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffff00; color: #000000; }"));
 
-    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), 100);
-    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear"), 1100);
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), 2080);
+    cmdPrint = Look::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(100, 5800, 700, 300),
+                            Look::arial());
+    cmdClear = Look::button(this, QStringLiteral("cmdClear"), QStringLiteral("Clear"), Twips::rect(1100, 5800, 700, 300),
+                            Look::arial());
+    cmdClose = Look::button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"), Twips::rect(2080, 5800, 700, 300),
+                            Look::arial());
 
     connect(Grid1, &Grid::mousePressed, Text1, &QWidget::hide);
     connect(Grid1, &Grid::keyPressed, Text1, &QWidget::hide);

@@ -2,10 +2,12 @@
 
 #include "core/store/Amount.h"
 #include "core/store/PeriodFiles.h"
+#include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/income/Income.h"
 #include "ui/planning/budget.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/MDIbudget.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Prompter.h"
@@ -24,38 +26,6 @@
 namespace {
 const QColor kRed(255, 0, 0);
 const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, double left, double top)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(Twips::rect(left, top, 1800, 345));
-    return button;
-}
-
-void setBackground(QLabel *label, const QColor &color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, color);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
-// Label texts carry no record padding.
-QString withoutPadding(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
 } // namespace
 
 Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
@@ -64,10 +34,12 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     setAccessibleName(QStringLiteral("Allowance panel"));
     resize(Twips::toPx(2955), Twips::toPx(7335));
 
-    cmdMoInc = makeButton(this, QStringLiteral("cmdMoInc"), QStringLiteral("Monthly Income"), 600, 360);
+    cmdMoInc = Look::button(this, QStringLiteral("cmdMoInc"), QStringLiteral("Monthly Income"),
+                            Twips::rect(600, 360, 1800, 345));
     cmdMoInc->hide(); // shown when the budget sheet has loaded
-    cmdNewBudg = makeButton(this, QStringLiteral("cmdNewBudg"), QStringLiteral("New Budget Period"), 600, 5400);
-    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear All"), 600, 5880);
+    cmdNewBudg = Look::button(this, QStringLiteral("cmdNewBudg"), QStringLiteral("New Budget Period"),
+                              Twips::rect(600, 5400, 1800, 345));
+    cmdClear = Look::button(this, QStringLiteral("cmdClear"), QStringLiteral("Clear All"), Twips::rect(600, 5880, 1800, 345));
 
     Frame1 = new QGroupBox(QStringLiteral("Monthly Allowance"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -80,28 +52,24 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     QFont bold = font();
     bold.setBold(true);
     Picture2->setFont(bold);
-    Label4 = makeLabel(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
-    Label2 = makeLabel(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
+    Label4 = Look::label(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
+    Label2 = Look::label(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
     Label2->setAccessibleName(QStringLiteral("Monthly allowance"));
-    setBackground(Label4, kAllowanceGrey);
+    Look::setBackColour(Label4, kAllowanceGrey);
 
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(7.5);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Assigned Budget: "), Twips::rect(850, 1615, 1600, 195));
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("$"), Twips::rect(750, 1810, 150, 195));
-    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("0.00"), Twips::rect(900, 1810, 1400, 195));
-    Label9 = makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Unassigned Budget:"), Twips::rect(800, 2060, 1600, 195));
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("$"), Twips::rect(750, 2270, 150, 195));
-    Label10 = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("0.00"), Twips::rect(900, 2270, 1400, 195));
+    Label7 = Look::label(this, QStringLiteral("Label7"), QStringLiteral("Assigned Budget: "), Twips::rect(850, 1615, 1600, 195));
+    Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("$"), Twips::rect(750, 1810, 150, 195));
+    Label8 = Look::label(this, QStringLiteral("Label8"), QStringLiteral("0.00"), Twips::rect(900, 1810, 1400, 195));
+    Label9 = Look::label(this, QStringLiteral("Label9"), QStringLiteral("Unassigned Budget:"), Twips::rect(800, 2060, 1600, 195));
+    Label3 = Look::label(this, QStringLiteral("Label3"), QStringLiteral("$"), Twips::rect(750, 2270, 150, 195));
+    Label10 = Look::label(this, QStringLiteral("Label10"), QStringLiteral("0.00"), Twips::rect(900, 2270, 1400, 195));
     Label8->setAccessibleName(QStringLiteral("Assigned budget"));
     Label10->setAccessibleName(QStringLiteral("Unassigned budget"));
     for (QLabel *label : {Label7, Label9}) {
-        label->setFont(arial);
+        label->setFont(Look::arial());
         label->setStyleSheet(QStringLiteral("color: #0000ff;"));
     }
-    Label8->setFont(small);
+    Label8->setFont(Look::arial(false, 7.5));
     Label10->setAutoFillBackground(true);
 
     for (QWidget *w : {static_cast<QWidget *>(Frame1), Picture2, static_cast<QWidget *>(Label2),
@@ -120,7 +88,7 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
     const SettingsFile settings = SettingsFile::inEntries(m_frame.folder());
     m_frame.state().latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
-    setAllowanceText(withoutPadding(settings.readSetting(SettingRecord::allowance).value));
+    setAllowanceText(RecordFile::withoutPadding(settings.readSetting(SettingRecord::allowance).value));
     m_frame.toolbar()->Picture6->setEnabled(parseAmount(Label2->text()) > 0);
 }
 
@@ -135,13 +103,13 @@ void Filler::refreshUnassigned()
 {
     const double unassigned = parseAmount(Label2->text()) - parseAmount(Label8->text());
     Label10->setText(formatAmount(unassigned, AmountForm::TwoDecimals));
-    setBackground(Label10, parseAmount(Label10->text()) < 0 ? kRed : palette().color(QPalette::Button));
+    Look::setBackColour(Label10, parseAmount(Label10->text()) < 0 ? kRed : palette().color(QPalette::Button));
 }
 
 void Filler::setAllowanceText(const QString &text)
 {
     Label2->setText(text);
-    setBackground(Label2, parseAmount(text) < 0 ? kRed : kAllowanceGrey);
+    Look::setBackColour(Label2, parseAmount(text) < 0 ? kRed : kAllowanceGrey);
 }
 
 void Filler::setAssignedText(const QString &text)

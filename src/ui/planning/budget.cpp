@@ -4,10 +4,12 @@
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/UserGridText.h"
 #include "ui/planning/Filler.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/shell/Look.h"
 #include "ui/shell/MDIbudget.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Prompter.h"
@@ -31,22 +33,6 @@ constexpr int kBudgetWidth = 1230;
 constexpr int kHeaderHeight = 220;
 constexpr int kBoxLimit = 26;
 const QColor kGridBack(0xE0, 0xE0, 0xE0);
-const QColor kHeaderBack(0x80, 0x80, 0x80);
-
-QFont sansSerif(bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-QString withoutPadding(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
 
 // Setting record 22 as a month 1..12, or 0 while the period has not been initiated.
 int monthOf(const QString &latestMonthText)
@@ -63,10 +49,8 @@ budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
     setObjectName(QStringLiteral("budget"));
     setAccessibleName(QStringLiteral("Budget sheet"));
     resize(Twips::toPx(8565), Twips::toPx(7470));
-    setFont(sansSerif(true));
-    QPalette yellowText = palette();
-    yellowText.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
-    setPalette(yellowText);
+    setFont(Look::msSansSerif(true));
+    Look::setTextColour(this, Look::vbColour(0x00FFFF));
     setMouseTracking(true);
 
     Grid1 = makeGrid(QStringLiteral("Grid1"), 435, kGridTop, 6260, QStringLiteral("Categories 1 to 25 and their budgets per month"));
@@ -82,7 +66,7 @@ budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
     txtExpense2->setObjectName(QStringLiteral("txtExpense2"));
     for (CellEditBox *box : {txtExpense, txtExpense2}) {
         box->setLimit(kBoxLimit);
-        box->setFont(sansSerif(false));
+        box->setFont(Look::msSansSerif(false));
         box->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; }"));
         box->setAccessibleName(box == txtExpense ? QStringLiteral("Category 1 to 25 entry")
                                                  : QStringLiteral("Category 26 to 50 entry"));
@@ -144,10 +128,7 @@ QWidget *budget::makeHeader(const QString &name, QLabel *&label, const QString &
     label = new QLabel(caption, strip);
     label->setObjectName(labelName);
     label->setGeometry(strip->rect());
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    arial.setBold(false);
-    label->setFont(arial);
+    label->setFont(Look::arial());
     label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
     auto *divider = new QWidget(strip);
     divider->setObjectName(name == QLatin1String("Picture1") ? QStringLiteral("Line7") : QStringLiteral("Line8"));
@@ -185,7 +166,7 @@ void budget::makeCategoryButtons()
         auto *button = new QPushButton(QString::number(n), this);
         button->setObjectName(QStringLiteral("Command3_%1").arg(n));
         button->setAccessibleName(QStringLiteral("Category %1 expenses").arg(n));
-        button->setFont(sansSerif(false));
+        button->setFont(Look::msSansSerif(false));
         button->setGeometry(Twips::rect(n <= RowsPerGrid ? 105 : 8035, 240 * j + 820, 330, 240));
         button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->setMouseTracking(true);
@@ -265,7 +246,7 @@ void budget::loadCategoryNames()
     if (!fillGrid(Grid4, directory, CategoryFile::secondGridFileName()))
         return;
     const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
-    m_panel.setAllowanceText(withoutPadding(allowance.value));
+    m_panel.setAllowanceText(RecordFile::withoutPadding(allowance.value));
     m_panel.setAssignedText(
         formatAmount(CategoryFile::assignedBudget(gridRows(*Grid1), gridRows(*Grid4)), AmountForm::TwoDecimals));
     m_panel.refreshUnassigned();

@@ -1,5 +1,6 @@
 #include "ui/shell/Toolbar.h"
 
+#include "ui/shell/Look.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/ToolbarIcons.h"
 #include "ui/shell/Twips.h"
@@ -30,11 +31,6 @@ TipPlace tipPlaceFor(const QString &name)
     if (name == QLatin1String("Picture8")) return {750, 5330, -700};
     return {400, 6970, 950};
 }
-
-QColor vbColour(unsigned bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 } // namespace
 
 Toolbar::Toolbar(QWidget *parent)
@@ -43,10 +39,7 @@ Toolbar::Toolbar(QWidget *parent)
     setObjectName(QStringLiteral("Picture1"));
     setAccessibleName(QStringLiteral("Toolbar"));
     setFixedHeight(Twips::toPx(kHeight));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, vbColour(0xE0E0E0));
-    setPalette(pal);
+    Look::setBackColour(this, Look::vbColour(0xE0E0E0));
     QFont bold = font();
     bold.setPointSizeF(8.25);
     bold.setBold(true);
@@ -57,14 +50,8 @@ Toolbar::Toolbar(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("Today's date"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAutoFillBackground(true);
-    QPalette datePal = Label1->palette();
-    datePal.setColor(QPalette::Window, vbColour(0xC0C0C0));
-    Label1->setPalette(datePal);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    arial.setBold(false);
-    Label1->setFont(arial);
+    Look::setBackColour(Label1, Look::vbColour(0xC0C0C0));
+    Label1->setFont(Look::arial());
 
     const int iconSize = Twips::toPx(330);
     Picture6 = new PictureButton(QStringLiteral("Picture6"), QStringLiteral("Summary"), ToolbarIcons::summary(iconSize), this);
@@ -77,16 +64,10 @@ Toolbar::Toolbar(QWidget *parent)
 
     Picture3 = new QWidget(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setAutoFillBackground(true);
-    QPalette tipPal = Picture3->palette();
-    tipPal.setColor(QPalette::Window, vbColour(0xC0FFC0));
-    Picture3->setPalette(tipPal);
+    Look::setBackColour(Picture3, Look::vbColour(0xC0FFC0));
     Label2 = new QLabel(Picture3);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAutoFillBackground(true);
-    QPalette labelPal = Label2->palette();
-    labelPal.setColor(QPalette::Window, vbColour(0xE0E0E0));
-    Label2->setPalette(labelPal);
+    Look::setBackColour(Label2, Look::vbColour(0xE0E0E0));
     Label2->setAlignment(Qt::AlignCenter);
     Picture3->hide();
 
@@ -156,7 +137,7 @@ void Toolbar::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter p(this);
     const double m = m_frameWidth / 2;
-    const QColor grey = vbColour(0x808080);
+    const QColor grey = Look::vbColour(0x808080);
     auto line = [&p](double x1, double y1, double x2, double y2, const QColor &c) {
         p.setPen(c);
         p.drawLine(Twips::toPx(x1), Twips::toPx(y1), Twips::toPx(x2), Twips::toPx(y2));

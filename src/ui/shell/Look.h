@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Fonts, colours and plain controls as the window designs give them.
+namespace Look {
+
+// A face at a size. Bold is always set, so the font never takes its boldness from the
+// parent widget.
+QFont font(const QString &family, double points, bool bold);
+// "MS Sans Serif" 8.25; the frame has Arial stand in for it where it is missing.
+QFont msSansSerif(bool bold);
+// "MS Sans Serif" 8.25 where it is installed, otherwise Arial outright: for windows
+// whose labels must keep their width even where the frame's stand-in is not set up.
+QFont msSansSerifOrArial(bool bold);
+QFont arial(bool bold = false, double points = 8.25);
+
+// A colour written in the design as &HBBGGRR.
+QColor vbColour(unsigned bgr);
+void setTextColour(QWidget *widget, const QColor &colour);
+// Fills the widget's background with the colour.
+void setBackColour(QWidget *widget, const QColor &colour);
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+// The label's text sits vertically centred with the given horizontal alignment.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+              Qt::Alignment alignment, const QFont &font);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                    const QFont &font);
+
+} // namespace Look
