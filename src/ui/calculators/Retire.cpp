@@ -185,7 +185,7 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
 
     const auto makeButton = [this](const QString &name, const QString &caption, double left) {
         // Bold like the dialog's own font.
-        QPushButton *button = Look::button(this, name, caption, Twips::rect(left, 2520, 915, 315), Look::arial(true));
+        QPushButton *button = Look::button(this, name, caption, Twips::rect(left, 2520, 915, 315), Look::arial());
         button->setAutoDefault(false);
         return button;
     };

@@ -69,7 +69,7 @@ Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, 
 void Expense::buildControls()
 {
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral(" Month"), Twips::rect(0, 0, 550, 260));
-    Label1->setFont(Look::arial(true)); // the month column is bold like the sheet
+    Label1->setFont(Look::arial());
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 192);"));
 
     Shape1 = new QFrame(this);
@@ -82,7 +82,7 @@ void Expense::buildControls()
     for (int k = 1; k <= 13; ++k) {
         const QString caption = k <= 12 ? MonthNames::shortName(k - 1) : QString();
         Command2[k] = Look::button(this, QStringLiteral("Command2_%1").arg(k), caption, Twips::rect(20, 285 * k, 495, 255),
-                                   Look::arial(true));
+                                   Look::arial());
         Command2[k]->hide();
         if (k <= 12) {
             Command2[k]->setAccessibleName(MonthNames::fullName(k - 1));
@@ -90,7 +90,7 @@ void Expense::buildControls()
         }
     }
     cmdNext = Look::button(this, QStringLiteral("cmdNext"), QStringLiteral("Next"), Twips::rect(20, 285, 495, 255),
-                           Look::arial(true));
+                           Look::arial());
     cmdNext->setAccessibleName(QStringLiteral("Open the next month"));
     cmdNext->hide();
     connect(cmdNext, &QPushButton::clicked, this, &Expense::openNextMonth);
@@ -144,7 +144,7 @@ void Expense::buildControls()
     Text1 = new CellEditBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Expense entry"));
-    const QFont sansSerif = Look::msSansSerif(true);
+    const QFont sansSerif = Look::msSansSerif(false);
     Text1->setFont(sansSerif);
     Text1->setStyleSheet(QStringLiteral("background: yellow;"));
     Text1->installEventFilter(this);
