@@ -44,6 +44,7 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Grid1->setRows(kDesignRows);
     Grid1->setColWidth(0, 1865);
     Grid1->setColWidth(1, 1035);
+    Grid1->setColAlignment(1, Qt::AlignRight);
     Grid1->setRowHeight(0, 225);
     Grid1->setHighlight(false);
     Grid1->setBackColor(Qt::white);
@@ -108,7 +109,6 @@ void Income::open()
     const AppState &state = m_frame.state();
     if (state.tutorialStep == 0) {
         Grid1->setRows(1);
-        Grid1->setColAlignment(1, Qt::AlignRight);
         Grid1->setEnabled(true);
         cmdClear->setEnabled(state.showingRecords != 1);
         readIncomeFile();

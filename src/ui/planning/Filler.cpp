@@ -55,6 +55,7 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Label4 = Look::label(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
     Label2 = Look::label(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
     Label2->setAccessibleName(QStringLiteral("Monthly allowance"));
+    Look::setBackColour(Picture2, kAllowanceGrey);
     Look::setBackColour(Label4, kAllowanceGrey);
 
     Label7 = Look::label(this, QStringLiteral("Label7"), QStringLiteral("Assigned Budget: "), Twips::rect(850, 1615, 1600, 195));
@@ -72,10 +73,15 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Label8->setFont(Look::arial(false, 7.5));
     Label10->setAutoFillBackground(true);
 
+    // The decoration is painted by the panel; this transparent area only takes its clicks.
+    Image1 = new QWidget(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(imageRect());
+
     for (QWidget *w : {static_cast<QWidget *>(Frame1), Picture2, static_cast<QWidget *>(Label2),
                        static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
                        static_cast<QWidget *>(Label7), static_cast<QWidget *>(Label8), static_cast<QWidget *>(Label9),
-                       static_cast<QWidget *>(Label10)})
+                       static_cast<QWidget *>(Label10), Image1})
         w->installEventFilter(this);
 
     connect(cmdMoInc, &QPushButton::clicked, this, &Filler::openIncome);
@@ -90,6 +96,11 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     m_frame.state().latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
     setAllowanceText(RecordFile::withoutPadding(settings.readSetting(SettingRecord::allowance).value));
     m_frame.toolbar()->Picture6->setEnabled(parseAmount(Label2->text()) > 0);
+}
+
+QRect Filler::imageRect()
+{
+    return Twips::rect(845, 2800, 1335, 2415);
 }
 
 QString Filler::overAssignmentText(const QString &unassigned)
@@ -205,7 +216,7 @@ void Filler::paintEvent(QPaintEvent *)
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(Twips::rect(480, 1500, 2055, 1095));
     // Decoration: rising bars between two pairs of rules.
-    const QRect picture = Twips::rect(845, 2800, 1335, 2415);
+    const QRect picture = imageRect();
     painter.setPen(QColor(0x80, 0x80, 0x80));
     for (int dx : {-8, -5})
         painter.drawLine(picture.left() + dx, picture.top(), picture.left() + dx, picture.bottom());
@@ -236,8 +247,8 @@ void Filler::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool Filler::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click on a label, the frame or the allowance box only hides the edit boxes; it
-    // does not reach the panel's background.
+    // A click on a label, the frame, the allowance box or the picture only hides the
+    // edit boxes; it does not reach the panel's background.
     if (event->type() == QEvent::MouseButtonPress) {
         m_frame.budgetSheet()->hideEditBoxes();
         return true;

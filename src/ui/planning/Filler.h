@@ -43,6 +43,7 @@ public:
     QLabel *Label9;          // "Unassigned Budget:"
     QLabel *Label3;          // "$"
     QLabel *Label10;         // unassigned budget
+    QWidget *Image1;         // the decorative picture
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QRect imageRect();
     void openIncome();
     // Step 1 of both period commands: the other windows closed, the edit boxes hidden,
     // the highlights off.

@@ -222,6 +222,7 @@ void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
     QCOMPARE(income->Text1->width(), Twips::toPx(1020));
     QTest::keyClick(income->Text1, Qt::Key_Return);
     QCOMPARE(income->Grid1->cellText(1, 1), QStringLiteral("         3240.00"));
+    QCOMPARE(income->Grid1->colAlignment(1), Qt::Alignment(Qt::AlignRight));
     QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
     QVERIFY(!income->Text1->isVisible());
 

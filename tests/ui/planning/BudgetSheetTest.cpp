@@ -56,6 +56,8 @@ private slots:
     void newBudgetPeriod();
     void clearAllEmptiesBudgetsAndResetsThePeriod();
     void clearAllWithNegativeAllowanceKeepsThePeriodFiles();
+    void panelClickHidesTheEditBox_data();
+    void panelClickHidesTheEditBox();
     void recordsViewWithoutSecondFileFallsBack();
     void endingSavesNamesOnlyInNormalUse_data();
     void endingSavesNamesOnlyInNormalUse();
@@ -413,6 +415,35 @@ void BudgetSheetTest::clearAllWithNegativeAllowanceKeepsThePeriodFiles()
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), months);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/3exp.dat")), QByteArray("expenses"));
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).first(), (QStringList{QStringLiteral("Rent"), QString()}));
+}
+
+// Only a click on the panel's background closes the income sheet as well; a click on
+// a label, the allowance box or the picture only hides the budget sheet's edit box.
+void BudgetSheetTest::panelClickHidesTheEditBox_data()
+{
+    QTest::addColumn<QPointF>("twips"); // where the panel is clicked
+    QTest::addColumn<bool>("incomeClosed");
+    QTest::newRow("assigned amount") << QPointF(950, 1850) << false;
+    QTest::newRow("allowance") << QPointF(1200, 1100) << false;
+    QTest::newRow("picture") << QPointF(1500, 4000) << false;
+    QTest::newRow("background") << QPointF(200, 6500) << true;
+}
+
+void BudgetSheetTest::panelClickHidesTheEditBox()
+{
+    QFETCH(QPointF, twips);
+    QFETCH(bool, incomeClosed);
+    PlanningFixture f(QStringLiteral("100.00"));
+    MDIbudget &frame = f.start();
+    GridMouse::doubleClick(f.sheet().Grid1, 2, 0);
+    QVERIFY(f.sheet().txtExpense->isVisible());
+    frame.openIncomeSheet();
+    const QPoint at(Twips::toPx(twips.x()), Twips::toPx(twips.y()));
+    QWidget *hit = f.panel().childAt(at);
+    QWidget *target = hit ? hit : &f.panel();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f.panel(), at));
+    QVERIFY(!f.sheet().txtExpense->isVisible());
+    QTRY_COMPARE(!frame.incomeSheet(), incomeClosed);
 }
 
 void BudgetSheetTest::recordsViewWithoutSecondFileFallsBack()
