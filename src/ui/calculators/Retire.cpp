@@ -143,6 +143,24 @@ void showLine(QLabel *label, const Prompt &p)
     label->show();
 }
 
+// A wider stand-in font may not fit a one-line text into its design width. The label
+// then grows away from its alignment (a right-aligned one leftwards as far as the
+// dialog's edge, then rightwards) so that no letter is cut.
+void fitText(QLabel *label)
+{
+    const int missing = label->fontMetrics().horizontalAdvance(label->text()) - label->contentsRect().width();
+    if (label->wordWrap() || missing <= 0)
+        return;
+    const QRect place = label->geometry();
+    const int needed = place.width() + missing;
+    int left = place.left();
+    if (label->alignment() & Qt::AlignRight)
+        left = qMax(0, place.right() + 1 - needed);
+    else if (label->alignment() & Qt::AlignHCenter)
+        left = qMax(0, place.left() - missing / 2);
+    label->setGeometry(left, place.top(), qMax(needed, place.right() + 1 - left), place.height());
+}
+
 } // namespace
 
 Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValues &values, QWidget *parent)
@@ -184,7 +202,7 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
     }
 
     const auto makeButton = [this](const QString &name, const QString &caption, double left) {
-        // Bold like the dialog's own font.
+        // Regular Arial, not the dialog's bold font.
         QPushButton *button = Look::button(this, name, caption, Twips::rect(left, 2520, 915, 315), Look::arial());
         button->setAutoDefault(false);
         return button;
@@ -279,8 +297,16 @@ void Retire::setUp(int kind)
     default:
         break;
     }
+    fitLabels();
     setTabOrder();
     (kind == Loan ? txt[1] : txt[0])->setFocus();
+}
+
+void Retire::fitLabels()
+{
+    for (QLabel *label : Label1)
+        if (label)
+            fitText(label);
 }
 
 void Retire::setFrameBottom(double bottom)
@@ -376,6 +402,7 @@ void Retire::clear()
     default:
         break;
     }
+    fitLabels();
 }
 
 void Retire::calculate()
@@ -397,6 +424,7 @@ void Retire::calculate()
     if (outcome.invalid)
         markInvalid(kind);
     Label2->setText(outcome.result);
+    fitLabels();
 }
 
 void Retire::showResult(int kind, const CalculationOutcome &outcome)

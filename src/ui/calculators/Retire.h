@@ -49,6 +49,7 @@ private:
     QLineEdit *createTxt(int index);
     void setFrameBottom(double bottom);
     void setTabOrder();
+    void fitLabels();
     void clear();
     void calculate();
     void showResult(int kind, const CalculationOutcome &outcome);

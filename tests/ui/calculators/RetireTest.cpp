@@ -77,6 +77,19 @@ QStringList promptTexts(Retire *r)
     return out;
 }
 
+// The shown one-line prompts whose text does not fit their width, so that letters are cut.
+QStringList cutLabels(Retire *r)
+{
+    QStringList out;
+    for (int k = 0; k <= 6; ++k) {
+        QLabel *label = label1(r, k);
+        if (label && label->isVisible() && !label->wordWrap()
+            && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            out << label->text();
+    }
+    return out;
+}
+
 QString visibleBoxes(Retire *r)
 {
     QString out;
@@ -181,6 +194,11 @@ void RetireTest::eachItemLaysOutItsCalculator()
         QVERIFY(control(r, QStringLiteral("Line4(%1)").arg(k))->isVisible());
     QVERIFY(!f.tutorialEnabled());
     QCOMPARE(ChildWindow::frameOf(r)->pos(), QPoint(Twips::toPx(2000), Twips::toPx(1500)));
+    QCOMPARE(cutLabels(r), QStringList());
+    for (QPushButton *button : {r->cmdCancel, r->cmdClear, r->cmdCalculate}) {
+        QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+        QVERIFY(!button->font().bold());
+    }
 }
 
 void RetireTest::loanChosenOverAnnuityStartsAfresh()
@@ -336,6 +354,7 @@ void RetireTest::calculateShowsTheResultLines()
     calculate(r);
     QTEST(r->Label2->text(), "result");
     QCOMPARE(promptTexts(r), prompts);
+    QCOMPARE(cutLabels(r), QStringList());
     QCOMPARE(control(r, QStringLiteral("Shape2(0)"))->isVisible(), bullets);
     QCOMPARE(control(r, QStringLiteral("Shape2(1)"))->isVisible(), bullets);
     QVERIFY(f.prompter.shown.isEmpty());
@@ -417,6 +436,7 @@ void RetireTest::clear()
     }
     QTest::mouseClick(r->cmdClear, Qt::LeftButton);
     QTEST(promptTexts(r), "afterClear");
+    QCOMPARE(cutLabels(r), QStringList());
     QVERIFY(r->Label2->text().isEmpty());
     for (int k = 0; k <= 3; ++k)
         QVERIFY(!box(r, k) || box(r, k)->text().isEmpty());
