@@ -2,6 +2,7 @@
 
 #include "core/store/Amount.h"
 #include "core/store/MonthExpenseFiles.h"
+#include "core/store/RecordFile.h"
 
 namespace {
 
@@ -67,8 +68,5 @@ bool ExpenseMonth::fitsWith(GridText::Rows rows, int row, int col, const QString
     while (cells.size() < 2)
         cells << QString();
     cells[col] = text;
-    QString stored = GridText::gridText(rows);
-    while (stored.endsWith(QLatin1Char(' ')))
-        stored.chop(1);
-    return MonthExpenseFiles::fits(stored);
+    return MonthExpenseFiles::fits(RecordFile::withoutPadding(GridText::gridText(rows)));
 }

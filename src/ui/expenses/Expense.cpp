@@ -221,8 +221,13 @@ void Expense::showExpenseMonth(int k)
     const QString budget = m_links.budgetText ? m_links.budgetText(m_state.currentCategory) : QString();
     StoreResult<ExpenseMonth> month = ExpenseMonth::read(months, MonthlyBudgetFile(directory),
                                                          m_state.currentCategory, m, isLatest, budget);
-    if (!month.ok()) {
-        m_prompter.tell(month.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    // A month that cannot be read is shown empty and read-only, so that neither an entry
+    // nor the storing close puts figures made from nothing into the files.
+    m_monthRead = month.ok();
+    if (!m_monthRead) {
+        m_prompter.tell(QStringLiteral("The expenses of %1 could not be read.\n%2")
+                            .arg(MonthNames::fullName(m), month.error->message),
+                        Prompter::appTitle(), Prompter::Icon::Exclamation);
         month.value.monthIndex = m;
         month.value.rows = GridText::Rows(ExpenseMonth::SummedRows);
     }
@@ -309,7 +314,7 @@ void Expense::gridClicked()
 {
     if (!m_acceptsClicks)
         return;
-    if (m_state.showingRecords != 0)
+    if (m_state.showingRecords != 0 || !m_monthRead)
         return; // read-only: the click only moved the current cell
     if (m_state.expenseFromBudget == 1) {
         Grid1->setRow(1);
@@ -432,9 +437,12 @@ void Expense::noteEntry()
 
 bool Expense::saveExpenseMonth()
 {
-    if (m_state.currentCategory == 0 || m_state.showingRecords != 0
+    if (m_state.currentCategory == 0 || m_state.showingRecords != 0 || !m_monthRead
         || m_state.currentMonth != latestMonth() - 1)
         return true;
+    GridText::Rows items = rows();
+    if (m_state.expenseFromBudget == 1 && !items.isEmpty() && items[0].value(0) == kEntryHint)
+        items[0][0].clear(); // the entry hint is no item of the user's
     ExpensePeriod::StoredMonth month;
     month.category = m_state.currentCategory;
     month.monthIndex = m_state.currentMonth;
@@ -443,7 +451,7 @@ bool Expense::saveExpenseMonth()
     month.expenditure = parseAmount(Label2[5]->text());
     month.balance = parseAmount(Label2[8]->text());
     month.assigned = parseAmount(txtBudg->text());
-    month.gridText = GridText::gridText(rows());
+    month.gridText = GridText::gridText(items);
     if (const StoreStatus error = ExpensePeriod::saveMonth(m_folder, month)) {
         m_prompter.tell(QStringLiteral("The expenses of %1 could not be stored.\n%2")
                             .arg(MonthNames::fullName(month.monthIndex), error->message),

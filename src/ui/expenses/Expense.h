@@ -121,6 +121,7 @@ private:
     Clock &m_clock;
     Links m_links;
     ExpenseMonth m_month;        // the month shown, as read
+    bool m_monthRead = false;    // its files could be read; otherwise it is shown read-only
     bool m_acceptsClicks = false;
     bool m_pressOnHeader = false;
 };

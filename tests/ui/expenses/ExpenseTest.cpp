@@ -278,6 +278,11 @@ private slots:
         QVERIFY(!MonthlyBudgetFile::inEntries(folder()).storeMonth(kCategory, 2, QStringLiteral("0"), 0, 0, 0, 0));
         m_sheet->showExpenseMonth(3); // the latest month: the budget sheet's 150.00, not the file's 0
         QCOMPARE(m_sheet->txtBudg->text(), QStringLiteral("150.00"));
+        // Storing keeps the month's budget text as read and projects the budget shown.
+        m_sheet->storingClose();
+        QCOMPARE(budgetRecord(12).monthBudget.trimmed(), QStringLiteral("0"));
+        QCOMPARE(budgetRecord(12).balanceToDate.trimmed(), QStringLiteral("1500"));
+        m_state.currentCategory = kCategory;
         m_state.latestMonthText = QStringLiteral(" 4");
         m_sheet->showExpenseMonth(3); // an earlier month: the file's
         QCOMPARE(m_sheet->txtBudg->text(), QStringLiteral(".00"));
@@ -315,6 +320,38 @@ private slots:
         QCOMPARE(m_state.tutorialStep, 5);
         QCOMPARE(done.count(), 1);
         QCOMPARE(m_data->bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+    }
+
+    // Ending the program right after an initiation stores March untouched: the entry
+    // hint is no item and does not reach the month file.
+    void storingRightAfterInitiationLeavesOutTheHint()
+    {
+        openMarch();
+        m_sheet->showEntryHint();
+        m_sheet->storingClose();
+        const GridText::Rows rows = MonthExpenseFiles(folder()).readMonthRecord(2, kCategory).value;
+        QCOMPARE(rows.at(0), (QStringList{QString(), QString()}));
+        QCOMPARE(budgetRecord(3).balanceToDate.trimmed(), QStringLiteral("150"));
+    }
+
+    // A month whose file cannot be read is shown empty with a message and stays
+    // read-only; closing it writes nothing into the monthly budget file.
+    void unreadableMonthStoresNothing()
+    {
+        openMarch();
+        QVERIFY(QFile::remove(folder().path(QStringLiteral("Entries/2exp.dat"))));
+        QVERIFY(QDir(folder().path(QStringLiteral("Entries"))).mkdir(QStringLiteral("2exp.dat")));
+        const QByteArray budgetsBefore = m_data->bytes(QStringLiteral("Entries/16exp.dat"));
+
+        m_sheet->showExpenseMonth(3);
+        QCOMPARE(m_prompter.shown.size(), 1);
+        QVERIFY(m_prompter.lastText().startsWith(QStringLiteral("The expenses of March could not be read.\n")));
+        clickCell(1, 0);
+        QVERIFY(!m_sheet->Text1->isVisible());
+        QVERIFY(m_sheet->cmdExit->isVisible());
+        m_sheet->storingClose(); // as at the end of the program
+        QCOMPARE(m_data->bytes(QStringLiteral("Entries/16exp.dat")), budgetsBefore);
+        QCOMPARE(m_prompter.shown.size(), 1);
     }
 
     void printsTheMonthShown()
