@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 
@@ -30,6 +31,12 @@ StoreStatus writeSettings(const SettingsFile &settings)
     if (StoreStatus error = settings.writeSetting(SettingRecord::skipGetStarted, QStringLiteral("0")))
         return error;
     return settings.writeSetting(SettingRecord::allowance, QStringLiteral("0.00"));
+}
+
+StoreError folderProblem(const QString &path, const QString &what)
+{
+    return {StoreError::Kind::Failed, path,
+            QStringLiteral("The folder %1 %2").arg(QDir::toNativeSeparators(path), what)};
 }
 
 void appendLe(QByteArray &bytes, quint32 value, int size)
@@ -92,7 +99,11 @@ StoreStatus ensureFiles(const DataFolder &folder)
     for (const char *sub : {"Entries", "System", "Help"}) {
         const QString path = folder.path(QLatin1String(sub));
         if (!QDir().mkpath(path))
-            return StoreError::failed(path, QStringLiteral("the folder could not be created."));
+            return folderProblem(path, QStringLiteral("could not be created."));
+        // Every entry is stored here at once; a folder that takes no writes would only
+        // lose what the user types.
+        if (!QFileInfo(path).isWritable())
+            return folderProblem(path, QStringLiteral("cannot be written to."));
     }
 
     const auto emptyGrid = [](int rows) {
@@ -124,11 +135,21 @@ StoreStatus ensureFiles(const DataFolder &folder)
     files.append({folder.system(QStringLiteral("dot.bmp")), bytes(dotBitmap())});
 
     for (const auto &[path, create] : files) {
-        if (QFile::exists(path))
+        const QFileInfo existing(path);
+        if (existing.exists()) {
+            // A file that cannot be read would leave its window empty, and that empty
+            // state would be stored over the file later.
+            if (!existing.isFile() || !existing.isReadable())
+                return StoreError::failed(path, QStringLiteral("it cannot be read."));
             continue;
+        }
         if (StoreStatus error = create(path))
             return error;
     }
+    // Every stored grid is read back through the scratch file.
+    const QFileInfo scratch(folder.system(QStringLiteral("temp.dat")));
+    if (scratch.exists() && (!scratch.isFile() || !scratch.isWritable()))
+        return StoreError::failed(scratch.filePath(), QStringLiteral("it cannot be written to."));
     return {};
 }
 

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <unistd.h>
+
 class FirstRunTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void createdFilesReadBack();
     void leavesExistingFilesAlone();
     void unusableFolderIsReported();
+    void unusableExistingFolderOrFileIsReported_data();
+    void unusableExistingFolderOrFileIsReported();
     void resetPeriodFiles();
 };
 
@@ -119,6 +123,44 @@ void FirstRunTest::unusableFolderIsReported()
     QDir(data.folder.path(QStringLiteral("Entries"))).removeRecursively();
     data.put(QStringLiteral("Entries"), "x");
     QVERIFY(FirstRun::ensureFiles(data.folder));
+}
+
+void FirstRunTest::unusableExistingFolderOrFileIsReported_data()
+{
+    QTest::addColumn<QString>("blocked"); // made unusable before the check
+    QTest::addColumn<QString>("how");     // "folder": a folder where a file belongs; "readonly"; "unreadable"
+    QTest::newRow("scratch file is a folder") << "System/temp.dat" << "folder";
+    QTest::newRow("category file is a folder") << "Entries/12exp.dat" << "folder";
+    QTest::newRow("read-only scratch file") << "System/temp.dat" << "readonly";
+    QTest::newRow("unreadable category file") << "Entries/13exp.dat" << "unreadable";
+    QTest::newRow("read-only Entries folder") << "Entries" << "readonly";
+    QTest::newRow("read-only System folder") << "System" << "readonly";
+}
+
+void FirstRunTest::unusableExistingFolderOrFileIsReported()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, how);
+    if (how != QLatin1String("folder") && geteuid() == 0)
+        QSKIP("permissions do not bind the superuser");
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    data.put(QStringLiteral("System/temp.dat"), "\r\n");
+    const QString path = data.folder.path(blocked);
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        const bool folder = QFileInfo(path).isDir();
+        const QFile::Permissions readOnly = QFile::ReadOwner | (folder ? QFile::ExeOwner : QFile::Permissions());
+        QVERIFY(QFile::setPermissions(path, how == QLatin1String("readonly") ? readOnly : QFile::WriteOwner));
+    }
+
+    const StoreStatus error = FirstRun::ensureFiles(data.folder);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); // lets the folder be removed
+    QVERIFY(error);
+    QCOMPARE(error->path, path);
+    QVERIFY2(error->message.contains(QDir::toNativeSeparators(path)), qPrintable(error->message));
 }
 
 void FirstRunTest::resetPeriodFiles()
