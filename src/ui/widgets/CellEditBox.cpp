@@ -7,16 +7,21 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 // Accepts only texts that Windows-1252 can hold, so nothing typed or pasted is later
-// replaced in the file.
+// replaced in the file, and no control characters: a pasted TAB or line break would
+// split the cell into further cells or rows when the grid text is read back.
 class Cp1252Validator : public QValidator
 {
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        return Cp1252::canEncode(input) ? Acceptable : Invalid;
+        const bool control = std::any_of(input.cbegin(), input.cend(),
+                                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        return !control && Cp1252::canEncode(input) ? Acceptable : Invalid;
     }
 };
 } // namespace

@@ -5,8 +5,9 @@
 class Grid;
 
 // The borderless box that a sheet lays over the current cell of its grid to edit it.
-// It refuses characters that the data files cannot hold (Windows-1252), keeps the
-// typed text within a character limit, and reports Enter instead of passing it on.
+// It refuses characters that the data files cannot hold (Windows-1252) and control
+// characters such as TAB and line breaks, keeps the typed text within a character
+// limit, and reports Enter instead of passing it on.
 class CellEditBox : public QLineEdit
 {
     Q_OBJECT
