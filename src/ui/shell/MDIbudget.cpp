@@ -123,6 +123,8 @@ void MDIbudget::startUp()
     budgetSheet(); // loaded at start, shown only when no password is asked
     if (m_state.passwordLine.isEmpty())
         m_budget->showBudgetSheet();
+    else
+        m_toolbar->setEnabled(false); // until the password is given
     layoutChildren();
 }
 
@@ -372,11 +374,12 @@ void MDIbudget::startCalculator()
         m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
-void MDIbudget::openNotes()
+bool MDIbudget::openNotes()
 {
     const QString problem = m_tools->openNotes(m_folder.entries(QStringLiteral("15exp.dat")));
     if (!problem.isEmpty())
         m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    return problem.isEmpty();
 }
 
 void MDIbudget::startCalculatorFromMenu()
@@ -388,9 +391,9 @@ void MDIbudget::startCalculatorFromMenu()
 
 void MDIbudget::openNotesFromMenu()
 {
-    openNotes();
-    // The sheet stays disabled until the summary, the expense sheet or help closes.
-    if (m_budget)
+    // The sheet stays disabled until the summary, the expense sheet or help closes; when
+    // no editor started there is nothing to wait for.
+    if (openNotes() && m_budget)
         m_budget->setEnabled(false);
     closeChildren({QStringLiteral("help")});
 }

@@ -93,7 +93,7 @@ private:
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
     void addSeparator(QMenu *menu, const QString &name);
     void startCalculator();
-    void openNotes();
+    bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();
     void hideEditBoxes();
     void expenseVisitEnded(bool byClose);

@@ -96,6 +96,10 @@ void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch()
     QCOMPARE(frame.state().passwordLine, passwordLine);
     QCOMPARE(frame.state().getStartedOff.size(), 25);
     QCOMPARE(frame.state().getStartedOff.trimmed().toDouble(), getStartedValue);
+    // A password keeps the sheets out of sight and the toolbar off until it is given.
+    const bool locked = !passwordLine.isEmpty();
+    QCOMPARE(frame.budgetSheet()->isVisible(), !locked);
+    QCOMPARE(frame.toolbar()->isEnabled(), !locked);
 }
 
 void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
@@ -114,7 +118,12 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
         {"mnuUninstall", "&Uninstall"},     {"mnuExit", "E&xit"},             {"mnuCopy", "&Copy"},
         {"mnuAnnuity", "&Annuity"},         {"mnuLoan", "&Loan"},             {"mnuMoIntr", "Monthly &Interest"},
         {"mnuMortgage", "&Mortgage"},       {"mnuSavings", "&Savings"},       {"mnuWithdrawal", "&Withdrawal"},
-        {"mnuOverview", "&Overview"},       {"mnuInitiate", "New B&udget"},   {"mnuSum", "&Summary"},
+        {"mnuOverview", "&Overview"},       {"mnuBudg", "&Budgets"},          {"mnuCat", "&Categories"},
+        {"mnuExpense", "&Expenses"},        {"mnuIncome", "&Income"},         {"mnuInitiate", "New B&udget"},
+        {"mnuNote", "&Notes"},              {"mnuRet", "P&lanning"},          {"mnuPrint", "Printin&g"},
+        {"mnuRecord", "&Records"},          {"mnuSum", "&Summary"},           {"mnuFasthlp", "Help"},
+        {"mnuFastIncome", "Income"},        {"mnuFastSummary", "Summary"},    {"mnuFastNotes", "Notes"},
+        {"mnuFastCalc", "Calculator"},
         {"mnuPrintHelp", "&Print"},         {"mnuTut", "T&utorial"},          {"mnuAbout", "&About  Quorvale"}};
     for (const auto &[name, caption] : items) {
         auto *action = frame.findChild<QAction *>(name);
@@ -129,11 +138,23 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
     for (const auto &[name, key] : keys)
         QCOMPARE(frame.findChild<QAction *>(name)->shortcut(), key);
 
-    // Separators sit where the menus group their items.
-    const QList<QAction *> file = frame.findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
-    QCOMPARE(file.size(), 7);
-    QVERIFY(file[1]->isSeparator());
-    QVERIFY(file[5]->isSeparator());
+    // Every menu in order, separators ("-" before the name) and submenus included.
+    const auto tree = [&](const QString &menuName) {
+        QStringList out;
+        for (QAction *a : frame.findChild<QMenu *>(menuName)->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : QString())
+                       + (a->menu() ? a->menu()->objectName() : a->objectName());
+        return out.join(QLatin1Char(' '));
+    };
+    QCOMPARE(tree("mnuFile"), QStringLiteral("mnuRecordSave -mnuDivide5 mnuPassword mnuPrinting mnuUninstall -Divide6 mnuExit"));
+    QCOMPARE(tree("mnuEdit"), QStringLiteral("mnuCopy"));
+    QCOMPARE(tree("mnuOption"), QStringLiteral("mnuAnnuity mnuLoan mnuMoIntr mnuMortgage mnuSavings mnuWithdrawal"));
+    QCOMPARE(tree("mnuHelp"), QStringLiteral("mnuTopics -mnuDivide mnuFastkeys mnuPrintHelp mnuTut -mnuDivide2 mnuAbout"));
+    QCOMPARE(tree("mnuTopics"), QStringLiteral("mnuOverview -mnuDivide6 mnuBudg mnuCat mnuExpense mnuIncome mnuInitiate "
+                                               "mnuNote mnuRet mnuPrint mnuRecord mnuSum"));
+    QCOMPARE(tree("mnuFastkeys"), QStringLiteral("mnuFasthlp mnuFastIncome mnuFastSummary mnuFastNotes mnuFastCalc"));
+    QCOMPARE(frame.findChild<QMenu *>(QStringLiteral("mnuTopics"))->title(), QStringLiteral("Help &Topics"));
+    QCOMPARE(frame.findChild<QMenu *>(QStringLiteral("mnuFastkeys"))->title(), QStringLiteral("&Fastkeys"));
 }
 
 void MDIbudgetTest::toolbarFollowsTheMiddleOfTheFrame()
@@ -308,6 +329,13 @@ void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
     frame.findChild<QAction *>(QStringLiteral("mnuFastNotes"))->trigger();
     QVERIFY(!frame.budgetSheet()->isEnabled());
     QVERIFY(prompter.shown.isEmpty());
+
+    // No editor started: the user is told, and the sheet is not left waiting for one.
+    frame.budgetSheet()->setEnabled(true);
+    qputenv("QUORVALE_NOTES_EDITOR", "/nonexistent/editor");
+    frame.findChild<QAction *>(QStringLiteral("mnuFastNotes"))->trigger();
+    QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY(frame.budgetSheet()->isEnabled());
     qunsetenv("QUORVALE_NOTES_EDITOR");
 }
 
