@@ -113,7 +113,14 @@ void Expense::buildControls()
     Grid1->setHighlight(false);
     connect(Grid1, &Grid::mousePressed, this, [this](Qt::MouseButton, const QPoint &pos) { gridPressed(pos); });
     connect(Grid1, &Grid::clicked, this, &Expense::gridClicked);
-    connect(Grid1, &Grid::keyPressed, this, [this] { hideEditBox(); });
+    connect(Grid1, &Grid::keyPressed, this, [this](int key) {
+        if (CellEditBox::opensEntry(key)) {
+            m_pressOnHeader = false;
+            gridClicked(); // the keyboard's way to click the current cell
+        } else {
+            hideEditBox();
+        }
+    });
     connect(Grid1, &Grid::currentCellChanged, this, [this] { Text1->setCellText(Grid1->text()); });
 
     Picture1 = new QWidget(this);

@@ -31,6 +31,10 @@ public:
     // The cell's rectangle in pixels within the grid, as the grid draws it.
     static QRect cellRect(const Grid &grid, int row, int col);
 
+    // The keys that open the box on a grid's current cell from the keyboard, as a click
+    // (or double-click) on the cell does with the mouse: Enter and F2.
+    static bool opensEntry(int key);
+
 signals:
     void enterPressed();
 

@@ -135,6 +135,31 @@ private slots:
         QVERIFY(m_sheet->x() < 0);
     }
 
+    // Enter or F2 on the grid opens the box on the current cell, as a click does.
+    void keyboardOpensTheEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("F2") << int(Qt::Key_F2);
+    }
+    void keyboardOpensTheEntry()
+    {
+        QFETCH(int, key);
+        openMarch();
+        QWidget *view = m_sheet->Grid1->findChild<QTableView *>();
+        m_sheet->Grid1->setRow(3);
+        m_sheet->Grid1->setCol(0);
+        QTest::keyClick(view, Qt::Key_Down);
+        QVERIFY(!m_sheet->Text1->isVisible());
+        QTest::keyClick(view, Qt::Key(key));
+        QVERIFY(m_sheet->Text1->isVisible());
+        QCOMPARE(m_sheet->Grid1->row(), 4);
+        QCOMPARE(m_sheet->Text1->geometry().topLeft(),
+                 CellEditBox::cellRect(*m_sheet->Grid1, 4, 0).topLeft() + m_sheet->Grid1->pos() + QPoint(1, 1));
+        type(QStringLiteral("Bus"));
+        QCOMPARE(m_sheet->Grid1->cellText(4, 0), QStringLiteral("Bus"));
+    }
+
     void amountEntryRule_data()
     {
         QTest::addColumn<QString>("typed");
