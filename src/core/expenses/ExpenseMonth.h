@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/EntryRule.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/StoreResult.h"
@@ -15,7 +16,7 @@ class ExpenseMonth
 {
 public:
     static constexpr int SummedRows = 60;            // rows that count towards the expenditure
-    static constexpr double AmountLimit = 9999999.99; // amount keys stop once the text reads more
+    static constexpr double AmountLimit = EntryRule::AmountLimit; // amount keys stop once the text reads more
 
     // The figures shown under the items.
     struct Figures

@@ -31,4 +31,17 @@ QString confirmedAmount(const QString &typed)
     return readsAsNumber(typed, &value) ? formatAmount(value, AmountForm::TwoDecimals) : typed;
 }
 
+bool withinLimit(const QString &typed)
+{
+    double value = 0;
+    if (!readsAsNumber(typed, &value))
+        value = parseAmount(typed);
+    return std::isfinite(value) && std::fabs(value) <= AmountLimit;
+}
+
+QString beyondLimitText()
+{
+    return QStringLiteral("This amount is too large. An amount can be at most 9999999.99.");
+}
+
 } // namespace EntryRule

@@ -14,4 +14,15 @@ bool readsAsNumber(const QString &typed, double *value = nullptr);
 // "0.00"; any other text, the empty one included, stays exactly as typed.
 QString confirmedAmount(const QString &typed);
 
+// The largest amount a sheet takes: a budget's text must fit the 10-character fields of
+// the monthly budget file ("9999999.99"), and no figure may grow past what the sums
+// can hold.
+constexpr double AmountLimit = 9999999.99;
+
+// Whether a confirmed amount stays within the limit; text without a number counts 0.
+bool withinLimit(const QString &typed);
+
+// The message for an amount beyond the limit.
+QString beyondLimitText();
+
 } // namespace EntryRule

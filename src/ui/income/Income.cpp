@@ -203,6 +203,11 @@ void Income::enterPressed()
         Text1->setFocus();
         return;
     }
+    if (!EntryRule::withinLimit(Text1->text())) {
+        m_frame.prompter().tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        Text1->setFocus();
+        return;
+    }
     const QString amount = EntryRule::confirmedAmount(Text1->text());
     if (refuseIfTooLong(row, 1, amount))
         return;

@@ -390,6 +390,11 @@ void budget::confirmCellEdit(Grid *grid)
     CellEditBox *box = boxOf(grid);
     const int row = grid->row();
     const int col = grid->col();
+    if (col == 1 && !EntryRule::withinLimit(box->text())) {
+        m_frame.prompter().tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        box->setFocus();
+        return;
+    }
     const bool refused = col == 1 && parseAmount(box->text()) < 0; // negative budgets are refused
     const QString cellText = col == 0 ? box->text() : (refused ? grid->text() : EntryRule::confirmedAmount(box->text()));
 

@@ -3,6 +3,7 @@
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/EntryRule.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
 
@@ -42,6 +43,7 @@ private slots:
     void opensFromFileAndTotalsRowsOneToNineteen();
     void confirmedAmount_data();
     void confirmedAmount();
+    void amountBeyondLimitIsRefused();
     void itemTakesTwentyCharactersAndBackspaceStillWorks();
     void clear_data();
     void clear();
@@ -95,6 +97,19 @@ void IncomeSheetTest::confirmedAmount()
     QCOMPARE(income->Label2->text(), total);
     QVERIFY(!income->Text1->isVisible());
     QVERIFY(income->cmdClose->hasFocus() || !QApplication::focusWidget());
+}
+
+void IncomeSheetTest::amountBeyondLimitIsRefused()
+{
+    PlanningFixture f;
+    writeIncome(f.data, QStringLiteral("Pension\t100.00\r\t\r\t"));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    enter(income, 2, 1, QStringLiteral("1e400"));
+    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    QCOMPARE(income->Grid1->cellText(2, 1), QString());
+    QCOMPARE(income->Label2->text(), QStringLiteral("100.00"));
+    QVERIFY(income->Text1->isVisible());
 }
 
 void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()

@@ -1,6 +1,7 @@
 #include "PlanningFixture.h"
 
 #include "core/store/CategoryFile.h"
+#include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
@@ -44,6 +45,8 @@ class BudgetSheetTest : public QObject
 private slots:
     void userListsIncomeAndAssignsABudget();
     void doubleClickWithoutAllowanceOpensNoBox();
+    void budgetBeyondLimitIsRefused_data();
+    void budgetBeyondLimitIsRefused();
     void confirmedBudget_data();
     void confirmedBudget();
     void overAssignmentIsReportedAndTheChangeWritten();
@@ -151,6 +154,31 @@ void BudgetSheetTest::confirmedBudget()
     QCOMPARE(f.panel().Label8->text(), assigned);
     QCOMPARE(f.frame->state().namesDirty, 1);
     QVERIFY(f.prompter.shown.isEmpty());
+}
+
+void BudgetSheetTest::budgetBeyondLimitIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("eight digits would be cut in the monthly budget file") << QStringLiteral("12345678");
+    QTest::newRow("beyond what a number holds") << QStringLiteral("1e400");
+}
+
+// The box stays open with the typed text; the cell and the files keep what they had.
+void BudgetSheetTest::budgetBeyondLimitIsRefused()
+{
+    QFETCH(QString, typed);
+    PlanningFixture f(QStringLiteral("2000.00"));
+    CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t100.00"));
+    const QByteArray before = f.data.bytes(QStringLiteral("Entries/12exp.dat"));
+    f.start();
+    budget &sheet = f.sheet();
+    typeInto(sheet, sheet.Grid1, 1, 1, QString(), typed);
+    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("100.00"));
+    QVERIFY(sheet.txtExpense->isVisible());
+    QCOMPARE(sheet.txtExpense->text(), typed);
+    QCOMPARE(f.panel().Label8->text(), QStringLiteral("100.00"));
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), before);
 }
 
 // Period running since March (latest month 3): the change writes months 3 to 12.
