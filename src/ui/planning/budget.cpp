@@ -221,6 +221,9 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
         }
         m_frame.prompter().tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     }
+    // A file that is there but could not be read must not be saved over with an empty grid.
+    m_unreadable[grid == Grid1 ? 0 : 1] = !loaded.ok() && loaded.error->kind == StoreError::Kind::Failed
+                                          && m_frame.state().showingRecords == 0;
     grid->setRows(1);
     for (const QStringList &cells : loaded.value)
         grid->addItem(cells.join(QLatin1Char('\t')));
@@ -267,6 +270,17 @@ bool budget::saveCategoryNames()
     Grid *const grids[] = {Grid1, Grid4};
     for (int i = 0; i < 2; ++i) {
         grids[i]->setHighlight(false);
+        if (m_unreadable[i]) {
+            if (state.namesDirty == 1)
+                m_frame.prompter().tell(
+                    QStringLiteral("The names and budgets of categories %1 to %2 were not saved: their file %3 "
+                                   "could not be read when it was loaded, and saving now would replace it.")
+                        .arg(categoryOf(grids[i], 1))
+                        .arg(categoryOf(grids[i], RowsPerGrid))
+                        .arg(m_frame.folder().entries(files[i])),
+                    Prompter::appTitle(), Prompter::Icon::Exclamation);
+            continue;
+        }
         const CategoryFile file(m_frame.folder().entries(files[i]));
         if (const StoreStatus problem = file.saveCategoryText(GridText::gridText(gridRows(*grids[i])))) {
             m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);

@@ -109,4 +109,5 @@ private:
     Filler &m_panel;
     QString m_recordsDirectory;
     int m_hoveredCategory = 0;
+    bool m_unreadable[2] = {false, false}; // Grid1's, Grid4's file could not be read at the last load
 };

@@ -1,5 +1,7 @@
 #include "PlanningFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -64,6 +66,7 @@ private slots:
     void recordsViewWithoutSecondFileFallsBack();
     void endingSavesNamesOnlyInNormalUse_data();
     void endingSavesNamesOnlyInNormalUse();
+    void unreadableCategoryFileIsNotSavedOver();
     void layoutFollowsTheFrame();
     void editBoxRefusesWhatTheFilesCannotHold();
 };
@@ -499,6 +502,25 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse_data()
     QTest::newRow("normal use") << 0 << 0 << true;
     QTest::newRow("records shown") << 1 << 0 << false;
     QTest::newRow("tutorial running") << 0 << 3 << false;
+}
+
+// A category file that is there but cannot be read (here a folder in its place) loads
+// as an empty grid; saving skips it rather than replacing the file with that grid.
+void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    QFile::remove(f.data.folder.entries(QStringLiteral("13exp.dat")));
+    QVERIFY(QDir().mkpath(f.data.folder.entries(QStringLiteral("13exp.dat"))));
+    f.start();
+    QCOMPARE(f.prompter.shown.size(), 1); // the read failure, named at load
+    f.prompter.shown.clear();
+    budget &sheet = f.sheet();
+    typeInto(sheet, sheet.Grid1, 1, 0, QStringLiteral("Rent"), QStringLiteral("50"));
+    f.frame->endProgram();
+    QCOMPARE(f.prompter.shown.size(), 1);
+    QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 26 to 50 were not saved")));
+    const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
+    QCOMPARE(rows.value.at(0), (QStringList{QStringLiteral("Rent"), QStringLiteral("50.00")})); // the readable grid is saved
 }
 
 void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
