@@ -85,7 +85,12 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
                             Look::arial());
 
     connect(Grid1, &Grid::mousePressed, Text1, &QWidget::hide);
-    connect(Grid1, &Grid::keyPressed, Text1, &QWidget::hide);
+    connect(Grid1, &Grid::keyPressed, this, [this](int key) {
+        if (CellEditBox::opensEntry(key))
+            gridClicked(); // the keyboard's way to the click
+        else
+            Text1->hide();
+    });
     connect(Grid1, &Grid::clicked, this, &Income::gridClicked);
     connect(Grid1, &Grid::currentCellChanged, this, [this] { Text1->setCellText(Grid1->text()); });
     connect(Text1, &CellEditBox::enterPressed, this, &Income::enterPressed);

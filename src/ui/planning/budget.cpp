@@ -186,7 +186,12 @@ void budget::wireGrid(Grid *grid)
     connect(grid, &Grid::mousePressed, this, [this] { hideEditBoxes(); });
     connect(grid, &Grid::clicked, this, &budget::gridClicked);
     connect(grid, &Grid::doubleClicked, this, [this, grid] { gridDoubleClicked(grid); });
-    connect(grid, &Grid::keyPressed, this, [this, grid] { boxOf(grid)->hide(); });
+    connect(grid, &Grid::keyPressed, this, [this, grid](int key) {
+        if (CellEditBox::opensEntry(key))
+            gridDoubleClicked(grid); // the keyboard's way to the double-click
+        else
+            boxOf(grid)->hide();
+    });
     connect(grid, &Grid::mouseMoved, this, &budget::hideMarkers);
 }
 

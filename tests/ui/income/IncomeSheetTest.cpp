@@ -44,6 +44,7 @@ private slots:
     void confirmedAmount_data();
     void confirmedAmount();
     void amountBeyondLimitIsRefused();
+    void keyboardOpensTheEntry();
     void itemTakesTwentyCharactersAndBackspaceStillWorks();
     void clear_data();
     void clear();
@@ -110,6 +111,26 @@ void IncomeSheetTest::amountBeyondLimitIsRefused()
     QCOMPARE(income->Grid1->cellText(2, 1), QString());
     QCOMPARE(income->Label2->text(), QStringLiteral("100.00"));
     QVERIFY(income->Text1->isVisible());
+}
+
+// Enter on the grid opens the box on the current cell, as a click does.
+void IncomeSheetTest::keyboardOpensTheEntry()
+{
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    QWidget *view = GridMouse::viewport(income->Grid1)->parentWidget();
+    income->Grid1->setRow(1);
+    income->Grid1->setCol(0);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(income->Text1->isVisible());
+    QTest::keyClicks(income->Text1, QStringLiteral("Rent"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QTest::keyClicks(income->Text1, QStringLiteral("800"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Grid1->cellText(2, 0), QStringLiteral("Rent"));
+    QCOMPARE(income->Label2->text(), QStringLiteral("800.00"));
 }
 
 void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()

@@ -67,6 +67,7 @@ private slots:
     void endingSavesNamesOnlyInNormalUse_data();
     void endingSavesNamesOnlyInNormalUse();
     void unreadableCategoryFileIsNotSavedOver();
+    void keyboardOpensTheEditBox();
     void layoutFollowsTheFrame();
     void editBoxRefusesWhatTheFilesCannotHold();
 };
@@ -521,6 +522,27 @@ void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
     QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 26 to 50 were not saved")));
     const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
     QCOMPARE(rows.value.at(0), (QStringList{QStringLiteral("Rent"), QStringLiteral("50.00")})); // the readable grid is saved
+}
+
+// Enter or F2 on a grid opens the box on its current cell, as a double-click does.
+void BudgetSheetTest::keyboardOpensTheEditBox()
+{
+    PlanningFixture f(QStringLiteral("500.00"));
+    f.start();
+    budget &sheet = f.sheet();
+    QWidget *view = GridMouse::viewport(sheet.Grid4)->parentWidget();
+    sheet.Grid4->setRow(2);
+    sheet.Grid4->setCol(1);
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(!sheet.txtExpense2->isVisible());
+    QTest::keyClick(view, Qt::Key_F2);
+    QVERIFY(sheet.txtExpense2->isVisible());
+    QTest::keyClicks(sheet.txtExpense2, QStringLiteral("75"));
+    QTest::keyClick(sheet.txtExpense2, Qt::Key_Return);
+    QCOMPARE(sheet.Grid4->cellText(3, 1), QStringLiteral("75.00"));
+    QCOMPARE(f.panel().Label8->text(), QStringLiteral("75.00"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(sheet.txtExpense2->isVisible());
 }
 
 void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
