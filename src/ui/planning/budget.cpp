@@ -545,7 +545,9 @@ bool budget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (const QVariant category = watched->property("category"); category.isValid()) {
-        if (type == QEvent::Enter || type == QEvent::MouseMove)
+        // Only an enabled button shows its marker: a click on the marker presses it.
+        const bool enabled = static_cast<QWidget *>(watched)->isEnabled();
+        if (enabled && (type == QEvent::Enter || type == QEvent::MouseMove))
             showMarker(category.toInt());
         return false;
     }

@@ -306,6 +306,10 @@ void BudgetSheetTest::hoverMarkerShowsAndPressesTheCategory()
     budget &sheet = f.sheet();
     QSignalSpy clicks(&sheet, &budget::categoryButtonClicked);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    // A category without a budget has a disabled button and so no marker to press.
+    QApplication::sendEvent(sheet.categoryButton(30), &enter);
+    QVERIFY(!sheet.Picture9->isVisible());
+    sheet.categoryButton(30)->setEnabled(true);
     QApplication::sendEvent(sheet.categoryButton(30), &enter);
     QVERIFY(sheet.Picture9->isVisible());
     QCOMPARE(sheet.Label9->text(), QStringLiteral("30"));
