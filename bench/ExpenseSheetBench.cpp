@@ -15,7 +15,6 @@
 #include "ui/shell/AppState.h"
 #include "ui/widgets/Grid.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,14 +69,3 @@ void BM_ShowExpenseMonth(benchmark::State &state)
 }
 BENCHMARK(BM_ShowExpenseMonth)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

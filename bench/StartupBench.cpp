@@ -8,7 +8,7 @@
 #include "core/store/FirstRun.h"
 #include "ui/shell/MDIbudget.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
 
@@ -38,14 +38,3 @@ static void BM_FrameStartUpShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FrameStartUpShown)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

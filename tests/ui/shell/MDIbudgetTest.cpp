@@ -1,6 +1,4 @@
-#include "FakePrompter.h"
-#include "FixedClock.h"
-#include "TempDataFolder.h"
+#include "../planning/PlanningFixture.h"
 
 #include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
@@ -293,12 +291,8 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
     QFETCH(int, showingRecords);
     QFETCH(bool, saved);
     qputenv("QUORVALE_CALCULATOR", "true");
-    TempDataFolder data;
-    QVERIFY(!FirstRun::ensureFiles(data.folder));
-    FakePrompter prompter;
-    FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
-    frame.startUp();
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
     frame.budgetSheet()->findChild<Grid *>(QStringLiteral("Grid1"))->setCellText(2, 0, QStringLiteral("Rent"));
     frame.state().namesDirty = 1;
     frame.state().showingRecords = showingRecords;
@@ -306,7 +300,7 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
         frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
     else
         frame.toolbar()->Picture8->click();
-    const auto rows = CategoryFile(data.folder.entries(CategoryFile::firstGridFileName())).loadCategoryRows(data.folder);
+    const auto rows = CategoryFile(f.data.folder.entries(CategoryFile::firstGridFileName())).loadCategoryRows(f.data.folder);
     QVERIFY(rows.ok());
     QCOMPARE(rows.value.at(1).value(0) == QStringLiteral("Rent"), saved);
     QCOMPARE(frame.state().namesDirty, saved ? 0 : 1);
@@ -317,36 +311,28 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
 void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
 {
     qputenv("QUORVALE_NOTES_EDITOR", "true");
-    TempDataFolder data;
-    QVERIFY(!FirstRun::ensureFiles(data.folder));
-    FakePrompter prompter;
-    FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
-    frame.startUp();
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
     frame.toolbar()->Picture7->click();
     QVERIFY(frame.budgetSheet()->isEnabled());
     QCOMPARE(frame.state().helpTopic, 6);
     frame.findChild<QAction *>(QStringLiteral("mnuFastNotes"))->trigger();
     QVERIFY(!frame.budgetSheet()->isEnabled());
-    QVERIFY(prompter.shown.isEmpty());
+    QVERIFY(f.prompter.shown.isEmpty());
 
     // No editor started: the user is told, and the sheet is not left waiting for one.
     frame.budgetSheet()->setEnabled(true);
     qputenv("QUORVALE_NOTES_EDITOR", "/nonexistent/editor");
     frame.findChild<QAction *>(QStringLiteral("mnuFastNotes"))->trigger();
-    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(frame.budgetSheet()->isEnabled());
     qunsetenv("QUORVALE_NOTES_EDITOR");
 }
 
 void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
 {
-    TempDataFolder data;
-    QVERIFY(!FirstRun::ensureFiles(data.folder));
-    FakePrompter prompter;
-    FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
-    frame.startUp();
+    PlanningFixture f;
+    MDIbudget &frame = f.start();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no sheet open
