@@ -245,9 +245,8 @@ void Income::printIncome(PrintJob &job, bool endDocument) const
 
 void Income::printClicked()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<Printer>(m_frame.folder(), m_frame.prompter());
-    printIncome(m_printer->job());
+    Printer printer(m_frame.folder(), m_frame.prompter());
+    printIncome(printer.job());
 }
 
 bool Income::closing()

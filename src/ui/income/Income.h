@@ -4,13 +4,10 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class CellEditBox;
 class Grid;
 class MDIbudget;
 class PrintJob;
-class Printer;
 class QLabel;
 class QPushButton;
 
@@ -62,6 +59,5 @@ private:
     QString sourceDirectory() const;
 
     MDIbudget &m_frame;
-    std::unique_ptr<Printer> m_printer;
     bool m_closed = false;
 };
