@@ -4,8 +4,11 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
-// Records every message box and answers questions from a queue (Yes when empty).
+// Records every message box and answers questions from a queue. A question that no
+// test queued an answer for fails the running test (and is answered No), so a road
+// that asks more than the test expects cannot pass unnoticed.
 class FakePrompter : public Prompter
 {
 public:
@@ -21,7 +24,12 @@ public:
         shown.append({text, title, buttons, icon});
         if (buttons == Buttons::Ok)
             return Answer::Ok;
-        return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
+        if (answers.isEmpty()) {
+            unexpected.append(text);
+            QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
+            return Answer::No;
+        }
+        return answers.takeFirst();
     }
 
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
@@ -33,6 +41,7 @@ public:
         return out;
     }
 
-    QList<Answer> answers; // answers for the next questions, in order
+    QList<Answer> answers;   // answers for the next questions, in order
     QList<Shown> shown;
+    QStringList unexpected;  // questions asked with no answer queued
 };

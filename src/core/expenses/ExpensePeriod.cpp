@@ -16,30 +16,30 @@ QString blankSigned(int value)
 
 namespace ExpensePeriod {
 
-StoreStatus initiate(const DataFolder &folder, int startMonth, const QStringList &budgets)
+StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringList &budgets)
 {
-    if (StoreStatus error = MonthlyBudgetFile::inEntries(folder).initiatePeriod(startMonth, budgets))
+    if (StoreFailure error = MonthlyBudgetFile::inEntries(folder).initiatePeriod(startMonth, budgets))
         return error;
-    if (StoreStatus error = MonthExpenseFiles(folder).openMonthFile(startMonth))
+    if (StoreFailure error = MonthExpenseFiles(folder).openMonthFile(startMonth))
         return error;
     const SettingsFile settings = SettingsFile::inEntries(folder);
-    if (StoreStatus error = settings.writeSetting(SettingRecord::latestMonth, blankSigned(startMonth + 1)))
+    if (StoreFailure error = settings.writeSetting(SettingRecord::latestMonth, blankSigned(startMonth + 1)))
         return error;
-    if (StoreStatus error = settings.writeSetting(SettingRecord::periodStartMonth, blankSigned(startMonth)))
+    if (StoreFailure error = settings.writeSetting(SettingRecord::periodStartMonth, blankSigned(startMonth)))
         return error;
     return settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
 }
 
-StoreStatus openNextMonth(const DataFolder &folder, int latestMonth)
+StoreFailure openNextMonth(const DataFolder &folder, int latestMonth)
 {
-    if (StoreStatus error = MonthExpenseFiles(folder).openMonthFile(latestMonth))
+    if (StoreFailure error = MonthExpenseFiles(folder).openMonthFile(latestMonth))
         return error;
     return SettingsFile::inEntries(folder).writeSetting(SettingRecord::latestMonth, blankSigned(latestMonth + 1));
 }
 
-StoreStatus saveMonth(const DataFolder &folder, const StoredMonth &month)
+StoreFailure saveMonth(const DataFolder &folder, const StoredMonth &month)
 {
-    if (StoreStatus error = MonthlyBudgetFile::inEntries(folder).storeMonth(
+    if (StoreFailure error = MonthlyBudgetFile::inEntries(folder).storeMonth(
             month.category, month.monthIndex, month.monthBudget, month.previousSpent, month.expenditure,
             month.balance, month.assigned))
         return error;

@@ -16,11 +16,11 @@ namespace ExpensePeriod {
 // budget text of category c), the start month's expense file from the template, then
 // the settings latestMonth (startMonth + 1), periodStartMonth (startMonth) and
 // entriesMade ("1").
-StoreStatus initiate(const DataFolder &folder, int startMonth, const QStringList &budgets);
+StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringList &budgets);
 
 // Next in latest month `latestMonth` (1 = January .. 11 = November): the expense file of
 // month index latestMonth from the template, then latestMonth + 1 into the settings.
-StoreStatus openNextMonth(const DataFolder &folder, int latestMonth);
+StoreFailure openNextMonth(const DataFolder &folder, int latestMonth);
 
 // A month of one category as the storing close hands it over.
 struct StoredMonth
@@ -38,6 +38,6 @@ struct StoredMonth
 // Spent to date and balance into the monthly budget file for the month and every later
 // month (the balance grows by one assigned budget a month), then the items into the
 // month's expense file.
-StoreStatus saveMonth(const DataFolder &folder, const StoredMonth &month);
+StoreFailure saveMonth(const DataFolder &folder, const StoredMonth &month);
 
 } // namespace ExpensePeriod

@@ -16,7 +16,7 @@ bool CategoryFile::fits(const QString &gridText)
     return gridText.size() <= Limit;
 }
 
-StoreStatus CategoryFile::saveCategoryText(const QString &gridText) const
+StoreFailure CategoryFile::saveCategoryText(const QString &gridText) const
 {
     return LineFile::writeLineFile(m_path, Scrambler::scrambleText(gridText, Limit));
 }

@@ -26,7 +26,7 @@ public:
     static bool fits(const QString &gridText);
 
     // Scrambles the first 600 characters and writes them as a line file.
-    StoreStatus saveCategoryText(const QString &gridText) const;
+    StoreFailure saveCategoryText(const QString &gridText) const;
 
     // Reads the file whole, unscrambles its first 600 characters and splits them into
     // rows through the scratch file: a stored text shorter than 600 characters comes

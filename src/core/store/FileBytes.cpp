@@ -18,7 +18,7 @@ StoreResult<QByteArray> readFile(const QString &path)
     return {bytes, {}};
 }
 
-StoreStatus replaceFile(const QString &path, const QByteArray &bytes)
+StoreFailure replaceFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

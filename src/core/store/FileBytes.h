@@ -13,6 +13,6 @@ StoreResult<QByteArray> readFile(const QString &path);
 
 // Replaces the file with the bytes. The old contents stay until the new ones are
 // completely written, so a failed write loses nothing.
-StoreStatus replaceFile(const QString &path, const QByteArray &bytes);
+StoreFailure replaceFile(const QString &path, const QByteArray &bytes);
 
 } // namespace FileBytes

@@ -24,11 +24,11 @@ namespace {
 constexpr int CategoryGridRows = 25;
 constexpr int IncomeGridRows = 21;
 
-StoreStatus writeSettings(const SettingsFile &settings)
+StoreFailure writeSettings(const SettingsFile &settings)
 {
-    if (StoreStatus error = settings.resetPeriod())
+    if (StoreFailure error = settings.resetPeriod())
         return error;
-    if (StoreStatus error = settings.writeSetting(SettingRecord::skipGetStarted, QStringLiteral("0")))
+    if (StoreFailure error = settings.writeSetting(SettingRecord::skipGetStarted, QStringLiteral("0")))
         return error;
     return settings.writeSetting(SettingRecord::allowance, QStringLiteral("0.00"));
 }
@@ -94,7 +94,7 @@ QByteArray monthTemplate()
     return Cp1252::encode(record).repeated(MonthExpenseFiles::Categories);
 }
 
-StoreStatus ensureFiles(const DataFolder &folder)
+StoreFailure ensureFiles(const DataFolder &folder)
 {
     for (const char *sub : {"Entries", "System", "Help"}) {
         const QString path = folder.path(QLatin1String(sub));
@@ -115,7 +115,7 @@ StoreStatus ensureFiles(const DataFolder &folder)
         return [content](const QString &path) { return FileBytes::replaceFile(path, content); };
     };
 
-    QList<QPair<QString, std::function<StoreStatus(const QString &)>>> files;
+    QList<QPair<QString, std::function<StoreFailure(const QString &)>>> files;
     for (int m = 0; m <= 11; ++m)
         files.append({folder.entries(MonthExpenseFiles::monthFileName(m)), bytes({})});
     files.append({folder.entries(CategoryFile::firstGridFileName()), emptyGrid(CategoryGridRows)});
@@ -143,7 +143,7 @@ StoreStatus ensureFiles(const DataFolder &folder)
                 return StoreError::failed(path, QStringLiteral("it cannot be read."));
             continue;
         }
-        if (StoreStatus error = create(path))
+        if (StoreFailure error = create(path))
             return error;
     }
     // Every stored grid is read back through the scratch file.

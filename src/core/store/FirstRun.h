@@ -15,7 +15,7 @@ namespace FirstRun {
 // they are. Reports the first folder or file that could not be created, a folder
 // that cannot be written to, an existing file that cannot be read, and a scratch
 // file that cannot be written.
-StoreStatus ensureFiles(const DataFolder &folder);
+StoreFailure ensureFiles(const DataFolder &folder);
 
 // The records directory offered when none was used yet: the home folder + "/QV-Records".
 QString defaultRecordsFolder();

@@ -14,7 +14,7 @@ StoreResult<QString> readWholeText(const QString &path)
     return {Cp1252::decode(bytes.value), {}};
 }
 
-StoreStatus writeLineFile(const QString &path, const QString &text)
+StoreFailure writeLineFile(const QString &path, const QString &text)
 {
     return FileBytes::replaceFile(path, Cp1252::encode(text) + "\r\n");
 }
@@ -48,7 +48,7 @@ QStringList splitLines(const QString &text)
 StoreResult<QStringList> splitIntoLines(const DataFolder &folder, const QString &text)
 {
     const QString scratch = folder.system(QStringLiteral("temp.dat"));
-    if (StoreStatus error = writeLineFile(scratch, text))
+    if (StoreFailure error = writeLineFile(scratch, text))
         return {{}, error};
     return readLines(scratch);
 }

@@ -15,7 +15,7 @@ namespace LineFile {
 StoreResult<QString> readWholeText(const QString &path);
 
 // Replaces the file with the text followed by CR LF.
-StoreStatus writeLineFile(const QString &path, const QString &text);
+StoreFailure writeLineFile(const QString &path, const QString &text);
 
 // The file line by line (see splitLines). A missing file gives Kind::Missing.
 StoreResult<QStringList> readLines(const QString &path);

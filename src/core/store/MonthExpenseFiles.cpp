@@ -71,7 +71,7 @@ StoreResult<GridText::Rows> MonthExpenseFiles::readMonthRecord(int monthIndex, i
     return {rows, {}};
 }
 
-StoreStatus MonthExpenseFiles::writeMonthRecord(int monthIndex, int category, const QString &gridText) const
+StoreFailure MonthExpenseFiles::writeMonthRecord(int monthIndex, int category, const QString &gridText) const
 {
     const QString path = monthFilePath(monthIndex);
     if (!validMonth(monthIndex) || !validCategory(category))
@@ -80,7 +80,7 @@ StoreStatus MonthExpenseFiles::writeMonthRecord(int monthIndex, int category, co
         .write(category, {Scrambler::scrambleText(gridText, ScrambleLimit)});
 }
 
-StoreStatus MonthExpenseFiles::openMonthFile(int monthIndex) const
+StoreFailure MonthExpenseFiles::openMonthFile(int monthIndex) const
 {
     const QString path = monthFilePath(monthIndex);
     if (!validMonth(monthIndex))
@@ -91,10 +91,10 @@ StoreStatus MonthExpenseFiles::openMonthFile(int monthIndex) const
     return FileBytes::replaceFile(path, bytes.value);
 }
 
-StoreStatus MonthExpenseFiles::resetMonthFiles() const
+StoreFailure MonthExpenseFiles::resetMonthFiles() const
 {
     for (int m = 0; m <= 11; ++m)
-        if (StoreStatus error = FileBytes::replaceFile(monthFilePath(m), QByteArray()))
+        if (StoreFailure error = FileBytes::replaceFile(monthFilePath(m), QByteArray()))
             return error;
     return {};
 }

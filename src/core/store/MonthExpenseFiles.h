@@ -37,13 +37,13 @@ public:
 
     // Scrambles the grid text and writes it, cut or blank-padded to 1980, as record
     // `category`; the other records stay as they are.
-    StoreStatus writeMonthRecord(int monthIndex, int category, const QString &gridText) const;
+    StoreFailure writeMonthRecord(int monthIndex, int category, const QString &gridText) const;
 
     // Copies the template over the month's file, replacing it.
-    StoreStatus openMonthFile(int monthIndex) const;
+    StoreFailure openMonthFile(int monthIndex) const;
 
     // Makes all twelve month files empty (0 bytes).
-    StoreStatus resetMonthFiles() const;
+    StoreFailure resetMonthFiles() const;
 
 private:
     DataFolder m_folder;

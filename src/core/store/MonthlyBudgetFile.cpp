@@ -56,13 +56,13 @@ StoreResult<BudgetRecord> MonthlyBudgetFile::read(int category, int month) const
     return {{fields.value[0], fields.value[1], fields.value[2]}, {}};
 }
 
-StoreStatus MonthlyBudgetFile::reset() const
+StoreFailure MonthlyBudgetFile::reset() const
 {
     const QString zero = QStringLiteral("0");
     return recordFile(m_path).replaceAll(QList<QStringList>(RecordCount, {zero, zero, zero}));
 }
 
-StoreStatus MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList &budgets) const
+StoreFailure MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList &budgets) const
 {
     if (startMonth < 0 || startMonth > 11)
         return outOfRange(m_path, 1, startMonth + 1);
@@ -96,13 +96,13 @@ StoreResult<double> MonthlyBudgetFile::changeBudget(int category, const QString 
     for (int k = latestMonth; k <= 12; ++k)
         records << QStringList{newBudget, current.value.spentToDate,
                                single(adjusted + budget * (k - latestMonth))};
-    if (StoreStatus error =
+    if (StoreFailure error =
             recordFile(m_path).writeRange(budgetRecordNumber(category, latestMonth), records))
         return {0, error};
     return {adjusted, {}};
 }
 
-StoreStatus MonthlyBudgetFile::storeMonth(int category, int monthIndex, const QString &monthBudget,
+StoreFailure MonthlyBudgetFile::storeMonth(int category, int monthIndex, const QString &monthBudget,
                                           double previousSpent, double monthTotal,
                                           double monthBalance, double budget) const
 {

@@ -37,13 +37,13 @@ public:
     StoreResult<BudgetRecord> read(int category, int month) const;
 
     // Recreates the file: records 1..601 with "0" in all three fields.
-    StoreStatus reset() const;
+    StoreFailure reset() const;
 
     // Writes months 1..12 of all 50 categories for a period starting in month index
     // startMonth (0 = January): budget text b, spent "0", balance (k - startMonth) * b
     // blank-signed in double precision for k = 1..11, "0" for December.
     // budgets[c - 1] is the budget text of category c; missing entries count as empty.
-    StoreStatus initiatePeriod(int startMonth, const QStringList &budgets) const;
+    StoreFailure initiatePeriod(int startMonth, const QStringList &budgets) const;
 
     // A budget change in latest month M (1..12): reads record (c, M) and writes months
     // M..12 with the new budget, the spent as read, and A + new * (k - M) blank-signed
@@ -54,7 +54,7 @@ public:
     // Storing month index m of a category from the expense sheet: for j = m..11,
     // record (c, j + 1) gets monthBudget (the shown month's text as read), spent
     // P + T and balance B + (j - m) * b, both blank-signed in single precision.
-    StoreStatus storeMonth(int category, int monthIndex, const QString &monthBudget,
+    StoreFailure storeMonth(int category, int monthIndex, const QString &monthBudget,
                            double previousSpent, double monthTotal,
                            double monthBalance, double budget) const;
 

@@ -8,13 +8,13 @@
 
 namespace PeriodFiles {
 
-StoreStatus resetPeriodFiles(const DataFolder &folder)
+StoreFailure resetPeriodFiles(const DataFolder &folder)
 {
-    if (StoreStatus error = MonthlyBudgetFile::inEntries(folder).reset())
+    if (StoreFailure error = MonthlyBudgetFile::inEntries(folder).reset())
         return error;
-    if (StoreStatus error = SettingsFile::inEntries(folder).resetPeriod())
+    if (StoreFailure error = SettingsFile::inEntries(folder).resetPeriod())
         return error;
-    if (StoreStatus error = LineFile::writeLineFile(folder.system(recordsFolderFileName()),
+    if (StoreFailure error = LineFile::writeLineFile(folder.system(recordsFolderFileName()),
                                                     FirstRun::defaultRecordsFolder()))
         return error;
     return MonthExpenseFiles(folder).resetMonthFiles();

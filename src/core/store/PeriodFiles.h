@@ -14,6 +14,6 @@ inline QString recordsFolderFileName() { return QStringLiteral("20exp.dat"); }
 // New Budget Period and Clear All: the monthly budget file recreated with zeros,
 // settings 1..33 "0", System/20exp.dat set to the default records folder, and the
 // twelve month expense files emptied. Stops at the first failure.
-StoreStatus resetPeriodFiles(const DataFolder &folder);
+StoreFailure resetPeriodFiles(const DataFolder &folder);
 
 } // namespace PeriodFiles

@@ -68,12 +68,12 @@ StoreResult<QStringList> RecordFile::readFields(int n) const
     return {fields, {}};
 }
 
-StoreStatus RecordFile::write(int n, const QStringList &fields) const
+StoreFailure RecordFile::write(int n, const QStringList &fields) const
 {
     return writeRange(n, {fields});
 }
 
-StoreStatus RecordFile::writeRange(int first, const QList<QStringList> &records) const
+StoreFailure RecordFile::writeRange(int first, const QList<QStringList> &records) const
 {
     if (first < 1)
         return StoreError::failed(m_path, recordRangeError(first));
@@ -97,7 +97,7 @@ StoreStatus RecordFile::writeRange(int first, const QList<QStringList> &records)
     return {};
 }
 
-StoreStatus RecordFile::replaceAll(const QList<QStringList> &records) const
+StoreFailure RecordFile::replaceAll(const QList<QStringList> &records) const
 {
     return FileBytes::replaceFile(m_path, encode(records));
 }

@@ -28,12 +28,12 @@ public:
 
     // Writes record n; missing fields are written blank. Writing beyond the end
     // extends the file, filling any gap with blank records.
-    StoreStatus write(int n, const QStringList &fields) const;
+    StoreFailure write(int n, const QStringList &fields) const;
     // Writes records first, first + 1, ... in one pass over the file.
-    StoreStatus writeRange(int first, const QList<QStringList> &records) const;
+    StoreFailure writeRange(int first, const QList<QStringList> &records) const;
 
     // Replaces the whole file with these records, numbered from 1.
-    StoreStatus replaceAll(const QList<QStringList> &records) const;
+    StoreFailure replaceAll(const QList<QStringList> &records) const;
 
     // Fields laid out at this file's widths: one record's text, exactly recordLength long.
     QString layout(const QStringList &fields) const;

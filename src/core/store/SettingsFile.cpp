@@ -19,7 +19,7 @@ StoreResult<QString> SettingsFile::readSetting(int n) const
     return RecordFile(m_path, RecordLength).read(n);
 }
 
-StoreStatus SettingsFile::writeSetting(int n, const QString &text) const
+StoreFailure SettingsFile::writeSetting(int n, const QString &text) const
 {
     return RecordFile(m_path, RecordLength).write(n, {text});
 }
@@ -32,7 +32,7 @@ StoreResult<double> SettingsFile::settingValue(int n) const
     return {parseAmount(text.value), {}};
 }
 
-StoreStatus SettingsFile::resetPeriod() const
+StoreFailure SettingsFile::resetPeriod() const
 {
     const QList<QStringList> zeros(SettingRecord::lastReset, {QStringLiteral("0")});
     return RecordFile(m_path, RecordLength).writeRange(1, zeros);

@@ -34,12 +34,12 @@ public:
 
     // The 25 characters of record n, padding included.
     StoreResult<QString> readSetting(int n) const;
-    StoreStatus writeSetting(int n, const QString &text) const;
+    StoreFailure writeSetting(int n, const QString &text) const;
     // Record n parsed with parseAmount; never-written records read 0.
     StoreResult<double> settingValue(int n) const;
 
     // "0" into records 1 to 33; 34 and 35 stay as they are.
-    StoreStatus resetPeriod() const;
+    StoreFailure resetPeriod() const;
 
 private:
     QString m_path;

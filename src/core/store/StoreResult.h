@@ -20,15 +20,16 @@ struct StoreError
     static StoreError failed(const QString &path, const QString &reason);
 };
 
-// The outcome of an operation that gives nothing back: empty when it succeeded.
-using StoreStatus = std::optional<StoreError>;
+// The outcome of an operation that gives nothing back: the failure, or empty when it
+// succeeded, so `if (const StoreFailure failure = write(...))` reads as it runs.
+using StoreFailure = std::optional<StoreError>;
 
 // The outcome of a read: the value, or the error when the read failed.
 template <typename T>
 struct StoreResult
 {
     T value{};
-    StoreStatus error;
+    StoreFailure error;
 
     bool ok() const { return !error.has_value(); }
 };

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kItemLimit = 25;
-constexpr int kTutorialAmountStep = 4;
 const QColor kDarkBlue(0, 0, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kLightGrey(192, 192, 192);
@@ -340,12 +339,12 @@ void Expense::gridClicked()
         VScroll1->raise();
     }
     setHiddenCloses();
-    if (m_state.tutorialStep == 0) {
+    if (m_state.tutorialStep == TutorialStep::Off) {
         Command1[m_state.currentMonth]->show();
         cmdExit->hide();
         cmdNext->hide();
         emit editingBegan();
-    } else if (m_state.tutorialStep == kTutorialAmountStep && Grid1->row() == 1) {
+    } else if (m_state.tutorialStep == TutorialStep::ExpenseOpened && Grid1->row() == 1) {
         openEditBox();
     }
 }
@@ -361,7 +360,7 @@ void Expense::openEditBox()
     Text1->setLimit(Grid1->col() == 0 ? kItemLimit : 32767);
     Text1->setCellText(Grid1->text());
     Text1->coverCell(*Grid1, Grid1->row(), Grid1->col());
-    if (m_state.tutorialStep == kTutorialAmountStep)
+    if (m_state.tutorialStep == TutorialStep::ExpenseOpened)
         Text1->move(Text1->x(), Twips::toPx(250));
     Text1->raise();
     Text1->show();
@@ -377,11 +376,11 @@ void Expense::hideEditBox()
 void Expense::enterPressed()
 {
     const bool amountColumn = Grid1->col() == 1;
-    if (!amountColumn && (m_state.tutorialStep == 0 || m_state.tutorialStep == kTutorialAmountStep))
+    if (!amountColumn && (m_state.tutorialStep == TutorialStep::Off || m_state.tutorialStep == TutorialStep::ExpenseOpened))
         confirmItem();
-    else if (amountColumn && m_state.tutorialStep == 0)
+    else if (amountColumn && m_state.tutorialStep == TutorialStep::Off)
         confirmAmount();
-    else if (amountColumn && m_state.tutorialStep == kTutorialAmountStep) {
+    else if (amountColumn && m_state.tutorialStep == TutorialStep::ExpenseOpened) {
         // The tutorial's demonstration figures; nothing is written.
         Grid1->setText(QStringLiteral("14.25"));
         Label2[5]->setText(QStringLiteral("14.25"));
@@ -407,7 +406,7 @@ bool Expense::acceptCellText(const QString &text)
 
 void Expense::confirmItem()
 {
-    if (m_state.tutorialStep == 0 && !acceptCellText(Text1->text()))
+    if (m_state.tutorialStep == TutorialStep::Off && !acceptCellText(Text1->text()))
         return;
     Grid1->setText(Text1->text());
     Grid1->setCol(1);
@@ -415,7 +414,7 @@ void Expense::confirmItem()
     Text1->setCellText(Grid1->text());
     Text1->coverCell(*Grid1, Grid1->row(), 1);
     Text1->setFocus();
-    if (m_state.tutorialStep == 0)
+    if (m_state.tutorialStep == TutorialStep::Off)
         noteEntry();
 }
 
@@ -435,7 +434,7 @@ void Expense::noteEntry()
 {
     m_state.latestMonthText = blankSigned(m_state.currentMonth + 1);
     const SettingsFile settings = SettingsFile::inEntries(m_folder);
-    StoreStatus error = settings.writeSetting(SettingRecord::latestMonth, m_state.latestMonthText);
+    StoreFailure error = settings.writeSetting(SettingRecord::latestMonth, m_state.latestMonthText);
     if (!error)
         error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
     if (error)
@@ -459,7 +458,7 @@ bool Expense::saveExpenseMonth()
     month.balance = parseAmount(Label2[8]->text());
     month.assigned = parseAmount(txtBudg->text());
     month.gridText = GridText::gridText(items);
-    if (const StoreStatus error = ExpensePeriod::saveMonth(m_folder, month)) {
+    if (const StoreFailure error = ExpensePeriod::saveMonth(m_folder, month)) {
         m_prompter.tell(QStringLiteral("The expenses of %1 could not be stored.\n%2")
                             .arg(MonthNames::fullName(month.monthIndex), error->message),
                         Prompter::appTitle(), Prompter::Icon::Exclamation);
@@ -492,14 +491,14 @@ void Expense::storingClose()
 
 void Expense::plainClose()
 {
-    if (m_state.tutorialStep == kTutorialAmountStep) {
-        m_state.tutorialStep = 5;
+    if (m_state.tutorialStep == TutorialStep::ExpenseOpened) {
+        m_state.tutorialStep = TutorialStep::ExpenseShown;
         moveOutOfSight();
         cmdPrint->setEnabled(true);
         emit tutorialExpenseClosed();
         return;
     }
-    if (m_state.tutorialStep != 0)
+    if (m_state.tutorialStep != TutorialStep::Off)
         return;
     moveOutOfSight();
     m_state.currentCategory = 0;
@@ -526,7 +525,7 @@ void Expense::openNextMonth()
         Command2[m_state.currentMonth + 1]->setFocus();
         return;
     }
-    if (const StoreStatus error = ExpensePeriod::openNextMonth(m_folder, latest)) {
+    if (const StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest)) {
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         showExpenseMonth(m_state.currentMonth + 1);
         return;
@@ -564,13 +563,13 @@ QString Expense::selectedText() const
 void Expense::closeEvent(QCloseEvent *event)
 {
     // Unloaded by another window: nothing is stored.
-    if (m_state.tutorialStep == 0) {
+    if (m_state.tutorialStep == TutorialStep::Off) {
         m_state.currentMonth = 0;
         m_state.currentCategory = 0;
         m_state.expenseFromBudget = 0;
         emit visitEnded(false);
-    } else if (m_state.tutorialStep == 5) {
-        m_state.tutorialStep = 6;
+    } else if (m_state.tutorialStep == TutorialStep::ExpenseShown) {
+        m_state.tutorialStep = TutorialStep::SummaryShown;
         emit tutorialExpenseUnloaded();
     }
     QWidget::closeEvent(event);

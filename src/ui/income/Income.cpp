@@ -112,13 +112,13 @@ QString Income::sourceDirectory() const
 void Income::open()
 {
     const AppState &state = m_frame.state();
-    if (state.tutorialStep == 0) {
+    if (state.tutorialStep == TutorialStep::Off) {
         Grid1->setRows(1);
         Grid1->setEnabled(true);
         cmdClear->setEnabled(state.showingRecords != 1);
         readIncomeFile();
         computeTotal();
-    } else if (state.tutorialStep == 1) {
+    } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         Grid1->setCellText(1, 0, QStringLiteral("Salary"));
         cmdClear->setEnabled(false);
         cmdPrint->setEnabled(false);
@@ -160,7 +160,7 @@ void Income::placeBox()
 void Income::gridClicked()
 {
     const AppState &state = m_frame.state();
-    if (state.tutorialStep == 1) {
+    if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         Text1->setCellText(QString());
         Text1->setGeometry(Twips::rect(1900, 260, 1020, Grid1->rowHeight(1)));
     } else {
@@ -191,7 +191,7 @@ bool Income::refuseIfTooLong(int row, int col, const QString &text)
 
 void Income::enterPressed()
 {
-    if (m_frame.state().tutorialStep == 1) {
+    if (m_frame.state().tutorialStep == TutorialStep::AwaitingIncome) {
         Grid1->setCellText(1, 1, QStringLiteral("         3240.00"));
         Label2->setText(QStringLiteral("3240.00"));
         Text1->hide();
@@ -255,20 +255,20 @@ bool Income::closing()
         return true;
     AppState &state = m_frame.state();
     Filler *panel = m_frame.allowancePanel();
-    if (state.tutorialStep == 0 && state.showingRecords == 0) {
+    if (state.tutorialStep == TutorialStep::Off && state.showingRecords == 0) {
         const CategoryFile file(m_frame.folder().entries(CategoryFile::incomeFileName()));
-        if (const StoreStatus problem = file.saveCategoryText(GridText::gridText(budget::gridRows(*Grid1)))) {
+        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(budget::gridRows(*Grid1)))) {
             m_frame.prompter().tell(problem->message + QStringLiteral("\nThe income sheet stays open."),
                                     Prompter::appTitle(), Prompter::Icon::Exclamation);
             return false;
         }
         panel->setAllowanceText(Label2->text());
         panel->refreshUnassigned();
-        if (const StoreStatus problem =
+        if (const StoreFailure problem =
                 SettingsFile::inEntries(m_frame.folder()).writeSetting(SettingRecord::allowance, Label2->text()))
             m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-    } else if (state.tutorialStep == 1) {
-        state.tutorialStep = 2;
+    } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
+        state.tutorialStep = TutorialStep::IncomeShown;
         if (QWidget *tutorial = m_frame.childWindow(QStringLiteral("Tutorial")))
             if (auto *next = tutorial->findChild<QWidget *>(QStringLiteral("cmdNext")))
                 next->setEnabled(true);

@@ -117,7 +117,7 @@ void CategoryClick::categoryButtonClick(int n)
 
     const int latest = int(parseAmount(state.latestMonthText));
     Expense *expense = m_frame.openExpenseSheet();
-    if (latest != 0 && state.tutorialStep != 1)
+    if (latest != 0 && state.tutorialStep != TutorialStep::AwaitingIncome)
         expense->showExpenseMonth(latest);
     placeExpenseSheet(n);
 
@@ -172,7 +172,7 @@ bool CategoryClick::initiatePeriod()
     for (Grid *grid : {sheet->Grid1, sheet->Grid4})
         for (int row = 1; row <= budget::RowsPerGrid; ++row)
             budgets << grid->cellText(row, 1);
-    if (const StoreStatus error = ExpensePeriod::initiate(m_frame.folder(), start, budgets)) {
+    if (const StoreFailure error = ExpensePeriod::initiate(m_frame.folder(), start, budgets)) {
         prompter.tell(QStringLiteral("The budget period could not be initiated.\n") + error->message,
                       Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;

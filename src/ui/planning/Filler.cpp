@@ -191,7 +191,7 @@ void Filler::clearAll()
 void Filler::resetPeriodFiles()
 {
     m_frame.state().editLatestMonthText.clear();
-    if (const StoreStatus problem = PeriodFiles::resetPeriodFiles(m_frame.folder()))
+    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_frame.folder()))
         m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 

@@ -267,7 +267,7 @@ void budget::loadCategoryNames()
 bool budget::saveCategoryNames()
 {
     AppState &state = m_frame.state();
-    if (state.tutorialStep == 1) {
+    if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         state.namesDirty = 0;
         return true;
     }
@@ -287,7 +287,7 @@ bool budget::saveCategoryNames()
             continue;
         }
         const CategoryFile file(m_frame.folder().entries(files[i]));
-        if (const StoreStatus problem = file.saveCategoryText(GridText::gridText(gridRows(*grids[i])))) {
+        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(gridRows(*grids[i])))) {
             m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
             return false; // the names stay marked as not saved
         }

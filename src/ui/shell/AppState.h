@@ -2,11 +2,23 @@
 
 #include <QString>
 
+// The steps of the guided tutorial: which demonstration it waits for or has shown.
+enum class TutorialStep : int {
+    Off = 0,            // no tutorial runs
+    AwaitingIncome = 1, // page 1 shown; the income demonstration comes next
+    IncomeShown = 2,    // the income sheet closed after its demonstration
+    BudgetShown = 3,    // Enter in the strip's budget box
+    ExpenseOpened = 4,  // the strip's category button opened the expense sheet
+    ExpenseShown = 5,   // the expense sheet's Close ended its demonstration
+    SummaryShown = 6,   // the summary opened for its demonstration
+    GraphShown = 7,     // the graph opened for its demonstration
+};
+
 // The program-wide state. The main frame owns the one instance and hands a reference
 // to every window it creates. Integers are flags, indexes and steps.
 struct AppState
 {
-    int tutorialStep = 0;        // 0 normal use; 1 to 7 step of the guided tutorial
+    TutorialStep tutorialStep = TutorialStep::Off; // step of the guided tutorial
     int helpOpen = 0;            // 1 while the help window is open
     int helpTopic = 0;           // help topic chosen last (1 to 14)
     int showingRecords = 0;      // 1 while saved Records from another directory are shown
@@ -43,6 +55,6 @@ struct AppState
         summaryOpen = 0;
         showingRecords = 0;
         recordsDialogPurpose = 0;
-        tutorialStep = 0;
+        tutorialStep = TutorialStep::Off;
     }
 };

@@ -90,7 +90,7 @@ int MDIbudget::runProgram()
     SystemClock clock;
     MessageBoxPrompter prompter;
     const DataFolder folder(DataFolder::defaultRoot());
-    if (const StoreStatus problem = FirstRun::ensureFiles(folder)) {
+    if (const StoreFailure problem = FirstRun::ensureFiles(folder)) {
         prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
                           .arg(folder.root(), problem->message),
                       QStringLiteral("Quorvale"), Prompter::Icon::Critical);
@@ -153,7 +153,7 @@ void MDIbudget::layoutChildren()
     if (Expense *expense = expenseSheet()) {
         const int category = m_state.currentCategory;
         const double top = 810 + (h - 8580) * 0.35;
-        if ((category >= 1 && category <= 25) || m_state.tutorialStep == 4)
+        if ((category >= 1 && category <= 25) || m_state.tutorialStep == TutorialStep::ExpenseOpened)
             ChildWindow::place(expense, 0.3 * (w - 12045) + 4400, top);
         else if (category >= 26)
             ChildWindow::place(expense, 0.3 * (w - 12045) + 250, top);
@@ -186,7 +186,7 @@ void MDIbudget::endProgram()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == 0)
+    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
         m_budget->saveCategoryNames();
     if (Expense *expense = expenseSheet())
         expense->storingClose(); // stores an open latest month

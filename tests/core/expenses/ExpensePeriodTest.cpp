@@ -77,7 +77,7 @@ private slots:
     void initiateWithoutTemplateMarksNoPeriod()
     {
         QVERIFY(QFile::remove(folder().system(QStringLiteral("21exp.dat"))));
-        const StoreStatus error = ExpensePeriod::initiate(folder(), 2, budgetsWith(4, QStringLiteral("150.00")));
+        const StoreFailure error = ExpensePeriod::initiate(folder(), 2, budgetsWith(4, QStringLiteral("150.00")));
         QVERIFY(error);
         QVERIFY(error->message.contains(QStringLiteral("21exp.dat")) || error->path.contains(QStringLiteral("21exp.dat")));
         QCOMPARE(setting(folder(), SettingRecord::latestMonth), QStringLiteral("0"));

@@ -113,7 +113,7 @@ void FirstRunTest::unusableFolderIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     // The data folder's parent is a file: nothing can be created.
-    const StoreStatus error = FirstRun::ensureFiles(DataFolder(blocker.fileName() + QStringLiteral("/data")));
+    const StoreFailure error = FirstRun::ensureFiles(DataFolder(blocker.fileName() + QStringLiteral("/data")));
     QVERIFY(error);
     QCOMPARE(error->kind, StoreError::Kind::Failed);
     QVERIFY(!error->message.isEmpty());
@@ -156,7 +156,7 @@ void FirstRunTest::unusableExistingFolderOrFileIsReported()
         QVERIFY(QFile::setPermissions(path, how == QLatin1String("readonly") ? readOnly : QFile::WriteOwner));
     }
 
-    const StoreStatus error = FirstRun::ensureFiles(data.folder);
+    const StoreFailure error = FirstRun::ensureFiles(data.folder);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); // lets the folder be removed
     QVERIFY(error);
     QCOMPARE(error->path, path);

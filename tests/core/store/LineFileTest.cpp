@@ -73,7 +73,7 @@ void LineFileTest::missingAndUnwritableFiles()
     QCOMPARE(LineFile::readLines(data.folder.entries(QStringLiteral("12exp.dat"))).error->kind,
              StoreError::Kind::Missing);
 
-    const StoreStatus failed = LineFile::writeLineFile(data.folder.path(QStringLiteral("absent/x.dat")), QStringLiteral("a"));
+    const StoreFailure failed = LineFile::writeLineFile(data.folder.path(QStringLiteral("absent/x.dat")), QStringLiteral("a"));
     QVERIFY(failed);
     QCOMPARE(failed->kind, StoreError::Kind::Failed);
 

@@ -143,7 +143,7 @@ void MonthExpenseFilesTest::failures()
 {
     TempDataFolder data;
     const MonthExpenseFiles files(data.folder);
-    const StoreStatus noTemplate = files.openMonthFile(0);
+    const StoreFailure noTemplate = files.openMonthFile(0);
     QVERIFY(noTemplate);
     QCOMPARE(noTemplate->kind, StoreError::Kind::Missing);
     QVERIFY(!data.exists(QStringLiteral("Entries/0exp.dat")));

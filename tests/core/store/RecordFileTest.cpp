@@ -101,7 +101,7 @@ void RecordFileTest::failuresAreReported()
 {
     TempDataFolder data;
     const RecordFile inMissingFolder(data.folder.path(QStringLiteral("absent/x.dat")), 5);
-    const StoreStatus error = inMissingFolder.write(1, {QStringLiteral("a")});
+    const StoreFailure error = inMissingFolder.write(1, {QStringLiteral("a")});
     QVERIFY(error);
     QCOMPARE(error->kind, StoreError::Kind::Failed);
     QVERIFY(error->message.contains(QStringLiteral("x.dat")));

@@ -330,7 +330,7 @@ private slots:
     {
         openMarch();
         const QByteArray settingsBefore = m_data->bytes(QStringLiteral("Entries/18exp.dat"));
-        m_state.tutorialStep = 4;
+        m_state.tutorialStep = TutorialStep::ExpenseOpened;
         clickCell(1, 0);
         QVERIFY(m_sheet->Text1->isVisible());
         QCOMPARE(m_sheet->Text1->y(), Twips::toPx(250));
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(!m_sheet->Text1->isVisible());
         QSignalSpy done(m_sheet, &Expense::tutorialExpenseClosed);
         m_sheet->cmdExit->click();
-        QCOMPARE(m_state.tutorialStep, 5);
+        QCOMPARE(m_state.tutorialStep, TutorialStep::ExpenseShown);
         QCOMPARE(done.count(), 1);
         QCOMPARE(m_data->bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
     }

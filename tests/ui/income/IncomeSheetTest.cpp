@@ -244,7 +244,7 @@ void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
     MDIbudget &frame = f.start();
     const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
-    frame.state().tutorialStep = 1;
+    frame.state().tutorialStep = TutorialStep::AwaitingIncome;
     Income *income = frame.openIncomeSheet();
     QCOMPARE(income->Grid1->rows(), 22);
     QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Salary"));
@@ -264,7 +264,7 @@ void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
 
     frame.closeChildren({QStringLiteral("Income")});
     QTRY_VERIFY(!frame.incomeSheet());
-    QCOMPARE(frame.state().tutorialStep, 2);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::IncomeShown);
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("3240.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("3240.00"));
     QVERIFY(!f.panel().cmdMoInc->isEnabled());
@@ -278,13 +278,13 @@ void IncomeSheetTest::laterTutorialStepsAcceptNoClicks()
     writeIncome(f.data, QStringLiteral("Salary\t2000.00"));
     MDIbudget &frame = f.start();
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
-    frame.state().tutorialStep = 3;
+    frame.state().tutorialStep = TutorialStep::BudgetShown;
     Income *income = frame.openIncomeSheet();
     QVERIFY(!income->Grid1->isEnabled());
     QCOMPARE(income->Grid1->cellText(1, 0), QString()); // the file is not read
     frame.closeChildren({QStringLiteral("Income")});
     QTRY_VERIFY(!frame.incomeSheet());
-    QCOMPARE(frame.state().tutorialStep, 3);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::BudgetShown);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
 }
 

@@ -558,7 +558,7 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
     MDIbudget &frame = f.start();
     f.sheet().Grid1->setCellText(4, 0, QStringLiteral("Books"));
     frame.state().showingRecords = showingRecords;
-    frame.state().tutorialStep = tutorialStep;
+    frame.state().tutorialStep = TutorialStep(tutorialStep);
     frame.close();
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).at(3).value(0), saved ? QStringLiteral("Books") : QString());
 }

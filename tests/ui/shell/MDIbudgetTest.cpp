@@ -53,12 +53,12 @@ void MDIbudgetTest::startUpResetsStateAndShowsTheDate()
     FakePrompter prompter;
     FixedClock clock(QDate(1999, 3, 5));
     MDIbudget frame(data.folder, prompter, clock);
-    frame.state().tutorialStep = 3;
+    frame.state().tutorialStep = TutorialStep::BudgetShown;
     frame.state().showingRecords = 1;
     frame.state().currentCategory = 7;
     frame.startUp();
     QCOMPARE(frame.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("March 05, 1999"));
-    QCOMPARE(frame.state().tutorialStep, 0);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::Off);
     QCOMPARE(frame.state().showingRecords, 0);
     QCOMPARE(frame.state().currentCategory, 0);
     QVERIFY(frame.isMaximized());
