@@ -1,0 +1,53 @@
+#include "core/reports/SummaryReport.h"
+
+#include "core/printing/PrintJob.h"
+#include "core/store/Amount.h"
+
+namespace {
+
+constexpr double kLeft = 1000;
+
+void printAt(PrintJob &job, const QList<PrintItem> &items)
+{
+    job.setX(kLeft);
+    job.printItems(items);
+}
+
+} // namespace
+
+namespace SummaryReport {
+
+void print(PrintJob &job, const Sheet &sheet, int totalsSpentColumn, bool endDocument)
+{
+    const QLatin1Char blank(' ');
+    job.setFont(true, false, 18);
+    printAt(job, {QStringLiteral("Quorvale Summary")});
+    job.setFont(false, false, 12);
+    printAt(job, {sheet.dateLine});
+
+    job.setPosition(kLeft, 1000);
+    job.setBold(true);
+    job.printItems({QStringLiteral("Expense Items"), PrintItem::toColumn(36), QStringLiteral("Budget($)"),
+                    PrintItem::toColumn(55), QStringLiteral("Spent($)"), PrintItem::toColumn(74),
+                    QStringLiteral("Balance($)")});
+    job.setBold(false);
+    printAt(job, {QString(73, QLatin1Char('_'))});
+
+    for (const Row &row : sheet.rows) {
+        if (parseAmount(row.budget) == 0)
+            continue;
+        printAt(job, {row.name, PrintItem::toColumn(40), row.budget, PrintItem::toColumn(60), row.spent,
+                      PrintItem::toColumn(80), row.balance});
+    }
+    printAt(job, {QString(74, QLatin1Char('_'))});
+
+    job.setBold(true);
+    printAt(job, {sheet.totalsLabel + blank + sheet.monthLine, PrintItem::toColumn(39), sheet.budget,
+                  PrintItem::toColumn(totalsSpentColumn), sheet.spent, PrintItem::toColumn(77), sheet.balance});
+    job.printItems({});
+    printAt(job, {sheet.performance + blank + sheet.percent + blank + sheet.run});
+    if (endDocument)
+        job.endDocument();
+}
+
+} // namespace SummaryReport
