@@ -21,16 +21,13 @@ StoreFailure CategoryFile::saveCategoryText(const QString &gridText) const
     return LineFile::writeLineFile(m_path, Scrambler::scrambleText(gridText, Limit));
 }
 
-StoreResult<GridText::Rows> CategoryFile::loadCategoryRows(const DataFolder &scratch) const
+StoreResult<GridText::Rows> CategoryFile::loadCategoryRows(const DataFolder &) const
 {
     const StoreResult<QString> stored = LineFile::readWholeText(m_path);
     if (!stored.ok())
         return {{}, stored.error};
-    const StoreResult<QStringList> lines =
-        LineFile::splitIntoLines(scratch, Scrambler::unscrambleText(stored.value, Limit));
-    if (!lines.ok())
-        return {{}, lines.error};
-    return {GridText::rowsFromLines(lines.value), {}};
+    return {GridText::rowsFromLines(LineFile::splitStoredText(Scrambler::unscrambleText(stored.value, Limit))),
+            {}};
 }
 
 double CategoryFile::assignedBudget(const GridText::Rows &firstGrid, const GridText::Rows &secondGrid)

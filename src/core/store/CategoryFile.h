@@ -29,9 +29,9 @@ public:
     StoreFailure saveCategoryText(const QString &gridText) const;
 
     // Reads the file whole, unscrambles its first 600 characters and splits them into
-    // rows through the scratch file: a stored text shorter than 600 characters comes
+    // rows (LineFile::splitStoredText): a stored text shorter than 600 characters comes
     // back with one empty row after the stored rows. A missing file gives
-    // StoreError::Kind::Missing.
+    // StoreError::Kind::Missing. The folder is no longer used.
     StoreResult<GridText::Rows> loadCategoryRows(const DataFolder &scratch) const;
 
     // The sum of the parsed budget cells (column 1) of rows 1 to 25 of both grids.

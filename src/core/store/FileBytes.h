@@ -5,14 +5,36 @@
 #include <QByteArray>
 #include <QString>
 
-// Whole files as bytes.
+// Whole files as bytes. Every read and write of the store's files comes through here,
+// and from here through FileAccess to the disk.
 namespace FileBytes {
 
-// All bytes of the file; a missing file gives StoreError::Kind::Missing.
+// All bytes of the file; a missing file gives StoreError::Kind::Missing. A read that
+// fails or gives fewer bytes than the file holds is an error, never a shorter file.
 StoreResult<QByteArray> readFile(const QString &path);
 
-// Replaces the file with the bytes. The old contents stay until the new ones are
-// completely written, so a failed write loses nothing.
+// The bytes from `offset` on, at most `length` of them; fewer only where the file ends.
+// A missing file gives StoreError::Kind::Missing.
+StoreResult<QByteArray> readRange(const QString &path, qint64 offset, qint64 length);
+
+// Replaces the file with the bytes. The new bytes go to a temporary file next to it,
+// unbuffered, are brought onto the disk and only then renamed over the old file: a
+// failed write (a full disk, a refused file) leaves the old bytes whole and reports
+// why. Inside a StoreTransaction of the file's data folder the bytes are kept for the
+// transaction instead, and reads of the file see them.
 StoreFailure replaceFile(const QString &path, const QByteArray &bytes);
+
+// replaceFile straight to the disk, also inside a transaction.
+StoreFailure replaceFileOnDisk(const QString &path, const QByteArray &bytes);
+
+// Whether the existing file can be opened for reading; the reason when it cannot.
+StoreFailure checkReadable(const QString &path);
+
+// Whether replaceFile could replace the file now: the file is not refused for writing
+// and, where it exists, is a writable file.
+StoreFailure checkReplaceable(const QString &path);
+
+// Removes the file; a missing file is no failure.
+StoreFailure removeFile(const QString &path);
 
 } // namespace FileBytes

@@ -101,8 +101,10 @@ StoreFailure ensureFiles(const DataFolder &folder)
         if (!QDir().mkpath(path))
             return folderProblem(path, QStringLiteral("could not be created."));
         // Every entry is stored here at once; a folder that takes no writes would only
-        // lose what the user types.
-        if (!QFileInfo(path).isWritable())
+        // lose what the user types. A file written and removed again tells, also where
+        // permissions say nothing (the superuser) or lie (a read-only mount).
+        const QString probe = path + QStringLiteral("/.quorvale-write-check");
+        if (FileBytes::replaceFileOnDisk(probe, QByteArray()) || FileBytes::removeFile(probe))
             return folderProblem(path, QStringLiteral("cannot be written to."));
     }
 
@@ -135,21 +137,16 @@ StoreFailure ensureFiles(const DataFolder &folder)
     files.append({folder.system(QStringLiteral("dot.bmp")), bytes(dotBitmap())});
 
     for (const auto &[path, create] : files) {
-        const QFileInfo existing(path);
-        if (existing.exists()) {
+        if (QFileInfo::exists(path)) {
             // A file that cannot be read would leave its window empty, and that empty
             // state would be stored over the file later.
-            if (!existing.isFile() || !existing.isReadable())
+            if (FileBytes::checkReadable(path))
                 return StoreError::failed(path, QStringLiteral("it cannot be read."));
             continue;
         }
         if (StoreFailure error = create(path))
             return error;
     }
-    // Every stored grid is read back through the scratch file.
-    const QFileInfo scratch(folder.system(QStringLiteral("temp.dat")));
-    if (scratch.exists() && (!scratch.isFile() || !scratch.isWritable()))
-        return StoreError::failed(scratch.filePath(), QStringLiteral("it cannot be written to."));
     return {};
 }
 

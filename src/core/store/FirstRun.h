@@ -13,8 +13,8 @@ namespace FirstRun {
 
 // Creates Entries/ and System/ and every missing file; existing files are left as
 // they are. Reports the first folder or file that could not be created, a folder
-// that cannot be written to, an existing file that cannot be read, and a scratch
-// file that cannot be written.
+// that cannot be written to (a file is written there and removed to find out) and an
+// existing file that cannot be read.
 StoreFailure ensureFiles(const DataFolder &folder);
 
 // The records directory offered when none was used yet: the home folder + "/QV-Records".

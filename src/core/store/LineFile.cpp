@@ -1,7 +1,6 @@
 #include "core/store/LineFile.h"
 
 #include "core/store/Cp1252.h"
-#include "core/store/DataFolder.h"
 #include "core/store/FileBytes.h"
 
 namespace LineFile {
@@ -45,12 +44,14 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-StoreResult<QStringList> splitIntoLines(const DataFolder &folder, const QString &text)
+QStringList splitStoredText(const QString &text)
 {
-    const QString scratch = folder.system(QStringLiteral("temp.dat"));
-    if (StoreFailure error = writeLineFile(scratch, text))
-        return {{}, error};
-    return readLines(scratch);
+    return splitLines(text + QStringLiteral("\r\n"));
+}
+
+StoreResult<QStringList> splitIntoLines(const DataFolder &, const QString &text)
+{
+    return {splitStoredText(text), {}};
 }
 
 } // namespace LineFile

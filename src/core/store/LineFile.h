@@ -25,9 +25,13 @@ StoreResult<QStringList> readLines(const QString &path);
 // break has no empty line after it). A lone LF is part of the line.
 QStringList splitLines(const QString &text);
 
-// Turns a stored text back into lines through the scratch file System/temp.dat:
-// writes the text as a line file there, reads it back line by line and leaves the
-// file in place. A text that already ends with CR LF yields a last empty line.
+// Turns a stored text back into lines as writing it as a line file and reading that
+// back line by line would, in memory: splitLines of the text followed by CR LF. A text
+// that already ends with CR LF yields a last empty line.
+QStringList splitStoredText(const QString &text);
+
+// splitStoredText; the folder is no longer used (the text once went through a scratch
+// file there), so this never fails.
 StoreResult<QStringList> splitIntoLines(const DataFolder &folder, const QString &text);
 
 } // namespace LineFile

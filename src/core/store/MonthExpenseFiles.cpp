@@ -61,11 +61,8 @@ StoreResult<GridText::Rows> MonthExpenseFiles::readMonthRecord(int monthIndex, i
     const StoreResult<QString> record = RecordFile(path, RecordLength).read(category);
     if (!record.ok())
         return {{}, record.error};
-    const StoreResult<QStringList> lines =
-        LineFile::splitIntoLines(m_folder, Scrambler::unscrambleText(record.value, ScrambleLimit));
-    if (!lines.ok())
-        return {{}, lines.error};
-    GridText::Rows rows = GridText::rowsFromLines(lines.value);
+    GridText::Rows rows = GridText::rowsFromLines(
+        LineFile::splitStoredText(Scrambler::unscrambleText(record.value, ScrambleLimit)));
     while (rows.size() < MinimumRows)
         rows << QStringList{QString(), QString()};
     return {rows, {}};

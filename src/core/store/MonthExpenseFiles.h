@@ -20,7 +20,7 @@ public:
 
     // The files in Entries of the data folder.
     explicit MonthExpenseFiles(DataFolder folder);
-    // The files in a records directory (read there; the scratch file stays in the data folder).
+    // The files in a records directory.
     MonthExpenseFiles(DataFolder folder, QString directory);
 
     // "m" + "exp.dat", m plain decimal.
@@ -31,7 +31,7 @@ public:
     static bool fits(const QString &gridText);
 
     // The rows of a category's month: the record unscrambled and split into lines
-    // through the scratch file; the blank padding stays at the end of the last row.
+    // (LineFile::splitStoredText); the blank padding stays at the end of the last row.
     // A record that yields fewer than 60 rows is completed with empty rows.
     StoreResult<GridText::Rows> readMonthRecord(int monthIndex, int category) const;
 

@@ -3,8 +3,6 @@
 #include "core/store/Cp1252.h"
 #include "core/store/FileBytes.h"
 
-#include <QFile>
-
 #include <numeric>
 
 namespace {
@@ -32,26 +30,16 @@ StoreResult<QString> RecordFile::read(int n) const
 {
     if (n < 1)
         return {{}, StoreError::failed(m_path, recordRangeError(n))};
-    QFile file(m_path);
-    if (!file.exists()) {
+    const StoreResult<QByteArray> bytes =
+        FileBytes::readRange(m_path, qint64(n - 1) * m_recordLength, m_recordLength);
+    if (!bytes.ok()) {
+        if (bytes.error->kind != StoreError::Kind::Missing)
+            return {{}, bytes.error};
         // A record file opened for reading comes into being empty; where its folder
         // cannot take it, the missing file still reads as empty.
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
-        return {QString(m_recordLength, QLatin1Char(' ')), {}};
+        FileBytes::replaceFile(m_path, QByteArray());
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, StoreError::failed(m_path, file.errorString())};
-    const qint64 offset = qint64(n - 1) * m_recordLength;
-    QByteArray bytes;
-    if (offset < file.size()) {
-        if (!file.seek(offset))
-            return {{}, StoreError::failed(m_path, file.errorString())};
-        bytes = file.read(m_recordLength);
-        if (file.error() != QFileDevice::NoError)
-            return {{}, StoreError::failed(m_path, file.errorString())};
-    }
-    return {Cp1252::decode(bytes).leftJustified(m_recordLength, QLatin1Char(' ')), {}};
+    return {Cp1252::decode(bytes.value).leftJustified(m_recordLength, QLatin1Char(' ')), {}};
 }
 
 StoreResult<QStringList> RecordFile::readFields(int n) const
@@ -77,24 +65,22 @@ StoreFailure RecordFile::writeRange(int first, const QList<QStringList> &records
 {
     if (first < 1)
         return StoreError::failed(m_path, recordRangeError(first));
-    QByteArray bytes = encode(records);
+    // The file is replaced whole, never written in place: a write cut off half-way
+    // leaves the old file, not a mix of old and new records.
+    StoreResult<QByteArray> file = FileBytes::readFile(m_path);
+    if (!file.ok() && file.error->kind != StoreError::Kind::Missing)
+        return file.error;
+    return FileBytes::replaceFile(m_path, withRecords(file.value, first, records));
+}
 
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
-        return StoreError::failed(m_path, file.errorString());
+QByteArray RecordFile::withRecords(QByteArray file, int first, const QList<QStringList> &records) const
+{
+    const QByteArray bytes = encode(records);
     const qint64 offset = qint64(first - 1) * m_recordLength;
-    const qint64 size = file.size();
-    if (size < offset) {
-        // Records between the old end and the first one written are blank.
-        bytes.prepend(QByteArray(offset - size, ' '));
-        if (!file.seek(size))
-            return StoreError::failed(m_path, file.errorString());
-    } else if (!file.seek(offset)) {
-        return StoreError::failed(m_path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return StoreError::failed(m_path, file.errorString());
-    return {};
+    if (file.size() < offset)
+        file.append(QByteArray(offset - file.size(), ' ')); // blank records up to the first one written
+    file.replace(offset, qMin<qint64>(bytes.size(), file.size() - offset), bytes);
+    return file;
 }
 
 StoreFailure RecordFile::replaceAll(const QList<QStringList> &records) const

@@ -29,8 +29,12 @@ public:
     // Writes record n; missing fields are written blank. Writing beyond the end
     // extends the file, filling any gap with blank records.
     StoreFailure write(int n, const QStringList &fields) const;
-    // Writes records first, first + 1, ... in one pass over the file.
+    // Writes records first, first + 1, ... by replacing the whole file (see
+    // FileBytes::replaceFile): the old file stays whole until the new one is complete.
     StoreFailure writeRange(int first, const QList<QStringList> &records) const;
+
+    // The file's bytes with records first, first + 1, ... laid over them.
+    QByteArray withRecords(QByteArray file, int first, const QList<QStringList> &records) const;
 
     // Replaces the whole file with these records, numbered from 1.
     StoreFailure replaceAll(const QList<QStringList> &records) const;

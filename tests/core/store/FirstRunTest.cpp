@@ -1,3 +1,4 @@
+#include "FaultyFileAccess.h"
 #include "TempDataFolder.h"
 
 #include "core/store/CategoryFile.h"
@@ -10,7 +11,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <unistd.h>
 
 class FirstRunTest : public QObject
 {
@@ -23,6 +23,7 @@ private slots:
     void unusableFolderIsReported();
     void unusableExistingFolderOrFileIsReported_data();
     void unusableExistingFolderOrFileIsReported();
+    void missingFileInRefusedFolderIsReported();
     void resetPeriodFiles();
 };
 
@@ -127,40 +128,62 @@ void FirstRunTest::unusableFolderIsReported()
 
 void FirstRunTest::unusableExistingFolderOrFileIsReported_data()
 {
-    QTest::addColumn<QString>("blocked"); // made unusable before the check
-    QTest::addColumn<QString>("how");     // "folder": a folder where a file belongs; "readonly"; "unreadable"
-    QTest::newRow("scratch file is a folder") << "System/temp.dat" << "folder";
-    QTest::newRow("category file is a folder") << "Entries/12exp.dat" << "folder";
-    QTest::newRow("read-only scratch file") << "System/temp.dat" << "readonly";
-    QTest::newRow("unreadable category file") << "Entries/13exp.dat" << "unreadable";
-    QTest::newRow("read-only Entries folder") << "Entries" << "readonly";
-    QTest::newRow("read-only System folder") << "System" << "readonly";
+    QTest::addColumn<QString>("blocked");  // made unusable before the check
+    QTest::addColumn<QString>("how");      // "folder": a folder where a file belongs; "nowrite"; "noread"
+    QTest::addColumn<QString>("reported"); // the path the check names; empty: the check passes
+    QTest::newRow("category file is a folder") << "Entries/12exp.dat" << "folder" << "Entries/12exp.dat";
+    QTest::newRow("unreadable category file") << "Entries/13exp.dat" << "noread" << "Entries/13exp.dat";
+    QTest::newRow("unreadable settings file") << "Entries/18exp.dat" << "noread" << "Entries/18exp.dat";
+    QTest::newRow("read-only Entries folder") << "Entries/" << "nowrite" << "Entries";
+    QTest::newRow("read-only System folder") << "System/" << "nowrite" << "System";
+    // Reading a stored grid no longer goes through the scratch file, so a scratch file
+    // that cannot be written stops nothing.
+    QTest::newRow("unwritable scratch file") << "System/temp.dat" << "nowrite" << "";
+    QTest::newRow("scratch file is a folder") << "System/temp.dat" << "folder" << "";
 }
 
 void FirstRunTest::unusableExistingFolderOrFileIsReported()
 {
     QFETCH(QString, blocked);
     QFETCH(QString, how);
-    if (how != QLatin1String("folder") && geteuid() == 0)
-        QSKIP("permissions do not bind the superuser");
+    QFETCH(QString, reported);
     TempDataFolder data;
     QVERIFY(!FirstRun::ensureFiles(data.folder));
     data.put(QStringLiteral("System/temp.dat"), "\r\n");
+    const QByteArray settings = data.bytes(QStringLiteral("Entries/18exp.dat"));
     const QString path = data.folder.path(blocked);
+    // The disk refuses through the store's file access, which binds the superuser too.
+    FaultyFileAccess disk;
     if (how == QLatin1String("folder")) {
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
     } else {
-        const bool folder = QFileInfo(path).isDir();
-        const QFile::Permissions readOnly = QFile::ReadOwner | (folder ? QFile::ExeOwner : QFile::Permissions());
-        QVERIFY(QFile::setPermissions(path, how == QLatin1String("readonly") ? readOnly : QFile::WriteOwner));
+        disk.refuse(path, how == QLatin1String("noread") ? FaultyFileAccess::Refusal::Read
+                                                           : FaultyFileAccess::Refusal::Write);
     }
 
     const StoreFailure error = FirstRun::ensureFiles(data.folder);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); // lets the folder be removed
+    if (reported.isEmpty()) {
+        QVERIFY2(!error, error ? qPrintable(error->message) : "");
+        return;
+    }
     QVERIFY(error);
-    QCOMPARE(error->path, path);
-    QVERIFY2(error->message.contains(QDir::toNativeSeparators(path)), qPrintable(error->message));
+    const QString named = data.folder.path(reported);
+    QCOMPARE(error->path, named);
+    QVERIFY2(error->message.contains(QDir::toNativeSeparators(named)), qPrintable(error->message));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/18exp.dat")), settings);
+}
+
+void FirstRunTest::missingFileInRefusedFolderIsReported()
+{
+    // A folder that refuses writes cannot take a missing file either.
+    TempDataFolder data;
+    FaultyFileAccess disk;
+    disk.refuse(data.folder.path(QStringLiteral("Entries/16exp.dat")), FaultyFileAccess::Refusal::Write);
+    const StoreFailure error = FirstRun::ensureFiles(data.folder);
+    QVERIFY(error);
+    QCOMPARE(error->path, data.folder.entries(QStringLiteral("16exp.dat")));
+    QVERIFY2(error->message.endsWith(QStringLiteral("permission was denied.")), qPrintable(error->message));
 }
 
 void FirstRunTest::resetPeriodFiles()

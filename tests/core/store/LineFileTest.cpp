@@ -1,5 +1,6 @@
 #include "TempDataFolder.h"
 
+#include "core/store/Cp1252.h"
 #include "core/store/LineFile.h"
 
 #include <QtTest>
@@ -12,7 +13,8 @@ private slots:
     void writeAndReadWhole();
     void splitLines_data();
     void splitLines();
-    void splitIntoLinesThroughScratchFile();
+    void storedTextSplitsAsTheLineFileRoundTrip_data();
+    void storedTextSplitsAsTheLineFileRoundTrip();
     void missingAndUnwritableFiles();
 };
 
@@ -54,14 +56,50 @@ void LineFileTest::splitLines()
     QCOMPARE(LineFile::splitLines(text), lines);
 }
 
-void LineFileTest::splitIntoLinesThroughScratchFile()
+void LineFileTest::storedTextSplitsAsTheLineFileRoundTrip_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("grid rows") << QStringLiteral("Rent\t800.00\rFood\t")
+                               << QStringList{QStringLiteral("Rent\t800.00"), QStringLiteral("Food\t")};
+    QTest::newRow("ends with CR LF: last empty line")
+        << QStringLiteral("Rent\t800.00\rFood\t\r\n")
+        << QStringList{QStringLiteral("Rent\t800.00"), QStringLiteral("Food\t"), QString()};
+    QTest::newRow("empty text: one empty line") << QString() << QStringList{QString()};
+    QTest::newRow("CR LF between rows") << QStringLiteral("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("lone LF after a CR joins the break")
+        << QStringLiteral("a\r\nb\r\n\nc") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\nc")};
+    QTest::newRow("lone LF inside a row") << QStringLiteral("a\nb\rc") << QStringList{QStringLiteral("a\nb"), QStringLiteral("c")};
+    QTest::newRow("mixed breaks and a final CR")
+        << QStringLiteral("\t\r\r\n\n\r") << QStringList{QStringLiteral("\t"), QString(), QStringLiteral("\n"), QString()};
+    QTest::newRow("text ending in a lone CR") << QStringLiteral("a\r") << QStringList{QStringLiteral("a"), QString()};
+    QTest::newRow("blank padding stays") << QStringLiteral("\tx\r   ") << QStringList{QStringLiteral("\tx"), QStringLiteral("   ")};
+    QString everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += Cp1252::decode(QByteArray(1, char(b)));
+    QTest::newRow("every byte value") << everyByte
+                                      << QStringList{everyByte.left(12), everyByte.mid(13)}; // CR is byte 13
+}
+
+void LineFileTest::storedTextSplitsAsTheLineFileRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
     TempDataFolder data;
-    const QString stored = QStringLiteral("Rent\t800.00\rFood\t\r\n");
-    const StoreResult<QStringList> lines = LineFile::splitIntoLines(data.folder, stored);
-    QVERIFY(lines.ok());
-    QCOMPARE(lines.value, QStringList({QStringLiteral("Rent\t800.00"), QStringLiteral("Food\t"), QString()}));
-    QCOMPARE(data.bytes(QStringLiteral("System/temp.dat")), QByteArray("Rent\t800.00\rFood\t\r\n\r\n"));
+    // The way the rows were once found: the text written as a line file, read back line by line.
+    const QString path = data.folder.system(QStringLiteral("roundtrip.dat"));
+    QVERIFY(!LineFile::writeLineFile(path, text));
+    const StoreResult<QStringList> roundTrip = LineFile::readLines(path);
+    QVERIFY(roundTrip.ok());
+    QCOMPARE(roundTrip.value, lines);
+
+    QCOMPARE(LineFile::splitStoredText(text), lines);
+    // Splitting needs no folder and writes nothing.
+    QDir(data.folder.path(QStringLiteral("System"))).removeRecursively();
+    const StoreResult<QStringList> split = LineFile::splitIntoLines(data.folder, text);
+    QVERIFY(split.ok());
+    QCOMPARE(split.value, lines);
+    QVERIFY(!data.exists(QStringLiteral("System")));
 }
 
 void LineFileTest::missingAndUnwritableFiles()
@@ -76,10 +114,6 @@ void LineFileTest::missingAndUnwritableFiles()
     const StoreFailure failed = LineFile::writeLineFile(data.folder.path(QStringLiteral("absent/x.dat")), QStringLiteral("a"));
     QVERIFY(failed);
     QCOMPARE(failed->kind, StoreError::Kind::Failed);
-
-    // No System folder: the scratch file cannot be written.
-    QDir(data.folder.path(QStringLiteral("System"))).removeRecursively();
-    QVERIFY(!LineFile::splitIntoLines(data.folder, QStringLiteral("a")).ok());
 }
 
 QTEST_GUILESS_MAIN(LineFileTest)

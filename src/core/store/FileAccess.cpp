@@ -1,0 +1,113 @@
+#include "core/store/FileAccess.h"
+
+#include <QFileDevice>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
+#endif
+
+namespace {
+
+FileAccess *installed = nullptr;
+
+} // namespace
+
+FileAccess::~FileAccess() = default;
+
+QString FileAccess::refuseOpen(const QString &, Purpose)
+{
+    return {};
+}
+
+QString FileAccess::writeAll(QFileDevice &file, const char *data, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    // Straight to the descriptor: no buffer that could fail later unseen, and the
+    // system's own error number for the reason.
+    const int fd = file.handle();
+    if (fd < 0)
+        return QStringLiteral("the file is not open.");
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return reasonFor(errno);
+        }
+        if (n == 0)
+            return reasonFor(ENOSPC);
+        data += n;
+        size -= n;
+    }
+    return {};
+#else
+    while (size > 0) {
+        const qint64 n = file.write(data, size);
+        if (n <= 0)
+            return file.errorString();
+        data += n;
+        size -= n;
+    }
+    return file.flush() ? QString() : file.errorString();
+#endif
+}
+
+qint64 FileAccess::read(QFileDevice &file, char *data, qint64 size, QString *reason)
+{
+    const qint64 n = file.read(data, size);
+    if (n < 0 && reason)
+        *reason = file.errorString();
+    return n;
+}
+
+QString FileAccess::sync(QFileDevice &file)
+{
+    if (!file.flush())
+        return file.errorString();
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return reasonFor(errno);
+#elif defined(Q_OS_WIN)
+    if (::_commit(file.handle()) != 0)
+        return reasonFor(errno);
+#endif
+    return {};
+}
+
+FileAccess &FileAccess::current()
+{
+    static FileAccess plain;
+    return installed ? *installed : plain;
+}
+
+void FileAccess::install(FileAccess *access)
+{
+    installed = access;
+}
+
+QString FileAccess::reasonFor(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("the disk is full.");
+    case EFBIG:
+        return QStringLiteral("the file has grown beyond what the disk allows.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission was denied.");
+    case EROFS:
+        return QStringLiteral("the disk takes no writes.");
+    case EIO:
+        return QStringLiteral("the disk reported an input/output error.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(errorNumber)) + QLatin1Char('.');
+    }
+}

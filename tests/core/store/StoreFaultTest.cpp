@@ -1,0 +1,232 @@
+// Every writer of the store against a disk that refuses, fills up or breaks off: the
+// old bytes stay, the reason reaches the caller, and no temporary file is left over.
+#include "FaultyFileAccess.h"
+#include "TempDataFolder.h"
+
+#include "core/expenses/ExpensePeriod.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/FileBytes.h"
+#include "core/store/FirstRun.h"
+#include "core/store/LineFile.h"
+#include "core/store/MonthExpenseFiles.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/PeriodFiles.h"
+#include "core/store/SettingsFile.h"
+
+#include <QDirIterator>
+#include <QMap>
+#include <QtTest>
+
+#include <functional>
+#include <signal.h>
+#include <sys/resource.h>
+
+using Writer = std::function<StoreFailure(const DataFolder &)>;
+Q_DECLARE_METATYPE(Writer)
+
+namespace {
+
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> snapshot(const DataFolder &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(path.mid(folder.root().size() + 1), file.readAll());
+    }
+    return files;
+}
+
+// A folder as the program leaves it after some use: a period started in March, names,
+// a month with items. Made once, copied into each case's folder.
+void fillFolder(const TempDataFolder &data)
+{
+    static QMap<QString, QByteArray> filled;
+    if (filled.isEmpty()) {
+        TempDataFolder first;
+        const DataFolder &folder = first.folder;
+        QVERIFY(!FirstRun::ensureFiles(folder));
+        QVERIFY(!CategoryFile(folder.entries(QStringLiteral("12exp.dat")))
+                     .saveCategoryText(QStringLiteral("Rent\t800.00\rFood\t150.00")));
+        QVERIFY(!ExpensePeriod::initiate(folder, 2, {QStringLiteral("800.00"), QStringLiteral("150.00")}));
+        QVERIFY(!MonthExpenseFiles(folder).writeMonthRecord(2, 2, QStringLiteral("Bread\t3.50\rMilk\t1.20")));
+        filled = snapshot(folder);
+    }
+    for (auto it = filled.cbegin(); it != filled.cend(); ++it)
+        data.put(it.key(), it.value());
+}
+
+} // namespace
+
+class StoreFaultTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedWriteKeepsOldBytes_data();
+    void failedWriteKeepsOldBytes();
+    void writesWithRoomSucceed();
+    void realFileSizeLimitKeepsOldBytes();
+    void failedReadIsAnError_data();
+    void failedReadIsAnError();
+};
+
+void StoreFaultTest::failedWriteKeepsOldBytes_data()
+{
+    QTest::addColumn<Writer>("writer");
+    const QString category = QStringLiteral("Rent\t900.00\rFood\t150.00\rCar\t75.00");
+    QTest::newRow("replaceFile") << Writer([](const DataFolder &f) {
+        return FileBytes::replaceFile(f.entries(QStringLiteral("14exp.dat")), QByteArray(141, 'x'));
+    });
+    QTest::newRow("line file") << Writer([](const DataFolder &f) {
+        return LineFile::writeLineFile(f.system(QStringLiteral("20exp.dat")), QStringLiteral("/media/stick/records"));
+    });
+    QTest::newRow("category file") << Writer([category](const DataFolder &f) {
+        return CategoryFile(f.entries(QStringLiteral("12exp.dat"))).saveCategoryText(category);
+    });
+    QTest::newRow("setting") << Writer([](const DataFolder &f) {
+        return SettingsFile::inEntries(f).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00"));
+    });
+    QTest::newRow("settings reset") << Writer([](const DataFolder &f) {
+        return SettingsFile::inEntries(f).resetPeriod();
+    });
+    QTest::newRow("monthly budget reset") << Writer([](const DataFolder &f) {
+        return MonthlyBudgetFile::inEntries(f).reset();
+    });
+    QTest::newRow("budget change") << Writer([](const DataFolder &f) {
+        return MonthlyBudgetFile::inEntries(f).changeBudget(1, QStringLiteral("900.00"), QStringLiteral("800.00"), 3).error;
+    });
+    QTest::newRow("month record") << Writer([](const DataFolder &f) {
+        return MonthExpenseFiles(f).writeMonthRecord(2, 2, QStringLiteral("Bread\t3.50"));
+    });
+    QTest::newRow("month from template") << Writer([](const DataFolder &f) {
+        return MonthExpenseFiles(f).openMonthFile(2);
+    });
+    QTest::newRow("initiation") << Writer([](const DataFolder &f) {
+        return ExpensePeriod::initiate(f, 3, {QStringLiteral("10.00")});
+    });
+    QTest::newRow("next month") << Writer([](const DataFolder &f) {
+        return ExpensePeriod::openNextMonth(f, 3);
+    });
+    QTest::newRow("storing a month") << Writer([](const DataFolder &f) {
+        ExpensePeriod::StoredMonth month;
+        month.category = 2;
+        month.monthIndex = 2;
+        month.monthBudget = QStringLiteral("150.00");
+        month.expenditure = 4.70;
+        month.balance = 145.30;
+        month.assigned = 150;
+        month.gridText = QStringLiteral("Bread\t3.50\rMilk\t1.20");
+        return ExpensePeriod::saveMonth(f, month);
+    });
+    QTest::newRow("new budget period") << Writer([](const DataFolder &f) {
+        return PeriodFiles::resetPeriodFiles(f);
+    });
+}
+
+void StoreFaultTest::failedWriteKeepsOldBytes()
+{
+    QFETCH(Writer, writer);
+    const struct
+    {
+        const char *name;
+        std::function<void(FaultyFileAccess &)> arm;
+        QString reason;
+    } faults[] = {
+        {"refused", [](FaultyFileAccess &d) { d.refuse(QStringLiteral("exp.dat"), FaultyFileAccess::Refusal::Write); },
+         QStringLiteral("permission was denied.")},
+        {"disk full at once", [](FaultyFileAccess &d) { d.setRoom(0); }, QStringLiteral("the disk is full.")},
+        {"disk full after 20 bytes", [](FaultyFileAccess &d) { d.setRoom(20); }, QStringLiteral("the disk is full.")},
+        {"broken after 7 bytes", [](FaultyFileAccess &d) { d.breakWritesAfter(7); },
+         QStringLiteral("the disk reported an input/output error.")},
+        {"sync fails", [](FaultyFileAccess &d) { d.failSync(); },
+         QStringLiteral("the disk reported an input/output error.")},
+    };
+    for (const auto &fault : faults) {
+        TempDataFolder data;
+        fillFolder(data);
+        const QMap<QString, QByteArray> before = snapshot(data.folder);
+        StoreFailure error;
+        {
+            FaultyFileAccess disk;
+            fault.arm(disk);
+            error = writer(data.folder);
+        }
+        QVERIFY2(error, fault.name);
+        QVERIFY2(error->message.endsWith(fault.reason), qPrintable(error->message));
+        const QMap<QString, QByteArray> after = snapshot(data.folder);
+        QCOMPARE(after.keys(), before.keys()); // no temporary left
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(QStringLiteral("%1 changed (%2)").arg(it.key(), QLatin1String(fault.name))));
+    }
+}
+
+void StoreFaultTest::writesWithRoomSucceed()
+{
+    // The same disk with room enough: the faults above come from the disk, not the writers.
+    TempDataFolder data;
+    fillFolder(data);
+    FaultyFileAccess disk;
+    disk.setRoom(1 << 20);
+    QVERIFY(!ExpensePeriod::openNextMonth(data.folder, 3));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/3exp.dat")), FirstRun::monthTemplate());
+    QVERIFY(disk.writes() > 0);
+}
+
+void StoreFaultTest::realFileSizeLimitKeepsOldBytes()
+{
+    // A real device that takes no more bytes: the process's file size limit. A buffered
+    // write would take the 141 bytes into memory and lose them at the final flush.
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/12exp.dat"), QByteArray(100, 'o'));
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 120;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const StoreFailure error = FileBytes::replaceFile(data.folder.entries(QStringLiteral("12exp.dat")), QByteArray(141, 'n'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(error);
+    QVERIFY2(error->message.endsWith(QStringLiteral("the file has grown beyond what the disk allows.")),
+             qPrintable(error->message));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/12exp.dat")), QByteArray(100, 'o'));
+    QCOMPARE(QDir(data.folder.path(QStringLiteral("Entries"))).entryList(QDir::Files), QStringList{QStringLiteral("12exp.dat")});
+}
+
+void StoreFaultTest::failedReadIsAnError_data()
+{
+    QTest::addColumn<bool>("shortRead"); // otherwise the open is refused
+    QTest::newRow("read ends early") << true;
+    QTest::newRow("open refused") << false;
+}
+
+void StoreFaultTest::failedReadIsAnError()
+{
+    QFETCH(bool, shortRead);
+    TempDataFolder data;
+    fillFolder(data);
+    FaultyFileAccess disk;
+    if (shortRead)
+        disk.shortReads();
+    else
+        disk.refuse(QStringLiteral("exp.dat"), FaultyFileAccess::Refusal::Read);
+
+    const StoreResult<GridText::Rows> names =
+        CategoryFile(data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(data.folder);
+    QVERIFY(!names.ok());
+    QVERIFY(names.value.isEmpty());
+    QCOMPARE(names.error->kind, StoreError::Kind::Failed);
+    // Records that lie beyond the half a short read gives.
+    QVERIFY(!LineFile::readLines(data.folder.entries(QStringLiteral("12exp.dat"))).ok());
+    QVERIFY(!MonthExpenseFiles(data.folder).readMonthRecord(2, 50).ok());
+    QVERIFY(!MonthlyBudgetFile::inEntries(data.folder).read(50, 12).ok());
+    QVERIFY(!SettingsFile::inEntries(data.folder).settingValue(SettingRecord::latestMonth).ok());
+}
+
+QTEST_GUILESS_MAIN(StoreFaultTest)
+#include "StoreFaultTest.moc"
