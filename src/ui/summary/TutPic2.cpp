@@ -1,0 +1,37 @@
+#include "ui/summary/TutPic2.h"
+
+#include "ui/shell/AppState.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/Twips.h"
+
+#include <QPushButton>
+
+TutPic2::TutPic2(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("TutPic2"));
+    setAccessibleName(QStringLiteral("Tutorial summary buttons"));
+    setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
+    const QFont font = Look::arial(false, 7.5);
+    cmdMarchOnly = Look::button(this, QStringLiteral("cmdMarchOnly"), QStringLiteral("March only"),
+                                Twips::rect(0, 0, 1515, 255), font);
+    connect(cmdMarchOnly, &QPushButton::clicked, this, &TutPic2::marchOnlyClicked);
+    cmdGraph = Look::button(this, QStringLiteral("cmdGraph"), QStringLiteral("Graph"), Twips::rect(1710, 0, 780, 255), font);
+    cmdGraph->setAccessibleName(QStringLiteral("Show the performance graph"));
+    connect(cmdGraph, &QPushButton::clicked, this, &TutPic2::graphWanted);
+}
+
+void TutPic2::marchOnlyClicked()
+{
+    if (m_state.tutorialMonthOnlyToggle == 0) {
+        emit showDemoAccumulated();
+        cmdMarchOnly->setText(QStringLiteral("March only"));
+        cmdGraph->setEnabled(true);
+        emit tutorialNextEnabled();
+        m_state.tutorialMonthOnlyToggle = 1;
+    } else {
+        emit showDemoMonthOnly();
+        cmdMarchOnly->setText(QStringLiteral("Accumulate"));
+        cmdGraph->setEnabled(false);
+        m_state.tutorialMonthOnlyToggle = 0;
+    }
+}
