@@ -66,7 +66,7 @@ password::password(const DataFolder &folder, Prompter &prompter, QWidget *parent
     Picture4->setGeometry(Twips::rect(0, 0, 2580, 1605));
 
     Label1 = Look::label(Picture4, QStringLiteral("Label1"), typePassword, Twips::rect(60, 120, 1875, 480));
-    Label1->setFont(Look::msSansSerif(false));
+    Label1->setFont(Look::msSansSerifOrArial(false));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     Look::setTextColour(Label1, Qt::black);
@@ -74,7 +74,7 @@ password::password(const DataFolder &folder, Prompter &prompter, QWidget *parent
     Text1 = new QLineEdit(Picture4);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(60, 720, 2415, 285));
-    Text1->setFont(Look::msSansSerif(false));
+    Text1->setFont(Look::msSansSerifOrArial(false));
     auto *stars = new StarEcho;
     stars->setParent(Text1);
     Text1->setStyle(stars);

@@ -70,19 +70,19 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
     Look::setBackColour(this, QApplication::palette().color(QPalette::Button));
 
     Label5 = Look::label(this, QStringLiteral("Label5"), saveTitle, Twips::rect(0, 0, 2775, 225),
-                         Qt::AlignLeft, Look::msSansSerif(true));
+                         Qt::AlignLeft, Look::msSansSerifOrArial(true));
     Look::setBackColour(Label5, Look::vbColour(0x800000));
     Look::setTextColour(Label5, Qt::white);
 
     Label7 = Look::label(this, QStringLiteral("Label7"), saveInstruction, Twips::rect(120, 330, 2415, 675));
-    Label7->setFont(Look::msSansSerif(false));
+    Label7->setFont(Look::msSansSerifOrArial(false));
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label7->setWordWrap(true);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(120, 1080, 2415, 285));
-    Text1->setFont(Look::msSansSerif(false));
+    Text1->setFont(Look::msSansSerifOrArial(false));
     Text1->setValidator(new Cp1252Validator(Text1));
     Text1->setAccessibleName(QStringLiteral("Records directory"));
     Text1->installEventFilter(this);

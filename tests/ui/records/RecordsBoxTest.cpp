@@ -71,6 +71,7 @@ private slots:
     void refusedEntriesKeepTheBoxOpen();
     void showSavedRecords();
     void cancelAndEscape();
+    void instructionsFitTheirLabel();
 };
 
 void RecordsBoxTest::saveIntoANewDirectory()
@@ -195,6 +196,20 @@ void RecordsBoxTest::cancelAndEscape()
     QCOMPARE(b.state.recordsDialogPurpose, 0);
     QCOMPARE(cancelled.count(), 2);
     QVERIFY(b.prompter.shown.isEmpty());
+}
+
+// Both instructions are read whole: no line is cut at the label's bottom or right edge.
+void RecordsBoxTest::instructionsFitTheirLabel()
+{
+    Box b;
+    for (const bool saving : {true, false}) {
+        saving ? b.box->openForSaving() : b.box->openForShowing();
+        QLabel *label = b.box->Label7;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+        QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(RecordsBoxTest)
