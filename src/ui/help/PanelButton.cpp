@@ -47,6 +47,7 @@ void PanelButton::mouseMoveEvent(QMouseEvent *event)
 {
     emit hovered();
     QAbstractButton::mouseMoveEvent(event);
+    event->accept(); // the window behind would raise the panel again
 }
 
 void PanelButton::keyPressEvent(QKeyEvent *event)

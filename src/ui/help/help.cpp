@@ -101,7 +101,7 @@ void help::buildControls()
     connect(cmdIndex, &QAbstractButton::clicked, this, &help::topicPanel);
     connect(cmdBack, &QAbstractButton::clicked, this, &help::back);
     connect(cmdPrint, &QAbstractButton::clicked, this, &help::printTopic);
-    connect(cmdClose, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(cmdClose, &QAbstractButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
     connect(cmdDetail, &QPushButton::clicked, this, &help::moreHelp);
 
     setTabOrder(cmdIndex, cmdBack);
@@ -391,7 +391,7 @@ void help::mousePressEvent(QMouseEvent *event)
 bool help::previewKey(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        ChildWindow::frameOf(this)->close();
         return true;
     }
     if (event->modifiers() != Qt::AltModifier)

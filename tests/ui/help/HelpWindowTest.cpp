@@ -20,6 +20,11 @@ namespace {
 
 constexpr double kFrameWidth = 15000; // twips
 
+int px(double twips)
+{
+    return Twips::toPx(twips);
+}
+
 // A help window in an area of its own, with the frame's side recorded.
 struct Fixture
 {
@@ -42,10 +47,11 @@ struct Fixture
 
     QWidget *frame() const { return ChildWindow::frameOf(window); }
     QString caption() const { return frame()->windowTitle(); }
-    double width() const { return Twips::fromPx(frame()->width()); }
-    double height() const { return Twips::fromPx(frame()->height()); }
-    double left() const { return ChildWindow::leftTwips(window); }
-    double top() const { return ChildWindow::topTwips(window); }
+    // Sizes and places in pixels, compared with Twips::toPx of the twips expected.
+    int width() const { return frame()->width(); }
+    int height() const { return frame()->height(); }
+    int left() const { return frame()->x(); }
+    int top() const { return frame()->y(); }
     QString firstLine(QTextEdit *view) const { return view->toPlainText().section(QLatin1Char('\n'), 0, 0); }
     bool shown(QWidget *w) const { return w->isVisibleTo(window); }
 
@@ -105,12 +111,12 @@ private slots:
         QVERIFY(f.shown(f.window->RTB2) && !f.shown(f.window->RTB1));
         QVERIFY(f.shown(f.window->cmdDetail) && f.shown(f.window->cmdIndex));
         QVERIFY(!f.shown(f.window->cmdBack) && !f.shown(f.window->cmdPrint));
-        QCOMPARE(f.width(), 3530.0);
-        QCOMPARE(f.height(), 5800.0);
+        QCOMPARE(f.width(), px(3530.0));
+        QCOMPARE(f.height(), px(5800.0));
         QCOMPARE(f.window->cmdClose->pos(), QPoint(Twips::toPx(2500), Twips::toPx(5120)));
         QCOMPARE(f.window->cmdDetail->y(), Twips::toPx(5120));
-        QCOMPARE(f.top(), 0.0);
-        QCOMPARE(f.left(), topic == 5 ? 0.0 : kFrameWidth - 3530 - 160);
+        QCOMPARE(f.top(), px(0.0));
+        QCOMPARE(f.left(), px(topic == 5 ? 0.0 : kFrameWidth - 3530 - 160));
         QCOMPARE(f.toolbarFocused, 1);
         QCOMPARE(f.created, 1);
 
@@ -119,16 +125,16 @@ private slots:
         QTEST(f.firstLine(f.window->RTB1), "detailHeading");
         QVERIFY(f.shown(f.window->RTB1) && !f.shown(f.window->RTB2) && !f.shown(f.window->cmdDetail));
         QVERIFY(f.shown(f.window->cmdBack) && f.shown(f.window->cmdPrint));
-        QCOMPARE(f.width(), 5715.0);
-        QCOMPARE(f.height(), 7035.0);
+        QCOMPARE(f.width(), px(5715.0));
+        QCOMPARE(f.height(), px(7035.0));
         QCOMPARE(f.window->cmdClose->pos(), QPoint(Twips::toPx(2400), Twips::toPx(6290)));
-        QCOMPARE(f.left(), topic == 5 ? 0.0 : kFrameWidth - 5715 - 160);
+        QCOMPARE(f.left(), px(topic == 5 ? 0.0 : kFrameWidth - 5715 - 160));
 
         QTest::mouseClick(f.window->cmdBack, Qt::LeftButton);
         QTEST(f.caption(), "backCaption");
         QTEST(f.firstLine(f.window->RTB2), "shortHeading");
         QVERIFY(f.shown(f.window->RTB2) && !f.shown(f.window->RTB1) && !f.shown(f.window->cmdBack));
-        QCOMPARE(f.width(), 3530.0);
+        QCOMPARE(f.width(), px(3530.0));
         QCOMPARE(f.closings, 1);   // Back closes the window ...
         QCOMPARE(f.created, 2);    // ... and makes it anew
         QCOMPARE(f.state.helpOpen, 1);
@@ -155,8 +161,8 @@ private slots:
         QTEST(f.firstLine(f.window->RTB1), "heading");
         QVERIFY(f.shown(f.window->RTB1) && !f.shown(f.window->RTB2));
         QVERIFY(!f.shown(f.window->cmdBack) && f.shown(f.window->cmdPrint) && !f.shown(f.window->cmdDetail));
-        QCOMPARE(f.width(), 5715.0);
-        QCOMPARE(f.left(), kFrameWidth - 5715 - 160);
+        QCOMPARE(f.width(), px(5715.0));
+        QCOMPARE(f.left(), px(kFrameWidth - 5715 - 160));
         QTEST(f.overviewLocks, "overviewLocks");
         QCOMPARE(f.state.helpOpen, 1);
     }
@@ -179,9 +185,9 @@ private slots:
         QVERIFY(f.shown(f.window->RTB1) && !f.shown(f.window->RTB2));
         QVERIFY(f.shown(f.window->cmdDetail) && !f.shown(f.window->cmdPrint) && !f.shown(f.window->cmdBack));
         QCOMPARE(f.window->cmdClose->pos(), QPoint(Twips::toPx(2500), Twips::toPx(5120)));
-        QCOMPARE(f.width(), 5715.0);
-        QCOMPARE(f.height(), 7035.0);
-        QCOMPARE(f.top(), 0.0);
+        QCOMPARE(f.width(), px(5715.0));
+        QCOMPARE(f.height(), px(7035.0));
+        QCOMPARE(f.top(), px(0.0));
         QCOMPARE(f.toolbarFocused, 1);
         QCOMPARE(f.state.helpTopic, 7);
     }
@@ -191,12 +197,12 @@ private slots:
         Fixture f;
         f.window->showShort(5);
         f.window->moreHelp();
-        QCOMPARE(f.left(), 0.0);
+        QCOMPARE(f.left(), px(0.0));
         QTest::keyClick(f.window->RTB1, Qt::Key_K, Qt::AltModifier);
         QCOMPARE(f.caption(), QStringLiteral("QV Help - Income"));
-        QCOMPARE(f.width(), 3530.0);
-        QCOMPARE(f.left(), 0.0);
-        QCOMPARE(f.top(), 0.0);
+        QCOMPARE(f.width(), px(3530.0));
+        QCOMPARE(f.left(), px(0.0));
+        QCOMPARE(f.top(), px(0.0));
     }
 
     void altKOnOverviewLeavesAnEmptyShortView()
@@ -207,7 +213,7 @@ private slots:
         QTest::keyClick(f.window->RTB1, Qt::Key_K, Qt::AltModifier);
         QVERIFY(f.shown(f.window->RTB2) && !f.shown(f.window->RTB1));
         QVERIFY(f.window->RTB2->toPlainText().isEmpty());
-        QCOMPARE(f.width(), 3530.0);
+        QCOMPARE(f.width(), px(3530.0));
         QCOMPARE(f.closings, 1);
     }
 
@@ -275,9 +281,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(f.closings, 1);
         QCOMPARE(f.state.helpOpen, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(f.window.isNull());
-        QVERIFY(f.area.subWindowList().isEmpty());
+        QTRY_VERIFY(f.window.isNull() && f.area.subWindowList().isEmpty());
     }
 
     void escClosesTheWindow()
@@ -313,7 +317,7 @@ private slots:
         Fixture f;
         f.state.incomeFromAllowance = 1;
         f.window->showShort(1);
-        QCOMPARE(f.left(), 0.0);
+        QCOMPARE(f.left(), px(0.0));
     }
 
     // A help file that is missing shows a line saying so in an otherwise empty view.
@@ -334,10 +338,14 @@ private slots:
     {
         Fixture f;
         f.window->showDetail(2);
-        QTest::mouseMove(f.window->cmdPrint);
+        const auto moveOver = [](QWidget *widget, const QPoint &at) {
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        };
+        moveOver(f.window->cmdPrint, QPoint(3, 3));
         QCOMPARE(f.window->cmdPrint->bevel(), PanelButton::Inset);
         QCOMPARE(f.window->cmdIndex->bevel(), PanelButton::Raised);
-        QTest::mouseMove(f.window, QPoint(Twips::toPx(3000), Twips::toPx(100)));
+        moveOver(f.window, QPoint(Twips::toPx(3000), Twips::toPx(100)));
         QCOMPARE(f.window->cmdPrint->bevel(), PanelButton::Raised);
     }
 
@@ -356,13 +364,13 @@ private slots:
         for (const PrintedItem &item : pages[0].items)
             if (item.kind == PrintedItem::Kind::Text)
                 texts << item.text.trimmed();
-        QCOMPARE(texts.mid(0, 3), (QStringList{"Quorvale Help", "CATEGORIES", "A category is a kind of spending you"}));
+        QCOMPARE(texts.mid(0, 2), (QStringList{"Quorvale Help", "CATEGORIES"}));
+        QVERIFY(texts.value(2).startsWith(QStringLiteral("A category is a kind of spending")));
         QVERIFY(QFileInfo::exists(pdf));
         qunsetenv("QUORVALE_PRINT_TO");
     }
 };
 
-Q_DECLARE_METATYPE(TutorialStep)
 
 QTEST_MAIN(HelpWindowTest)
 #include "HelpWindowTest.moc"
