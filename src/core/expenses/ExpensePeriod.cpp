@@ -4,6 +4,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/StoreTransaction.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace ExpensePeriod {
 
 StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringList &budgets)
 {
+    StoreTransaction transaction(folder);
     if (StoreFailure error = MonthlyBudgetFile::inEntries(folder).initiatePeriod(startMonth, budgets))
         return error;
     if (StoreFailure error = MonthExpenseFiles(folder).openMonthFile(startMonth))
@@ -27,23 +29,33 @@ StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringLis
         return error;
     if (StoreFailure error = settings.writeSetting(SettingRecord::periodStartMonth, blankSigned(startMonth)))
         return error;
-    return settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
+    if (StoreFailure error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")))
+        return error;
+    return transaction.commit();
 }
 
 StoreFailure openNextMonth(const DataFolder &folder, int latestMonth)
 {
+    StoreTransaction transaction(folder);
     if (StoreFailure error = MonthExpenseFiles(folder).openMonthFile(latestMonth))
         return error;
-    return SettingsFile::inEntries(folder).writeSetting(SettingRecord::latestMonth, blankSigned(latestMonth + 1));
+    if (StoreFailure error =
+            SettingsFile::inEntries(folder).writeSetting(SettingRecord::latestMonth, blankSigned(latestMonth + 1)))
+        return error;
+    return transaction.commit();
 }
 
 StoreFailure saveMonth(const DataFolder &folder, const StoredMonth &month)
 {
+    StoreTransaction transaction(folder);
     if (StoreFailure error = MonthlyBudgetFile::inEntries(folder).storeMonth(
             month.category, month.monthIndex, month.monthBudget, month.previousSpent, month.expenditure,
             month.balance, month.assigned))
         return error;
-    return MonthExpenseFiles(folder).writeMonthRecord(month.monthIndex, month.category, month.gridText);
+    if (StoreFailure error =
+            MonthExpenseFiles(folder).writeMonthRecord(month.monthIndex, month.category, month.gridText))
+        return error;
+    return transaction.commit();
 }
 
 } // namespace ExpensePeriod

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // The writes that start a budget period, open its next month and store a month of
-// expenses. Each stops at the first failure and reports it; what was written before
-// stays written.
+// expenses. Each is one StoreTransaction: it writes all its files or, on a failure
+// (reported) or a kill, none of them.
 namespace ExpensePeriod {
 
 // The first category click of a period, starting in month index `startMonth`

@@ -13,7 +13,11 @@ inline QString recordsFolderFileName() { return QStringLiteral("20exp.dat"); }
 
 // New Budget Period and Clear All: the monthly budget file recreated with zeros,
 // settings 1..33 "0", System/20exp.dat set to the default records folder, and the
-// twelve month expense files emptied. Stops at the first failure.
+// twelve month expense files emptied. One StoreTransaction: all files or none.
 StoreFailure resetPeriodFiles(const DataFolder &folder);
+
+// Clear All as one StoreTransaction: both category files saved with the given grid
+// texts (their budgets emptied by the caller), then resetPeriodFiles.
+StoreFailure clearAll(const DataFolder &folder, const QString &firstGridText, const QString &secondGridText);
 
 } // namespace PeriodFiles

@@ -1,0 +1,227 @@
+#include "core/store/DamagedFiles.h"
+
+#include "core/store/Cp1252.h"
+#include "core/store/FileBytes.h"
+#include "core/store/MonthExpenseFiles.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/Scrambler.h"
+#include "core/store/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+enum class Kind { None, MonthRecords, BudgetRecords, Settings, ScrambledLines, Lines };
+
+Kind kindOf(const QString &fileName)
+{
+    static const QRegularExpression month(QStringLiteral("^([0-9]|1[01])exp\\.dat$"));
+    if (month.match(fileName).hasMatch() || fileName == MonthExpenseFiles::templateFileName())
+        return Kind::MonthRecords;
+    if (fileName == MonthlyBudgetFile::fileName())
+        return Kind::BudgetRecords;
+    if (fileName == SettingsFile::fileName())
+        return Kind::Settings;
+    if (fileName == QLatin1String("12exp.dat") || fileName == QLatin1String("13exp.dat")
+        || fileName == QLatin1String("17exp.dat"))
+        return Kind::ScrambledLines;
+    if (fileName == QLatin1String("19exp.dat") || fileName == QLatin1String("20exp.dat"))
+        return Kind::Lines;
+    return Kind::None;
+}
+
+// A control character other than TAB, CR and LF, or a NUL.
+QString badCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            return QStringLiteral("it holds NUL bytes where text belongs");
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return QStringLiteral("it holds control characters where text belongs");
+    }
+    return {};
+}
+
+// A number as the program writes it: optional sign, digits with at most one point,
+// an optional exponent; blanks around it.
+bool isNumber(const QString &field, double limit, double *value = nullptr)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^ *[-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[EeDd][-+]?[0-9]+)? *$"));
+    if (!number.match(field).hasMatch())
+        return false;
+    QString text = field.trimmed();
+    text.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) >= limit)
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
+bool isWholeIn(const QString &field, int low, int high)
+{
+    double v = 0;
+    return isNumber(field, 1e9, &v) && v == std::floor(v) && v >= low && v <= high;
+}
+
+constexpr double AmountLimit = 1e10; // ten digits: the widest field that holds an amount
+
+QString recordSizeDamage(qsizetype size, int recordLength)
+{
+    if (size % recordLength != 0)
+        return QStringLiteral("its size of %1 bytes is not a whole number of %2-byte records")
+            .arg(size)
+            .arg(recordLength);
+    return {};
+}
+
+QString settingsDamage(const QByteArray &bytes)
+{
+    const int length = SettingsFile::RecordLength;
+    if (QString size = recordSizeDamage(bytes.size(), length); !size.isEmpty())
+        return size;
+    const QString text = Cp1252::decode(bytes);
+    if (QString bad = badCharacter(text); !bad.isEmpty())
+        return bad;
+    const auto record = [&](int n) { return text.mid((n - 1) * length, length); };
+    const int records = int(bytes.size() / length);
+    if (records < SettingRecord::allowance)
+        return QStringLiteral("it holds %1 of its %2 settings records").arg(records).arg(SettingRecord::allowance);
+    for (int n = SettingRecord::monthRatio; n < SettingRecord::monthRatio + 12; ++n)
+        if (!isNumber(record(n), AmountLimit))
+            return QStringLiteral("settings record %1 is not a number").arg(n);
+    if (!isWholeIn(record(SettingRecord::periodStartMonth), 0, 11))
+        return QStringLiteral("the period's start month is not a month");
+    if (!isWholeIn(record(SettingRecord::latestMonth), 0, 12))
+        return QStringLiteral("the latest month is not a month");
+    if (!isWholeIn(record(SettingRecord::entriesMade), 0, 1))
+        return QStringLiteral("settings record %1 is neither 0 nor 1").arg(SettingRecord::entriesMade);
+    if (!isWholeIn(record(SettingRecord::skipGetStarted), 0, 1))
+        return QStringLiteral("settings record %1 is neither 0 nor 1").arg(SettingRecord::skipGetStarted);
+    if (!isNumber(record(SettingRecord::allowance), AmountLimit))
+        return QStringLiteral("the monthly allowance is not an amount");
+    return {};
+}
+
+QString budgetDamage(const QByteArray &bytes)
+{
+    const int width = MonthlyBudgetFile::FieldWidth;
+    if (QString size = recordSizeDamage(bytes.size(), 3 * width); !size.isEmpty())
+        return size;
+    if (bytes.size() != MonthlyBudgetFile::RecordCount * 3 * width)
+        return QStringLiteral("it holds %1 of its %2 records")
+            .arg(bytes.size() / (3 * width))
+            .arg(MonthlyBudgetFile::RecordCount);
+    const QString text = Cp1252::decode(bytes);
+    if (QString bad = badCharacter(text); !bad.isEmpty())
+        return bad;
+    for (int at = 0; at < text.size(); at += width) {
+        const QString field = text.mid(at, width);
+        if (!field.trimmed().isEmpty() && !isNumber(field, AmountLimit))
+            return QStringLiteral("record %1 holds \"%2\" where an amount belongs")
+                .arg(at / (3 * width) + 1)
+                .arg(field.trimmed());
+    }
+    return {};
+}
+
+QString monthDamage(const QByteArray &bytes, bool isTemplate)
+{
+    const int length = MonthExpenseFiles::RecordLength;
+    if (QString size = recordSizeDamage(bytes.size(), length); !size.isEmpty())
+        return size;
+    const int full = MonthExpenseFiles::Categories * length;
+    if (bytes.size() > full || (isTemplate && bytes.size() != full))
+        return QStringLiteral("it holds %1 of its %2 records").arg(bytes.size() / length).arg(MonthExpenseFiles::Categories);
+    return badCharacter(Cp1252::decode(bytes));
+}
+
+QString linesDamage(const QByteArray &bytes, bool scrambled)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("it is empty");
+    if (!bytes.endsWith("\r\n"))
+        return QStringLiteral("it is cut off before its end");
+    const QString text = Cp1252::decode(bytes);
+    return badCharacter(scrambled ? Scrambler::unscrambleText(text, text.size()) : text);
+}
+
+bool sameBytes(const QString &path, const QByteArray &bytes)
+{
+    const StoreResult<QByteArray> existing = FileBytes::readFile(path);
+    return existing.ok() && existing.value == bytes;
+}
+
+} // namespace
+
+namespace DamagedFiles {
+
+QString damage(const QString &fileName, const QByteArray &bytes)
+{
+    switch (kindOf(fileName)) {
+    case Kind::MonthRecords:
+        return monthDamage(bytes, fileName == MonthExpenseFiles::templateFileName());
+    case Kind::BudgetRecords:
+        return budgetDamage(bytes);
+    case Kind::Settings:
+        return settingsDamage(bytes);
+    case Kind::ScrambledLines:
+        return linesDamage(bytes, true);
+    case Kind::Lines:
+        return linesDamage(bytes, false);
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+QString copyPath(const QString &path, const QDate &day)
+{
+    return path + QStringLiteral(".damaged-") + day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
+{
+    QStringList names;
+    for (int m = 0; m <= 11; ++m)
+        names << QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m);
+    for (const char *name : {"12exp.dat", "13exp.dat", "16exp.dat", "17exp.dat", "18exp.dat", "19exp.dat"})
+        names << QStringLiteral("Entries/") + QLatin1String(name);
+    names << QStringLiteral("System/20exp.dat") << QStringLiteral("System/21exp.dat");
+
+    QStringList messages;
+    for (const QString &relative : names) {
+        const QString path = folder.path(relative);
+        if (!QFileInfo(path).isFile())
+            continue; // missing files are made by FirstRun; a folder in the way is reported there
+        const StoreResult<QByteArray> bytes = FileBytes::readFile(path);
+        QString why = bytes.ok() ? damage(QFileInfo(path).fileName(), bytes.value) : bytes.error->message;
+        if (why.isEmpty())
+            continue;
+        if (!bytes.ok()) {
+            messages << why; // FirstRun reports it again at its check
+            continue;
+        }
+        QString copy = copyPath(path, today);
+        for (int n = 2; QFileInfo::exists(copy) && !sameBytes(copy, bytes.value); ++n)
+            copy = copyPath(path, today) + QLatin1Char('-') + QString::number(n);
+        const StoreFailure kept = QFileInfo::exists(copy) ? StoreFailure() : FileBytes::replaceFileOnDisk(copy, bytes.value);
+        const QString native = QDir::toNativeSeparators(path);
+        if (kept)
+            messages << QStringLiteral("The file %1 is damaged: %2. A copy of it could not be kept: %3")
+                            .arg(native, why, kept->message);
+        else
+            messages << QStringLiteral("The file %1 is damaged: %2. A copy of it as it was is kept as %3.")
+                            .arg(native, why, QDir::toNativeSeparators(copy));
+    }
+    return messages;
+}
+
+} // namespace DamagedFiles

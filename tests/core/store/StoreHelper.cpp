@@ -1,0 +1,130 @@
+// A helper program for the store's process tests.
+//   store_helper loop <folder> <seed>  takes the folder's lock, says "ready", then stores
+//                                      months, opens next months, edits budgets with
+//                                      their category file, starts new periods, for ever
+//   store_helper hold <folder>         takes the folder's lock, says "locked" or
+//                                      "refused <message>", then waits until stdin closes
+#include "core/expenses/ExpensePeriod.h"
+#include "core/store/Amount.h"
+#include "core/store/BudgetChange.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/FolderLock.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/PeriodFiles.h"
+#include "core/store/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void say(const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+int fail(const StoreFailure &error)
+{
+    say(QStringLiteral("failed ") + error->message);
+    return 2;
+}
+
+QString cents(int value)
+{
+    return formatAmount(value / 100.0, AmountForm::TwoDecimals);
+}
+
+int loop(const DataFolder &folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const SettingsFile settings = SettingsFile::inEntries(folder);
+    const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(folder);
+    const CategoryFile names(folder.entries(CategoryFile::firstGridFileName()));
+    say(QStringLiteral("ready"));
+    for (;;) {
+        const int latest = int(settings.settingValue(SettingRecord::latestMonth).value);
+        const int start = int(settings.settingValue(SettingRecord::periodStartMonth).value);
+        const StoreResult<GridText::Rows> rows = names.loadCategoryRows(folder);
+        if (!rows.ok())
+            return fail(rows.error);
+        if (latest == 0) {
+            QStringList texts;
+            for (int c = 0; c < CategoryFile::BudgetRows; ++c)
+                texts << rows.value.value(c).value(1);
+            if (StoreFailure error = ExpensePeriod::initiate(folder, random.bounded(6), texts))
+                return fail(error);
+            continue;
+        }
+        const int op = random.bounded(10);
+        if (op < 5) {
+            const int c = 1 + random.bounded(30); // some without a budget
+            const int m = latest - 1;
+            GridText::Rows items;
+            int total = 0;
+            for (int i = random.bounded(1, 9); i > 0; --i) {
+                const int amount = random.bounded(1, 5000);
+                total += amount;
+                items << QStringList{QStringLiteral("item %1").arg(i), cents(amount)};
+            }
+            ExpensePeriod::StoredMonth month;
+            month.category = c;
+            month.monthIndex = m;
+            month.monthBudget = budgets.read(c, m + 1).value.monthBudget;
+            month.previousSpent = m == start ? 0 : parseAmount(budgets.read(c, m).value.spentToDate);
+            month.expenditure = total / 100.0;
+            month.assigned = parseAmount(month.monthBudget);
+            month.balance = month.assigned - month.expenditure;
+            month.gridText = GridText::gridText(items);
+            if (StoreFailure error = ExpensePeriod::saveMonth(folder, month))
+                return fail(error);
+        } else if (op < 8) {
+            const int c = 1 + random.bounded(CategoryFile::BudgetRows);
+            GridText::Rows grid = rows.value.mid(0, CategoryFile::BudgetRows);
+            const QString old = grid[c - 1].value(1);
+            const QString budget = cents(100 * random.bounded(1, 500));
+            grid[c - 1] = QStringList{grid[c - 1].value(0), budget};
+            const StoreResult<double> changed =
+                BudgetChange::apply(folder, c, budget, old, latest, GridText::gridText(grid));
+            if (!changed.ok())
+                return fail(changed.error);
+        } else if (latest < 12) {
+            if (StoreFailure error = ExpensePeriod::openNextMonth(folder, latest))
+                return fail(error);
+        } else if (StoreFailure error = PeriodFiles::resetPeriodFiles(folder)) {
+            return fail(error);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 1;
+    const DataFolder folder(args[2]);
+    FolderLock lock(folder);
+    const FolderLock::Outcome outcome = lock.tryLock();
+    if (args[1] == QLatin1String("hold")) {
+        say(outcome == FolderLock::Outcome::Locked ? QStringLiteral("locked")
+                                                    : QStringLiteral("refused ") + lock.message());
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        return 0;
+    }
+    if (outcome != FolderLock::Outcome::Locked) {
+        say(QStringLiteral("refused ") + lock.message());
+        return 3;
+    }
+    if (args[1] == QLatin1String("loop") && args.size() > 3)
+        return loop(folder, args[3].toUInt());
+    return 1;
+}

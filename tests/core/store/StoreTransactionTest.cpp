@@ -1,0 +1,188 @@
+#include "FaultyFileAccess.h"
+#include "TempDataFolder.h"
+
+#include "core/expenses/ExpensePeriod.h"
+#include "core/store/BudgetChange.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/FileBytes.h"
+#include "core/store/FirstRun.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/PeriodFiles.h"
+#include "core/store/SettingsFile.h"
+#include "core/store/StoreTransaction.h"
+
+#include <QtTest>
+
+class StoreTransactionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesNothingUntilCommit();
+    void refusedFileChangesNothing();
+    void commitCutOffAfterTheJournalIsFinishedAtStart();
+    void journalThatDoesNotReadWholeIsDiscarded_data();
+    void journalThatDoesNotReadWholeIsDiscarded();
+    void budgetChangeStoresItsCategoryFile();
+    void clearAllEmptiesBudgetsAndPeriod();
+};
+
+static QString journal(const TempDataFolder &data)
+{
+    return data.folder.system(StoreTransaction::journalFileName());
+}
+
+void StoreTransactionTest::writesNothingUntilCommit()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), "old a");
+    const QString a = data.folder.entries(QStringLiteral("a.dat"));
+    const QString b = data.folder.entries(QStringLiteral("b.dat"));
+    {
+        StoreTransaction outer(data.folder);
+        QVERIFY(!FileBytes::replaceFile(a, "new a"));
+        {
+            StoreTransaction inner(data.folder); // joins the outer one
+            QVERIFY(!FileBytes::replaceFile(b, "new b"));
+            QVERIFY(!inner.commit());
+        }
+        QCOMPARE(FileBytes::readFile(a).value, QByteArray("new a")); // reads see the change
+        QCOMPARE(FileBytes::readRange(b, 4, 10).value, QByteArray("b"));
+        QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old a"));
+        QVERIFY(!data.exists(QStringLiteral("Entries/b.dat")));
+    } // dropped without commit
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old a"));
+    QVERIFY(!data.exists(QStringLiteral("Entries/b.dat")));
+
+    StoreTransaction transaction(data.folder);
+    QVERIFY(!FileBytes::replaceFile(a, "new a"));
+    QVERIFY(!FileBytes::replaceFile(b, "new b"));
+    QVERIFY(!transaction.commit());
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("new a"));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray("new b"));
+    QVERIFY(!QFile::exists(journal(data)));
+}
+
+void StoreTransactionTest::refusedFileChangesNothing()
+{
+    // Storing a month whose expense file takes no writes leaves the monthly budget file
+    // as it was too.
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QVERIFY(!ExpensePeriod::initiate(data.folder, 0, {QStringLiteral("100.00")}));
+    const QByteArray budgets = data.bytes(QStringLiteral("Entries/16exp.dat"));
+    FaultyFileAccess disk;
+    disk.refuse(QStringLiteral("Entries/0exp.dat"), FaultyFileAccess::Refusal::Write);
+    ExpensePeriod::StoredMonth month;
+    month.category = 1;
+    month.monthBudget = QStringLiteral("100.00");
+    month.expenditure = 12.5;
+    month.gridText = QStringLiteral("Bread\t12.50");
+    const StoreFailure error = ExpensePeriod::saveMonth(data.folder, month);
+    QVERIFY(error);
+    QCOMPARE(error->path, data.folder.entries(QStringLiteral("0exp.dat")));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), budgets);
+    QVERIFY(!QFile::exists(journal(data)));
+}
+
+void StoreTransactionTest::commitCutOffAfterTheJournalIsFinishedAtStart()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), QByteArray(100, 'a'));
+    data.put(QStringLiteral("Entries/b.dat"), QByteArray(100, 'b'));
+    const QList<QPair<QString, QByteArray>> files{{QStringLiteral("Entries/a.dat"), QByteArray(100, 'A')},
+                                                  {QStringLiteral("Entries/b.dat"), QByteArray(100, 'B')}};
+    {
+        // Room for the journal and the first file only.
+        FaultyFileAccess disk;
+        disk.setRoom(StoreTransaction::encodeJournal(files).size() + 150);
+        StoreTransaction transaction(data.folder);
+        for (const auto &[relative, bytes] : files)
+            QVERIFY(!FileBytes::replaceFile(data.folder.path(relative), bytes));
+        const StoreFailure error = transaction.commit();
+        QVERIFY(error);
+        QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
+    }
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray(100, 'A'));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray(100, 'b'));
+    QVERIFY(QFile::exists(journal(data)));
+
+    QVERIFY(!StoreTransaction::recover(data.folder));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray(100, 'B'));
+    QVERIFY(!QFile::exists(journal(data)));
+}
+
+void StoreTransactionTest::journalThatDoesNotReadWholeIsDiscarded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = StoreTransaction::encodeJournal({{QStringLiteral("Entries/a.dat"), "new"}});
+    QByteArray flipped = whole;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x20);
+    QTest::newRow("cut off") << whole.chopped(3);
+    QTest::newRow("one byte changed") << flipped;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("QVJOURNAL1\n\xff\xff\xff\xff\xff\xff\xff\xff garbage");
+    QTest::newRow("path out of the folder") << StoreTransaction::encodeJournal({{QStringLiteral("../a.dat"), "new"}});
+    QTest::newRow("absolute path") << StoreTransaction::encodeJournal({{QStringLiteral("/tmp/a.dat"), "new"}});
+}
+
+void StoreTransactionTest::journalThatDoesNotReadWholeIsDiscarded()
+{
+    QFETCH(QByteArray, bytes);
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), "old");
+    data.put(QStringLiteral("System/") + StoreTransaction::journalFileName(), bytes);
+    QVERIFY(!StoreTransaction::recover(data.folder));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old"));
+    QVERIFY(!QFile::exists(journal(data)));
+    QVERIFY(!QFile::exists(data.dir.filePath(QStringLiteral("a.dat"))));
+}
+
+void StoreTransactionTest::budgetChangeStoresItsCategoryFile()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QVERIFY(!ExpensePeriod::initiate(data.folder, 0, QStringList(27, QStringLiteral("100.00"))));
+    const StoreResult<double> adjusted = BudgetChange::apply(data.folder, 27, QStringLiteral("150.00"),
+                                                             QStringLiteral("100.00"), 3,
+                                                             QStringLiteral("Rent\t\rCar\t150.00"));
+    QVERIFY(adjusted.ok());
+    QCOMPARE(adjusted.value, 350.0); // 3 * 100 + 150 - 100
+    const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(data.folder);
+    QCOMPARE(budgets.read(27, 2).value.monthBudget.trimmed(), QStringLiteral("100.00"));
+    QCOMPARE(budgets.read(27, 3).value.monthBudget.trimmed(), QStringLiteral("150.00"));
+    QCOMPARE(budgets.read(27, 12).value.balanceToDate.trimmed(), QStringLiteral("1700"));
+    const GridText::Rows rows =
+        CategoryFile(data.folder.entries(QStringLiteral("13exp.dat"))).loadCategoryRows(data.folder).value;
+    QCOMPARE(rows.value(1), QStringList({QStringLiteral("Car"), QStringLiteral("150.00")}));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/12exp.dat")).size(), 51); // the other grid untouched: 25 empty rows
+}
+
+void StoreTransactionTest::clearAllEmptiesBudgetsAndPeriod()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QVERIFY(!ExpensePeriod::initiate(data.folder, 4, {QStringLiteral("100.00")}));
+    const QByteArray budgets = data.bytes(QStringLiteral("Entries/16exp.dat"));
+    const QByteArray names = data.bytes(QStringLiteral("Entries/12exp.dat"));
+    {
+        FaultyFileAccess disk;
+        disk.refuse(QStringLiteral("System/20exp.dat"), FaultyFileAccess::Refusal::Write);
+        QVERIFY(PeriodFiles::clearAll(data.folder, QStringLiteral("Rent\t"), QStringLiteral("\t")));
+    }
+    // Nothing of it happened.
+    QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), budgets);
+    QCOMPARE(data.bytes(QStringLiteral("Entries/12exp.dat")), names);
+    QCOMPARE(data.bytes(QStringLiteral("Entries/4exp.dat")).size(), 99000);
+
+    QVERIFY(!PeriodFiles::clearAll(data.folder, QStringLiteral("Rent\t"), QStringLiteral("\t")));
+    QCOMPARE(CategoryFile(data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(data.folder).value,
+             GridText::Rows({{QStringLiteral("Rent"), QString()}, {QString()}}));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/4exp.dat")).size(), 0);
+    QCOMPARE(SettingsFile::inEntries(data.folder).readSetting(SettingRecord::latestMonth).value.trimmed(),
+             QStringLiteral("0"));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), QByteArray("0         ").repeated(3 * 601));
+}
+
+QTEST_GUILESS_MAIN(StoreTransactionTest)
+#include "StoreTransactionTest.moc"
