@@ -89,6 +89,9 @@ password::password(const DataFolder &folder, Prompter &prompter, QWidget *parent
     cmdRemove = Look::button(Picture4, QStringLiteral("cmdRemove"), QStringLiteral("Remove"),
                              Twips::rect(1560, 1140, 915, 315));
     cmdRemove->setAccessibleName(QStringLiteral("Remove password"));
+    // Enter presses a button that has the focus, as Space does.
+    cmdCancel->setAutoDefault(true);
+    cmdRemove->setAutoDefault(true);
 
     Label2 = Look::label(Picture4, QStringLiteral("Label2"), QString(), Twips::rect(960, 1140, 615, 255));
     FigureLabel::setRole(Label2, QStringLiteral("Password mode"));

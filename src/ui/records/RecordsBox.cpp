@@ -91,6 +91,7 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
     cmdCancel = Look::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
                              Twips::rect(1770, 1440, 735, 270), Look::arial(false, 7.5));
     cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    cmdCancel->setAutoDefault(true); // Enter presses it once it has the focus, as Space does
     connect(cmdCancel, &QPushButton::clicked, this, &RecordsBox::cancel);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

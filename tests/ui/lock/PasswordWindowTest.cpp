@@ -65,6 +65,7 @@ class PasswordWindowTest : public QObject
 
 private slots:
     void designControls();
+    void checkWithoutPasswordUnlocks();
     void setCheckAndRemoveAPassword();
     void cancelAfterFirstEntryKeepsNothing();
 };
@@ -90,10 +91,26 @@ void PasswordWindowTest::designControls()
     QCOMPARE(w.window->Text1->accessibleName(), QStringLiteral("Password"));
     QCOMPARE(w.window->cmdRemove->accessibleName(), QStringLiteral("Remove password"));
 
-    // Remove with no password set.
-    QTest::mouseClick(w.window->cmdRemove, Qt::LeftButton);
+    // Remove with no password set, pressed from the keyboard.
+    w.window->cmdRemove->setFocus();
+    QTest::keyClick(w.window->cmdRemove, Qt::Key_Return);
     QCOMPARE(w.prompter.texts(), QStringList{QStringLiteral("No password found!")});
     QVERIFY(w.open());
+    QCOMPARE(data.bytes(passwordFile), QByteArray("\r\n"));
+}
+
+// A check while the file holds no password (removed since the start) lets the user in
+// instead of asking for a password that no longer exists.
+void PasswordWindowTest::checkWithoutPasswordUnlocks()
+{
+    TempDataFolder data;
+    data.put(passwordFile, "\r\n");
+    Window w(data);
+    QSignalSpy unlocked(w.window, &password::unlocked);
+    w.enter(QStringLiteral("anything"));
+    QCOMPARE(unlocked.count(), 1);
+    QVERIFY(!w.open());
+    QVERIFY(w.prompter.shown.isEmpty());
     QCOMPARE(data.bytes(passwordFile), QByteArray("\r\n"));
 }
 
