@@ -472,8 +472,10 @@ private:
         // A paragraph takes the alignment in force at its end, as RTF has it.
         const Alignment alignment = m_state.alignment;
         static const char *const names[] = {"left", "center", "right", "justify"};
-        m_html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; text-align:%1\">")
-                      .arg(QLatin1String(names[int(alignment)]));
+        // An empty paragraph keeps the height of one line in Qt's view when it is marked so.
+        m_html += QStringLiteral("<p style=\"%1margin:0; white-space:pre-wrap; text-align:%2\">")
+                      .arg(m_paragraph.isEmpty() ? QStringLiteral("-qt-paragraph-type:empty; ") : QString(),
+                           QLatin1String(names[int(alignment)]));
         m_html += m_paragraph.isEmpty() ? QStringLiteral("<br />") : m_paragraph;
         m_html += QLatin1String("</p>");
         if (byParagraphMark)
