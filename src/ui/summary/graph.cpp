@@ -67,7 +67,7 @@ graph::graph(AppState &state, const DataFolder &folder, Prompter &prompter, Cloc
 QLabel *graph::arrayLabel(int index)
 {
     QLabel *label = Look::label(this, QStringLiteral("Label2_%1").arg(index), QString(), QRect());
-    label->setFont(Look::msSansSerif(true));
+    label->setFont(Look::msSansSerifOrArial(true));
     label->setWordWrap(true);
     label->setMouseTracking(true);
     label->installEventFilter(this);
@@ -87,14 +87,15 @@ void graph::buildControls()
     Line1[0] = blackLine(this, 0, lineRect(1020, 3480, 1020, 3600));
     Label1 = Look::label(this, QStringLiteral("Label1"),
                          QStringLiteral("Jan  Feb  Mar  Apr  May  Jun  Jul  Aug  Sep  Oct  Nov  Dec"),
-                         Twips::rect(1020, 3540, 4215, 255), Qt::AlignLeft, Look::arial());
+                         Twips::rect(1020, 3540, 4400, 255), Qt::AlignLeft, Look::arial());
     Label1->setAccessibleName(QStringLiteral("Months January to December"));
     Label2.resize(26);
     Label2[0] = arrayLabel(0);
-    Label2[0]->setGeometry(Twips::rect(60, 840, 700, 500));
+    Label2[0]->setGeometry(Twips::rect(60, 840, 900, 500)); // 700 wide in the design; the stand-in font is wider
     Label3 = Look::label(this, QStringLiteral("Label3"), QString(), Twips::rect(120, 1740, 615, 195), Qt::AlignLeft,
                          Look::msSansSerif(true));
     FigureLabel::setRole(Label3, QStringLiteral("Exact percentage"));
+    Look::setBackColour(Label3, palette().color(QPalette::Button)); // covers the legend's "(%)"
     Label3->hide();
     Label4 = Look::label(this, QStringLiteral("Label4"),
                          QStringLiteral("o  Move the cursor onto a bar,        to see the exact percentage."),
@@ -159,7 +160,7 @@ void graph::load()
     Label2[0]->setText(QStringLiteral("Overrun         (%)"));
     Label2[0]->setAccessibleName(QStringLiteral("Overrun in percent, above the zero line"));
     Label2[1] = arrayLabel(1);
-    Label2[1]->setGeometry(Twips::rect(60, 2550, 700, 500));
+    Label2[1]->setGeometry(Twips::rect(60, 2550, 900, 500));
     Label2[1]->setText(QStringLiteral("Underrun        (%)"));
     Label2[1]->setAccessibleName(QStringLiteral("Underrun in percent, below the zero line"));
     Label2[2] = arrayLabel(2);
@@ -175,7 +176,7 @@ void graph::load()
 
     for (int j = 1; j <= 11; ++j) {
         QLabel *scale = arrayLabel(2 + j);
-        scale->setFont(Look::msSansSerif(false));
+        scale->setFont(Look::msSansSerifOrArial(false));
         scale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scale->setGeometry(Twips::rect(170, 3716 - 336 * j, 760, 200));
         Look::setBackColour(scale, palette().color(QPalette::Button));
@@ -195,6 +196,9 @@ void graph::load()
         placeBar(m, geometry.top, geometry.height, geometry.overrun);
         bar->setVisible(!ratios.isEmpty());
     }
+    // The legends stand over the scale labels' backgrounds, the value over both.
+    Label2[0]->raise();
+    Label2[1]->raise();
     Label3->raise();
     if (m_state.tutorialStep != TutorialStep::Off)
         cmdPrint->setEnabled(false);
@@ -301,8 +305,10 @@ bool graph::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         const int element = Label2.indexOf(static_cast<QLabel *>(watched));
-        if (element >= 0)
+        if (element >= 0) {
             hover(element);
+            return true; // not on to the background, which would reset the value
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -115,6 +115,7 @@ void sum::buildControls()
         grid->setObjectName(name);
         grid->setAccessibleName(purpose);
         grid->setGeometry(Twips::rect(left, 300, width, 6270));
+        grid->setFont(Look::msSansSerifOrArial(false)); // the headings fit their columns
         grid->installEventFilter(this);
         return grid;
     };
@@ -147,8 +148,9 @@ void sum::buildControls()
     Label7 = verticalCaption(QStringLiteral("SSPanel1"), QStringLiteral("Label7"), 240);
     Label8 = verticalCaption(QStringLiteral("SSPanel2"), QStringLiteral("Label8"), 11205);
 
-    const QFont sansSerif = Look::msSansSerif(true);
-    Label2 = Look::label(this, QStringLiteral("Label2"), QStringLiteral("Totals through"), Twips::rect(6250, 6600, 1140, 210),
+    const QFont sansSerif = Look::msSansSerifOrArial(true);
+    // Keeps its right edge and may reach further left, so a wider stand-in font cuts nothing.
+    Label2 = Look::label(this, QStringLiteral("Label2"), QStringLiteral("Totals through"), Twips::rect(5650, 6600, 1740, 210),
                          Qt::AlignRight, sansSerif);
     FigureLabel::setRole(Label2, QStringLiteral("Totals"));
     lblMo = Look::label(this, QStringLiteral("lblMo"), QString(), Twips::rect(7450, 6600, 900, 210), Qt::AlignLeft, sansSerif);

@@ -1,0 +1,46 @@
+#include "ui/shell/AppState.h"
+#include "ui/summary/TutPic2.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TutPic2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Shown in its accumulated state: the first click shows March alone and switches
+    // Graph off, the second shows the accumulated figures again, switches Graph on and
+    // enables the tutorial's Next.
+    void marchOnlyToggles()
+    {
+        AppState state;
+        state.tutorialMonthOnlyToggle = 1;
+        TutPic2 strip(state);
+        QSignalSpy accumulated(&strip, &TutPic2::showDemoAccumulated);
+        QSignalSpy monthOnly(&strip, &TutPic2::showDemoMonthOnly);
+        QSignalSpy next(&strip, &TutPic2::tutorialNextEnabled);
+        QSignalSpy graph(&strip, &TutPic2::graphWanted);
+
+        strip.cmdMarchOnly->click();
+        QCOMPARE(monthOnly.count(), 1);
+        QCOMPARE(strip.cmdMarchOnly->text(), QStringLiteral("Accumulate"));
+        QVERIFY(!strip.cmdGraph->isEnabled());
+        QCOMPARE(state.tutorialMonthOnlyToggle, 0);
+        QCOMPARE(next.count(), 0);
+
+        strip.cmdMarchOnly->click();
+        QCOMPARE(accumulated.count(), 1);
+        QCOMPARE(strip.cmdMarchOnly->text(), QStringLiteral("March only"));
+        QVERIFY(strip.cmdGraph->isEnabled());
+        QCOMPARE(state.tutorialMonthOnlyToggle, 1);
+        QCOMPARE(next.count(), 1);
+
+        strip.cmdGraph->click();
+        QCOMPARE(graph.count(), 1);
+    }
+};
+
+QTEST_MAIN(TutPic2Test)
+#include "TutPic2Test.moc"
