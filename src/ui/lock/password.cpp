@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 
@@ -212,9 +213,7 @@ void password::checkEntry(const QString &typed)
     }
     // The right password, or the file holds none any more (removed since the start):
     // there is nothing left to lock the program with.
-    m_mayClose = true;
-    emit unlocked();
-    closeWindow();
+    finish(&password::unlocked);
 }
 
 void password::confirmEntry(const QString &typed)
@@ -229,9 +228,7 @@ void password::confirmEntry(const QString &typed)
         Text1->clear();
         return;
     }
-    m_mayClose = true;
-    emit passwordSet();
-    closeWindow();
+    finish(&password::passwordSet);
 }
 
 void password::removePassword()
@@ -254,9 +251,7 @@ void password::removePassword()
         m_prompter.tell(failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return;
     }
-    m_mayClose = true;
-    emit passwordRemoved();
-    closeWindow();
+    finish(&password::passwordRemoved);
 }
 
 void password::forgetEntries()
@@ -265,6 +260,16 @@ void password::forgetEntries()
     m_firstEntry.fill(QChar(0));
     m_firstEntry.clear();
     Text1->clear();
+}
+
+void password::finish(void (password::*signal)())
+{
+    m_mayClose = true;
+    // The frame may close the window itself on the signal; then there is nothing left to close.
+    const QPointer<password> self(this);
+    emit (this->*signal)();
+    if (self)
+        closeWindow();
 }
 
 void password::closeWindow()

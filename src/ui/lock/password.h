@@ -62,6 +62,8 @@ private:
     void confirmEntry(const QString &typed);
     void removePassword();
     void forgetEntries();
+    // Emits one of the outcome signals, then closes the window.
+    void finish(void (password::*signal)());
     void closeWindow();
 
     DataFolder m_folder;

@@ -107,9 +107,11 @@ void PasswordWindowTest::checkWithoutPasswordUnlocks()
     data.put(passwordFile, "\r\n");
     Window w(data);
     QSignalSpy unlocked(w.window, &password::unlocked);
+    // The frame may drop the window on the signal.
+    QObject::connect(w.window, &password::unlocked, &w.area, [&w] { delete w.sub.data(); });
     w.enter(QStringLiteral("anything"));
     QCOMPARE(unlocked.count(), 1);
-    QVERIFY(!w.open());
+    QVERIFY(w.window.isNull());
     QVERIFY(w.prompter.shown.isEmpty());
     QCOMPARE(data.bytes(passwordFile), QByteArray("\r\n"));
 }
