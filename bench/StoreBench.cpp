@@ -1,13 +1,22 @@
-// The store's busiest paths: loading one category's month into the expense sheet, and
-// writing the monthly budget file for all 50 categories at period initiation. Each has
-// a baseline in the same run that only moves the bytes (a raw read of one record, a raw
-// write of the file's 18030 bytes); the ratio between the two is the figure to watch.
+// The store's busiest paths: loading one category's month into the expense sheet,
+// writing the monthly budget file for all 50 categories at period initiation, and
+// storing a month (one transaction over two files). Each has a baseline in the same run
+// that only moves the bytes (a raw read of one record, a raw write of the file's 18030
+// bytes); the ratio between the two is the figure to watch. BM_ReadMonthRecordViaScratch
+// keeps the former way of splitting a record into lines (a round trip through a scratch
+// file) for comparison with BM_ReadMonthRecord. Writes are synced to the disk before
+// they count as done, so on a real disk the writing paths are bound by the disk's sync.
 #include "TempDataFolder.h"
 
+#include "core/expenses/ExpensePeriod.h"
+#include "core/store/Cp1252.h"
 #include "core/store/FirstRun.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthExpenseFiles.h"
+#include "core/store/LineFile.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RecordFile.h"
+#include "core/store/Scrambler.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -50,6 +59,25 @@ void BM_ReadMonthRecord(benchmark::State &state)
 }
 BENCHMARK(BM_ReadMonthRecord)->Unit(benchmark::kMicrosecond);
 
+void BM_ReadMonthRecordViaScratch(benchmark::State &state)
+{
+    TempDataFolder data;
+    fillMonth(data);
+    const RecordFile file(data.folder.entries(QStringLiteral("0exp.dat")), MonthExpenseFiles::RecordLength);
+    const QString scratch = data.folder.system(QStringLiteral("temp.dat"));
+    for (auto _ : state) {
+        const QString text = Scrambler::unscrambleText(file.read(7).value, MonthExpenseFiles::ScrambleLimit);
+        QFile out(scratch);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(Cp1252::encode(text) + "\r\n");
+        out.close();
+        QFile in(scratch);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(GridText::rowsFromLines(LineFile::splitLines(Cp1252::decode(in.readAll()))));
+    }
+}
+BENCHMARK(BM_ReadMonthRecordViaScratch)->Unit(benchmark::kMicrosecond);
+
 void BM_RawBudgetFileWrite(benchmark::State &state)
 {
     TempDataFolder data;
@@ -75,6 +103,20 @@ void BM_InitiatePeriod(benchmark::State &state)
         benchmark::DoNotOptimize(file.initiatePeriod(2, budgets));
 }
 BENCHMARK(BM_InitiatePeriod)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreMonth(benchmark::State &state)
+{
+    TempDataFolder data;
+    fillMonth(data);
+    ExpensePeriod::StoredMonth month;
+    month.category = 7;
+    month.monthBudget = QStringLiteral("150.00");
+    month.expenditure = 12.5;
+    month.gridText = QStringLiteral("Bread\t12.50");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExpensePeriod::saveMonth(data.folder, month));
+}
+BENCHMARK(BM_StoreMonth)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

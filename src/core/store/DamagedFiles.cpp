@@ -95,7 +95,7 @@ QString settingsDamage(const QByteArray &bytes)
     if (records < SettingRecord::allowance)
         return QStringLiteral("it holds %1 of its %2 settings records").arg(records).arg(SettingRecord::allowance);
     for (int n = SettingRecord::monthRatio; n < SettingRecord::monthRatio + 12; ++n)
-        if (!isNumber(record(n), AmountLimit))
+        if (!isNumber(record(n), 1e15)) // a month's ratio of balance to budget
             return QStringLiteral("settings record %1 is not a number").arg(n);
     if (!isWholeIn(record(SettingRecord::periodStartMonth), 0, 11))
         return QStringLiteral("the period's start month is not a month");
