@@ -347,6 +347,12 @@ private slots:
         QCOMPARE(f.window->cmdIndex->bevel(), PanelButton::Raised);
         moveOver(f.window, QPoint(Twips::toPx(3000), Twips::toPx(100)));
         QCOMPARE(f.window->cmdPrint->bevel(), PanelButton::Raised);
+
+        // Over the short view the keyboard goes to "<< More Help".
+        Fixture shortView;
+        shortView.window->showShort(1);
+        moveOver(shortView.window->RTB2->viewport(), QPoint(20, 20));
+        QCOMPARE(shortView.window->focusWidget(), shortView.window->cmdDetail);
     }
 
     void printsTheTopicShown()
