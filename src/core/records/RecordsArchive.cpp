@@ -180,9 +180,12 @@ SaveOutcome saveRecords(const DataFolder &folder, const QString &typed, const QS
         if (StoreFailure error = copy(name))
             return fail(*error, parts);
     }
+    QStringList staleMonths;
     for (const QString &name : monthFileNames()) {
-        if (StoreFailure error = copy(name))
+        if (StoreFailure error = copy(name)) {
             outcome.skipped << error->message;
+            staleMonths << base + name;
+        }
     }
 
     // The copy carries the date it was saved.
@@ -198,6 +201,10 @@ SaveOutcome saveRecords(const DataFolder &folder, const QString &typed, const QS
             return fail(*error, parts.mid(i));
         }
     }
+
+    // A month file left from an earlier save would pass for this period's month.
+    for (const QString &stale : staleMonths)
+        QFile::remove(stale);
 
     if (StoreFailure error = RecordsFolderFile::remember(folder, RecordsPath::remembered(typed)))
         return fail(*error, {});

@@ -55,8 +55,9 @@ struct SaveOutcome
 // settings records 24 and 25 get today's date, and only when all eight main files are
 // complete are the copies renamed to their names. A main file that cannot be copied
 // stops the save, and the directory keeps whatever Records it held before. A month file
-// that cannot be copied is skipped and named in `skipped`. Finally the typed entry is
-// remembered in System/20exp.dat.
+// that cannot be copied is skipped and named in `skipped`, and an older file of its
+// name in the directory is removed, so it cannot pass for this period's month.
+// Finally the typed entry is remembered in System/20exp.dat.
 SaveOutcome saveRecords(const DataFolder &folder, const QString &typed, const QString &directory,
                         const QString &allowanceText, const QDate &today);
 

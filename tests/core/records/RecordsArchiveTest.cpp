@@ -154,7 +154,8 @@ void RecordsArchiveTest::missingMonthFileIsSkippedAndNamed()
 {
     Period period;
     QVERIFY(QFile::remove(period.data.folder.entries(QStringLiteral("3exp.dat"))));
-    QTemporaryDir target;
+    QTemporaryDir target; // holding an older April from an earlier save
+    QVERIFY(!FileBytes::replaceFile(target.path() + QStringLiteral("/3exp.dat"), "older April"));
     const RecordsArchive::SaveOutcome outcome = RecordsArchive::saveRecords(
         period.data.folder, target.path(), target.path(), QStringLiteral("0.00"), QDate(2026, 3, 5));
     QVERIFY(!outcome.failure);
