@@ -2,6 +2,8 @@
 
 #include "core/expenses/MonthNames.h"
 #include "core/store/Amount.h"
+#include "core/store/Cp1252.h"
+#include "core/store/FileBytes.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 
@@ -19,6 +21,36 @@ double whole(const QString &field)
 {
     return parseAmount(SummaryComputation::wholeForm(parseAmount(field)));
 }
+
+// The monthly budget file read whole in one pass: a summary takes 50 or 100 of its
+// records, and opening the file for each one costs more than the summary itself.
+class BudgetTable
+{
+public:
+    static StoreResult<BudgetTable> read(const MonthlyBudgetFile &budgets)
+    {
+        const StoreResult<QByteArray> bytes = FileBytes::readFile(budgets.path());
+        if (!bytes.ok()) {
+            if (bytes.error->kind == StoreError::Kind::Missing)
+                return {BudgetTable(), {}}; // never written: every record reads as blanks
+            return {{}, bytes.error};
+        }
+        BudgetTable table;
+        table.m_text = Cp1252::decode(bytes.value);
+        return {table, {}};
+    }
+
+    BudgetRecord record(int category, int month) const
+    {
+        const int width = MonthlyBudgetFile::FieldWidth;
+        const int n = MonthlyBudgetFile::budgetRecordNumber(category, month);
+        const QString text = m_text.mid((n - 1) * 3 * width, 3 * width).leftJustified(3 * width, QLatin1Char(' '));
+        return {text.mid(0, width), text.mid(width, width), text.mid(2 * width, width)};
+    }
+
+private:
+    QString m_text;
+};
 
 QString plainSingle(float value)
 {
@@ -81,6 +113,9 @@ StoreResult<SummaryView> SummaryComputation::accumulated(const MonthlyBudgetFile
 {
     if (k < 1 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets);
+    if (!table.ok())
+        return {{}, table.error};
     SummaryView view;
     view.kind = SummaryView::Kind::Accumulated;
     view.month = k;
@@ -91,25 +126,20 @@ StoreResult<SummaryView> SummaryComputation::accumulated(const MonthlyBudgetFile
     float totalBalance = 0;
     for (int c = 1; c <= SummaryView::Categories; ++c) {
         SummaryCell &cell = view.cells[c - 1];
-        const StoreResult<BudgetRecord> record = budgets.read(c, k);
-        if (!record.ok())
-            return {{}, record.error};
-        cell.spent = wholeForm(parseAmount(record.value.spentToDate));
+        const BudgetRecord record = table.value.record(c, k);
+        cell.spent = wholeForm(parseAmount(record.spentToDate));
         const float spent = float(parseAmount(cell.spent));
         totalSpent += spent;
         if (k < 12) {
-            cell.balance = wholeForm(parseAmount(record.value.balanceToDate));
+            cell.balance = wholeForm(parseAmount(record.balanceToDate));
             const float balance = float(parseAmount(cell.balance));
             cell.dot = balance < 0;
             cell.budget = plainSingle(balance + spent);
             totalBalance += balance;
         } else {
             // December: November's budget to date and the month's budget as planned.
-            const StoreResult<BudgetRecord> november = budgets.read(c, 11);
-            if (!november.ok())
-                return {{}, november.error};
-            const float toNovember = float(parseAmount(november.value.balanceToDate))
-                                     + float(parseAmount(november.value.spentToDate));
+            const BudgetRecord november = table.value.record(c, 11);
+            const float toNovember = float(parseAmount(november.balanceToDate)) + float(parseAmount(november.spentToDate));
             const QString monthBudget = sheetBudget ? sheetBudget(c) : QString();
             cell.budget = plainSingle(toNovember + float(parseAmount(monthBudget)));
             const float budget = float(parseAmount(cell.budget));
@@ -166,6 +196,9 @@ StoreResult<SummaryView> SummaryComputation::monthOnly(const MonthlyBudgetFile &
     const int k = shown.month;
     if (k < 2 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets);
+    if (!table.ok())
+        return {{}, table.error};
     SummaryView view;
     view.kind = SummaryView::Kind::MonthOnly;
     view.month = k;
@@ -174,13 +207,11 @@ StoreResult<SummaryView> SummaryComputation::monthOnly(const MonthlyBudgetFile &
     float totalSpent = 0;
     float totalBalance = 0;
     for (int c = 1; c <= SummaryView::Categories; ++c) {
-        const StoreResult<BudgetRecord> before = budgets.read(c, k - 1);
-        if (!before.ok())
-            return {{}, before.error};
+        const BudgetRecord before = table.value.record(c, k - 1);
         const SummaryCell &was = shown.cells.value(c - 1);
         SummaryCell &cell = view.cells[c - 1];
-        const float balance = float(parseAmount(was.balance) - whole(before.value.balanceToDate));
-        const float spent = float(parseAmount(was.spent) - whole(before.value.spentToDate));
+        const float balance = float(parseAmount(was.balance) - whole(before.balanceToDate));
+        const float spent = float(parseAmount(was.spent) - whole(before.spentToDate));
         cell.balance = plainSingle(balance);
         cell.spent = plainSingle(spent);
         cell.dot = balance < 0;

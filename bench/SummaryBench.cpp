@@ -1,0 +1,110 @@
+// The summary of a full year: 50 categories with running totals in all twelve months.
+// Baseline: one raw read of the monthly budget file. Then the accumulated summary of
+// every month (each stores its ratio, as a month button does), and the summary window
+// opened in a frame area offscreen on the latest month.
+#include "FakePrompter.h"
+#include "FixedClock.h"
+#include "TempDataFolder.h"
+
+#include "core/store/FileBytes.h"
+#include "core/store/FirstRun.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/SettingsFile.h"
+#include "core/summary/SummaryComputation.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/summary/sum.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void prepareYear(const TempDataFolder &data)
+{
+    FirstRun::ensureFiles(data.folder);
+    const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(data.folder);
+    budgets.initiatePeriod(0, QStringList(50, QStringLiteral("150.00")));
+    for (int c = 1; c <= 50; ++c)
+        budgets.storeMonth(c, 0, QStringLiteral("150.00"), 0, 12.5 + c, 137.5 - c, 150);
+    const SettingsFile settings = SettingsFile::inEntries(data.folder);
+    settings.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 0"));
+    settings.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 12"));
+    settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
+}
+
+QString budgetText(int)
+{
+    return QStringLiteral("150.00");
+}
+
+void BM_RawReadBudgetFile(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    const QString path = MonthlyBudgetFile::inEntries(data.folder).path();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileBytes::readFile(path));
+}
+BENCHMARK(BM_RawReadBudgetFile)->Unit(benchmark::kMicrosecond);
+
+// One iteration computes all twelve months; items are months. The computation alone:
+void BM_ComputeEveryMonth(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(data.folder);
+    for (auto _ : state) {
+        for (int k = 1; k <= 12; ++k)
+            benchmark::DoNotOptimize(SummaryComputation::accumulated(budgets, k, budgetText));
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_ComputeEveryMonth)->Unit(benchmark::kMillisecond);
+
+// and as a month button runs it, with the ratio written into the settings file.
+void BM_AccumulateEveryMonth(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    const QString entries = data.folder.path(QStringLiteral("Entries"));
+    for (auto _ : state) {
+        for (int k = 1; k <= 12; ++k)
+            benchmark::DoNotOptimize(SummaryComputation::showAccumulated(entries, k, budgetText));
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+BENCHMARK(BM_AccumulateEveryMonth)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSummaryWindow(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    AppState app;
+    FakePrompter prompter;
+    FixedClock clock;
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    sum::FrameSide side;
+    side.categoryName = [](int c) { return QStringLiteral("Category %1").arg(c); };
+    side.budgetText = budgetText;
+    side.assignedTotal = [] { return QStringLiteral("7500.00"); };
+    for (auto _ : state) {
+        auto *window = new sum(app, data.folder, prompter, clock, side);
+        ChildWindow::add(&area, window, ChildWindow::Border::Tool);
+        ChildWindow::show(window);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->lblBudget->text());
+        state.PauseTiming();
+        ChildWindow::frameOf(window)->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
