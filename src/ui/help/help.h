@@ -42,7 +42,8 @@ public:
     help(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent = nullptr);
 
     // Short help of a topic (Budgets, Expenses, Income, New Budget, Planning, Summary,
-    // Records and context help).
+    // Records and context help). A topic without a short help (Overview, Categories,
+    // Notes, Printing) opens in the detail view, so every Help Topics item can call this.
     void showShort(int topic);
     // Detail help of a topic straight away (Overview, Categories, Notes, Printing).
     void showDetail(int topic);
