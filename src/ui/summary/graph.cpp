@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kFirstBar = 14; // Label2(14) is January's bar
 const QString kLegendHover = QStringLiteral("     (%)");
+// The classic button face: the white underrun bars stand out against it.
+const QColor kFace(192, 192, 192);
 const char *const kScale[] = {"100", "80", "60", "40", "20", "0", "20", "40", "60", "80", "100"}; // bottom to top
 
 QFrame *blackLine(QWidget *parent, int index, const QRect &geometry)
@@ -61,6 +63,7 @@ graph::graph(AppState &state, const DataFolder &folder, Prompter &prompter, Cloc
     setFont(Look::msSansSerif(true));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
     setMouseTracking(true);
+    Look::setBackColour(this, kFace);
     buildControls();
 }
 
@@ -95,7 +98,7 @@ void graph::buildControls()
     Label3 = Look::label(this, QStringLiteral("Label3"), QString(), Twips::rect(120, 1740, 615, 195), Qt::AlignLeft,
                          Look::msSansSerif(true));
     FigureLabel::setRole(Label3, QStringLiteral("Exact percentage"));
-    Look::setBackColour(Label3, palette().color(QPalette::Button)); // covers the legend's "(%)"
+    Look::setBackColour(Label3, kFace); // covers the legend's "(%)"
     Label3->hide();
     Label4 = Look::label(this, QStringLiteral("Label4"),
                          QStringLiteral("o  Move the cursor onto a bar,        to see the exact percentage."),
@@ -179,7 +182,7 @@ void graph::load()
         scale->setFont(Look::msSansSerifOrArial(false));
         scale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scale->setGeometry(Twips::rect(170, 3716 - 336 * j, 760, 200));
-        Look::setBackColour(scale, palette().color(QPalette::Button));
+        Look::setBackColour(scale, kFace);
         scale->setText(QString::fromLatin1(kScale[j - 1]));
         Label2[2 + j] = scale;
     }
