@@ -258,18 +258,24 @@ void graph::hover(int element)
     }
 }
 
-void graph::printGraph()
+bool graph::printInto(PrintJob &job)
 {
     GraphReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
                                              m_side.dateLabel ? m_side.dateLabel() : QString());
     sheet.ratios = readRatios(true);
     if (sheet.ratios.isEmpty())
-        return; // nothing is printed from figures that could not be read
+        return false; // nothing is printed from figures that could not be read
     sheet.year = Label2[2] ? Label2[2]->text() : QString();
+    GraphReport::print(job, sheet);
+    return true;
+}
+
+void graph::printGraph()
+{
     Printer printer(m_folder, m_prompter);
-    GraphReport::print(printer.job(), sheet);
-    emit printed(printer.job().pages());
+    if (printInto(printer.job()))
+        emit printed(printer.job().pages());
 }
 
 void graph::closeForRebuild()

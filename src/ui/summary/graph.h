@@ -10,6 +10,7 @@
 
 struct AppState;
 class Clock;
+class PrintJob;
 class Prompter;
 class QFrame;
 class QLabel;
@@ -52,7 +53,10 @@ public:
     // Closes the window for the summary's rebuild after a month change: graphFromSummary stays.
     void closeForRebuild();
 
-    void printGraph(); // cmdPrint
+    void printGraph(); // cmdPrint: the printout as its own document
+    // The printout into a print run's job; it ends the document. False (after telling
+    // the user) when the stored ratios could not be read: nothing is printed then.
+    bool printInto(PrintJob &job);
 
     // Mouse over element e of Label2 (0..25), or over the background (-1).
     void hover(int element);

@@ -124,6 +124,19 @@ private slots:
         QVERIFY(m_prompter.shown.isEmpty());
     }
 
+    // With the help window open the graph stands at the left edge and brings help forward.
+    void helpOpen()
+    {
+        m_state.helpOpen = 1;
+        graph::FrameSide side;
+        m_graph = new graph(m_state, m_data->folder, m_prompter, m_clock, side);
+        QSignalSpy help(m_graph, &graph::raiseHelp);
+        m_graph->openAt(graph::DefaultLeftTwips);
+        QCOMPARE(help.count(), 1);
+        QCOMPARE(m_graph->x(), 0);
+        QCOMPARE(m_graph->y(), Twips::toPx(600));
+    }
+
     // While Records are shown the bars and the year come from the Records' settings file.
     void recordsYear()
     {
