@@ -57,7 +57,7 @@ void BM_ShowExpenseMonth(benchmark::State &state)
     app.currentCategory = kCategory;
     FakePrompter prompter;
     FixedClock clock;
-    Expense::Links links;
+    Expense::FrameSide links;
     links.budgetText = [](int) { return QStringLiteral("150.00"); };
     links.categoryName = [](int) { return QStringLiteral("Food"); };
     links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };

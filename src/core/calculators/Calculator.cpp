@@ -104,9 +104,11 @@ CalculationOutcome Calculator::calculate(int kind, const CalculatorInputs &input
     if (!ok) {
         out = CalculationOutcome();
         out.invalid = true;
-    } else {
+        out.failure = CalculationOutcome::Failure::FailedArithmetic;
+    } else if (parseAmount(out.result) < 0 || anyCheckedValueNegative()) {
         // The final check also counts values left by earlier calculations.
-        out.invalid = parseAmount(out.result) < 0 || anyCheckedValueNegative();
+        out.invalid = true;
+        out.failure = CalculationOutcome::Failure::NegativeValue;
     }
     if (out.invalid)
         out.result = invalidDataText;

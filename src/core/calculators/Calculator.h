@@ -29,7 +29,14 @@ struct CalculationOutcome
     QString resultCaption; // the label that names the result
     QString line5;         // text of the first extra line, Label1(5)
     QString line6;         // text of the second extra line, Label1(6)
-    bool invalid = false;  // the final check marked the result invalid
+    bool invalid = false;  // the result shows "Invalid Data!"
+    // Why the result is invalid.
+    enum class Failure {
+        None,
+        FailedArithmetic, // an input too large for its field, a division by zero, an undefined power, an overflow
+        NegativeValue,    // the final check found a negative result or a negative value of the run
+    };
+    Failure failure = Failure::None;
 };
 
 // The six calculations behind the Calculate button, working on the run's one record

@@ -3,6 +3,7 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthColumn.h"
 #include "core/expenses/MonthNames.h"
+#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/store/Amount.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/FigureLabel.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
@@ -46,17 +48,12 @@ void colourFigure(QLabel *label, double value)
     label->setAutoFillBackground(true);
 }
 
-QString blankSigned(int value)
-{
-    return formatAmount(value, AmountForm::BlankSignedSingle);
-}
-
 } // namespace
 
-Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, Links links,
+Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
                  QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock),
-      m_links(std::move(links))
+      m_side(std::move(side))
 {
     setObjectName(QStringLiteral("Expense"));
     setAccessibleName(QStringLiteral("Expense sheet"));
@@ -174,11 +171,8 @@ void Expense::buildControls()
     Label2[6]->hide();
     txtBudg = Look::label(this, QStringLiteral("txtBudg"), QString(), Twips::rect(3000, 4285, 930, 195), Qt::AlignRight,
                           sansSerif);
-    txtBudg->setAccessibleName(QStringLiteral("Assigned budget"));
     txtBudg->installEventFilter(this);
-    Label2[5]->setAccessibleName(QStringLiteral("Expenditure"));
-    Label2[7]->setAccessibleName(QStringLiteral("Total budget"));
-    Label2[8]->setAccessibleName(QStringLiteral("Balance"));
+    showCaptions(QStringLiteral("this month"));
 
     cmdPrint = Look::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(1320, 5670, 795, 315));
     connect(cmdPrint, &QPushButton::clicked, this, &Expense::printSheet);
@@ -197,13 +191,13 @@ void Expense::buildControls()
 
 int Expense::latestMonth() const
 {
-    return int(parseAmount(m_state.latestMonthText));
+    return SettingValue::integer(m_state.latestMonthText);
 }
 
 QString Expense::sourceDirectory() const
 {
-    if (m_state.showingRecords == 1 && m_links.recordsDirectory)
-        return m_links.recordsDirectory();
+    if (m_state.showingRecords == 1 && m_side.recordsDirectory)
+        return m_side.recordsDirectory();
     return m_folder.path(QStringLiteral("Entries"));
 }
 
@@ -214,8 +208,8 @@ void Expense::showExpenseMonth(int k)
     const int m = k - 1;
     hideEditBox();
     for (int i : {5, 6, 7, 8})
-        Label2[i]->clear();
-    txtBudg->clear();
+        FigureLabel::setText(Label2[i], QString());
+    FigureLabel::setText(txtBudg, QString());
     cmdNext->hide();
 
     m_state.currentMonth = m;
@@ -224,7 +218,7 @@ void Expense::showExpenseMonth(int k)
     const QString directory = sourceDirectory();
     const MonthExpenseFiles months = m_state.showingRecords == 1 ? MonthExpenseFiles(m_folder, directory)
                                                                  : MonthExpenseFiles(m_folder);
-    const QString budget = m_links.budgetText ? m_links.budgetText(m_state.currentCategory) : QString();
+    const QString budget = m_side.budgetText ? m_side.budgetText(m_state.currentCategory) : QString();
     StoreResult<ExpenseMonth> month = ExpenseMonth::read(months, MonthlyBudgetFile(directory),
                                                          m_state.currentCategory, m, isLatest, budget);
     // A month that cannot be read is shown empty and read-only, so that neither an entry
@@ -239,11 +233,7 @@ void Expense::showExpenseMonth(int k)
     }
     m_month = month.value;
 
-    const QString caption = Command2[k]->text() + QStringLiteral(". ($):");
-    Label2[9]->setText(QStringLiteral("Expenditure in ") + caption);
-    Label2[1]->setText(QStringLiteral("Assigned budget in ") + caption);
-    Label2[3]->setText(QStringLiteral("Total budget in ") + caption);
-    Label2[4]->setText(QStringLiteral("Balance in ") + caption);
+    showCaptions(QStringLiteral("in ") + Command2[k]->text() + QStringLiteral("."));
 
     Grid1->setRows(1);
     Grid1->setRows(1 + int(m_month.rows.size()));
@@ -255,7 +245,7 @@ void Expense::showExpenseMonth(int k)
     Grid1->setHighlight(false);
     m_acceptsClicks = true;
 
-    const int start = int(parseAmount(m_state.periodStartText));
+    const int start = SettingValue::integer(m_state.periodStartText);
     const MonthColumn column(start, latest, m, m_state.showingRecords == 1);
     cmdNext->setText(column.nextCaption());
     cmdNext->setEnabled(column.nextEnabled());
@@ -273,19 +263,35 @@ void Expense::showExpenseMonth(int k)
     Shape1->show();
     Shape1->lower();
 
-    txtBudg->setText(formatAmount(m_month.assigned, AmountForm::PointTwoDecimals));
+    FigureLabel::setText(txtBudg, formatAmount(m_month.assigned, AmountForm::PointTwoDecimals));
     const ExpenseMonth::Figures figures = m_month.figures(amounts());
-    Label2[7]->setText(formatAmount(figures.total, AmountForm::TwoDecimals));
+    FigureLabel::setText(Label2[7], formatAmount(figures.total, AmountForm::TwoDecimals));
     colourFigure(Label2[7], figures.total);
-    showFigures(figures.total, figures.expenditure);
+    showFigures(figures);
 }
 
-void Expense::showFigures(double total, double expenditure)
+void Expense::showCaptions(const QString &month)
 {
-    Label2[5]->setText(formatAmount(expenditure, AmountForm::TwoDecimals));
-    const double balance = total - expenditure;
-    Label2[8]->setText(formatAmount(balance, AmountForm::TwoDecimals));
-    colourFigure(Label2[8], balance);
+    // A caption such as "Balance in Mar. ($):" is also the role its figure is read with.
+    const struct {
+        int caption;
+        QLabel *figure;
+        const char *what;
+    } rows[] = {{9, Label2[5], "Expenditure"}, {1, txtBudg, "Assigned budget"}, {3, Label2[7], "Total budget"},
+                {4, Label2[8], "Balance"}};
+    for (const auto &row : rows) {
+        const QString role = QString::fromLatin1(row.what) + QLatin1Char(' ') + month + QStringLiteral(" ($)");
+        if (month != QLatin1String("this month"))
+            Label2[row.caption]->setText(role + QLatin1Char(':'));
+        FigureLabel::setRole(row.figure, role);
+    }
+}
+
+void Expense::showFigures(const ExpenseMonth::Figures &figures)
+{
+    FigureLabel::setText(Label2[5], formatAmount(figures.expenditure, AmountForm::TwoDecimals));
+    FigureLabel::setText(Label2[8], formatAmount(figures.balance, AmountForm::TwoDecimals));
+    colourFigure(Label2[8], figures.balance);
 }
 
 void Expense::showEntryHint()
@@ -383,9 +389,9 @@ void Expense::enterPressed()
     else if (amountColumn && m_state.tutorialStep == TutorialStep::ExpenseOpened) {
         // The tutorial's demonstration figures; nothing is written.
         Grid1->setText(QStringLiteral("14.25"));
-        Label2[5]->setText(QStringLiteral("14.25"));
+        FigureLabel::setText(Label2[5], QStringLiteral("14.25"));
         const double balance = parseAmount(Label2[7]->text()) - 14.25;
-        Label2[8]->setText(formatAmount(balance, AmountForm::TwoDecimals));
+        FigureLabel::setText(Label2[8], formatAmount(balance, AmountForm::TwoDecimals));
         colourFigure(Label2[8], balance);
         hideEditBox();
         cmdExit->setFocus();
@@ -424,7 +430,7 @@ void Expense::confirmAmount()
     if (!acceptCellText(amount))
         return;
     Grid1->setText(amount);
-    showFigures(parseAmount(Label2[7]->text()), ExpenseMonth::expenditure(amounts()));
+    showFigures(m_month.figures(amounts()));
     hideEditBox();
     Command1[m_state.currentMonth]->setFocus();
     noteEntry();
@@ -432,7 +438,7 @@ void Expense::confirmAmount()
 
 void Expense::noteEntry()
 {
-    m_state.latestMonthText = blankSigned(m_state.currentMonth + 1);
+    m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
     const SettingsFile settings = SettingsFile::inEntries(m_folder);
     StoreFailure error = settings.writeSetting(SettingRecord::latestMonth, m_state.latestMonthText);
     if (!error)
@@ -513,8 +519,8 @@ void Expense::openNextMonth()
         return;
     Command2[qMin(m_state.currentMonth + 2, 12)]->setEnabled(true);
     for (int i : {5, 7, 8})
-        Label2[i]->clear();
-    txtBudg->clear();
+        FigureLabel::setText(Label2[i], QString());
+    FigureLabel::setText(txtBudg, QString());
     cmdNext->hide();
     const QString question = QStringLiteral("If you make an expense entry now, further entries in ")
                              + MonthNames::fullName(latest - 1)
@@ -530,7 +536,7 @@ void Expense::openNextMonth()
         showExpenseMonth(m_state.currentMonth + 1);
         return;
     }
-    m_state.latestMonthText = blankSigned(latest + 1);
+    m_state.latestMonthText = SettingValue::text(latest + 1);
     setHiddenCloses();
     Command1[latest]->show();
     showExpenseMonth(latest + 1);
@@ -541,9 +547,9 @@ void Expense::printSheet()
 {
     ExpenseReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_links.dateLabel ? m_links.dateLabel() : QString());
+                                             m_side.dateLabel ? m_side.dateLabel() : QString());
     sheet.monthIndex = m_state.currentMonth;
-    sheet.categoryName = m_links.categoryName ? m_links.categoryName(m_state.currentCategory) : QString();
+    sheet.categoryName = m_side.categoryName ? m_side.categoryName(m_state.currentCategory) : QString();
     sheet.rows = rows();
     sheet.expenditure = Label2[5]->text();
     sheet.assigned = txtBudg->text();

@@ -29,8 +29,8 @@ class Expense : public QWidget
 {
     Q_OBJECT
 public:
-    // What the sheet reads from the other windows.
-    struct Links
+    // What the sheet reads from the frame and the other windows.
+    struct FrameSide
     {
         std::function<QString(int category)> budgetText;   // the category's budget cell
         std::function<QString(int category)> categoryName; // the category's name cell
@@ -40,7 +40,7 @@ public:
 
     static constexpr double OutOfSight = -12000; // left edge of a closed sheet, twips
 
-    Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, Links links,
+    Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
             QWidget *parent = nullptr);
 
     // Month button k (1 = January .. 12): shows that month of currentCategory.
@@ -107,7 +107,8 @@ private:
     bool acceptCellText(const QString &text);
     void noteEntry();
     void hideEditBox();
-    void showFigures(double total, double expenditure);
+    void showFigures(const ExpenseMonth::Figures &figures);
+    void showCaptions(const QString &monthCaption);
     void moveOutOfSight();
     QStringList amounts() const;
     GridText::Rows rows() const;
@@ -119,7 +120,7 @@ private:
     DataFolder m_folder;
     Prompter &m_prompter;
     Clock &m_clock;
-    Links m_links;
+    FrameSide m_side;
     ExpenseMonth m_month;        // the month shown, as read
     bool m_monthRead = false;    // its files could be read; otherwise it is shown read-only
     bool m_acceptsClicks = false;

@@ -1,5 +1,6 @@
 #include "ui/income/Income.h"
 
+#include "core/planning/BudgetFigures.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/store/Amount.h"
@@ -7,15 +8,13 @@
 #include "core/store/EntryRule.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/UserGridText.h"
-#include "ui/planning/Filler.h"
-#include "ui/planning/budget.h"
 #include "ui/printing/Printer.h"
+#include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/FigureLabel.h"
 #include "ui/shell/Look.h"
-#include "ui/shell/MDIbudget.h"
 #include "ui/shell/Prompter.h"
-#include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
@@ -29,7 +28,9 @@ constexpr int kDesignRows = 22; // the header and 21 empty rows
 constexpr int kNoLimit = 32767;
 } // namespace
 
-Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
+Income::Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
+               QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
 {
     setObjectName(QStringLiteral("Income"));
     setAccessibleName(QStringLiteral("Income sheet"));
@@ -70,7 +71,7 @@ Income::Income(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
                          Twips::rect(0, 5350, 1850, 255), Qt::AlignRight, Look::arial());
     Label2 = Look::label(this, QStringLiteral("Label2"), QString(), Twips::rect(1840, 5350, 1095, 255), Qt::AlignRight,
                          Look::font(QStringLiteral("Times New Roman"), 8.25, false));
-    Label2->setAccessibleName(QStringLiteral("Total monthly income"));
+    FigureLabel::setRole(Label2, QStringLiteral("Total Monthly Income($)"));
 
     Text1 = new CellEditBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -105,13 +106,13 @@ Income::~Income() = default;
 
 QString Income::sourceDirectory() const
 {
-    return m_frame.state().showingRecords == 1 ? m_frame.budgetSheet()->recordsDirectory()
-                                               : m_frame.folder().path(QStringLiteral("Entries"));
+    return m_state.showingRecords == 1 && m_side.recordsDirectory ? m_side.recordsDirectory()
+                                                                  : m_folder.path(QStringLiteral("Entries"));
 }
 
 void Income::open()
 {
-    const AppState &state = m_frame.state();
+    const AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::Off) {
         Grid1->setRows(1);
         Grid1->setEnabled(true);
@@ -131,9 +132,9 @@ void Income::open()
 void Income::readIncomeFile()
 {
     const CategoryFile file(sourceDirectory() + QLatin1Char('/') + CategoryFile::incomeFileName());
-    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_frame.folder());
+    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
     if (!loaded.ok())
-        m_frame.prompter().tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     for (const QStringList &cells : loaded.value)
         Grid1->addItem(cells.join(QLatin1Char('\t')));
     // The total, Clear and the printout address rows 1 to 19: a short or missing file
@@ -144,10 +145,7 @@ void Income::readIncomeFile()
 
 void Income::computeTotal()
 {
-    double total = 0;
-    for (int row = 1; row <= SummedRows && row < Grid1->rows(); ++row)
-        total += parseAmount(Grid1->cellText(row, 1));
-    Label2->setText(formatAmount(total, AmountForm::TwoDecimals));
+    FigureLabel::setText(Label2, formatAmount(BudgetFigures::incomeTotal(Grid1->dataRows()), AmountForm::TwoDecimals));
 }
 
 void Income::placeBox()
@@ -159,7 +157,7 @@ void Income::placeBox()
 
 void Income::gridClicked()
 {
-    const AppState &state = m_frame.state();
+    const AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         Text1->setCellText(QString());
         Text1->setGeometry(Twips::rect(1900, 260, 1020, Grid1->rowHeight(1)));
@@ -176,11 +174,11 @@ void Income::gridClicked()
 
 bool Income::refuseIfTooLong(int row, int col, const QString &text)
 {
-    GridText::Rows rows = budget::gridRows(*Grid1);
+    GridText::Rows rows = Grid1->dataRows();
     rows[row - 1][col] = text;
     if (UserGridText::fits(rows))
         return false;
-    m_frame.prompter().tell(QStringLiteral("This entry does not fit. The income list can hold %1 characters in all, "
+    m_prompter.tell(QStringLiteral("This entry does not fit. The income list can hold %1 characters in all, "
                                            "items, amounts and separators together, and this entry would go beyond "
                                            "that. Please use a shorter text or shorten another item.")
                                 .arg(CategoryFile::Limit),
@@ -191,9 +189,9 @@ bool Income::refuseIfTooLong(int row, int col, const QString &text)
 
 void Income::enterPressed()
 {
-    if (m_frame.state().tutorialStep == TutorialStep::AwaitingIncome) {
+    if (m_state.tutorialStep == TutorialStep::AwaitingIncome) {
         Grid1->setCellText(1, 1, QStringLiteral("         3240.00"));
-        Label2->setText(QStringLiteral("3240.00"));
+        FigureLabel::setText(Label2, QStringLiteral("3240.00"));
         Text1->hide();
         cmdClose->setFocus();
         return;
@@ -209,7 +207,7 @@ void Income::enterPressed()
         return;
     }
     if (!EntryRule::withinLimit(Text1->text())) {
-        m_frame.prompter().tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        m_prompter.tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
         Text1->setFocus();
         return;
     }
@@ -224,28 +222,28 @@ void Income::enterPressed()
 
 void Income::clearAmounts()
 {
-    if (!m_frame.prompter().askYesNo(
+    if (!m_prompter.askYesNo(
             QStringLiteral("All entries to the Amount column will be erased. Do you want to proceed?"),
             QStringLiteral("Clearing Monthly Income entries")))
         return;
     for (int row = 1; row <= SummedRows && row < Grid1->rows(); ++row)
         Grid1->setCellText(row, 1, QString());
-    Label2->clear();
+    FigureLabel::setText(Label2, QString());
 }
 
 void Income::printIncome(PrintJob &job, bool endDocument) const
 {
     IncomeReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_frame.state().showingRecords == 1, m_frame.clock().today(),
-                                             m_frame.toolbar()->dateText());
-    sheet.rows = budget::gridRows(*Grid1);
+    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
+                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+    sheet.rows = Grid1->dataRows();
     sheet.total = Label2->text();
     IncomeReport::print(job, sheet, endDocument);
 }
 
 void Income::printClicked()
 {
-    Printer printer(m_frame.folder(), m_frame.prompter());
+    Printer printer(m_folder, m_prompter);
     printIncome(printer.job());
 }
 
@@ -253,29 +251,21 @@ bool Income::closing()
 {
     if (m_closed)
         return true;
-    AppState &state = m_frame.state();
-    Filler *panel = m_frame.allowancePanel();
+    AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::Off && state.showingRecords == 0) {
-        const CategoryFile file(m_frame.folder().entries(CategoryFile::incomeFileName()));
-        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(budget::gridRows(*Grid1)))) {
-            m_frame.prompter().tell(problem->message + QStringLiteral("\nThe income sheet stays open."),
-                                    Prompter::appTitle(), Prompter::Icon::Exclamation);
+        const CategoryFile file(m_folder.entries(CategoryFile::incomeFileName()));
+        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(Grid1->dataRows()))) {
+            m_prompter.tell(problem->message + QStringLiteral("\nThe income sheet stays open."), Prompter::appTitle(),
+                            Prompter::Icon::Exclamation);
             return false;
         }
-        panel->setAllowanceText(Label2->text());
-        panel->refreshUnassigned();
+        emit allowanceSaved(Label2->text());
         if (const StoreFailure problem =
-                SettingsFile::inEntries(m_frame.folder()).writeSetting(SettingRecord::allowance, Label2->text()))
-            m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+                SettingsFile::inEntries(m_folder).writeSetting(SettingRecord::allowance, Label2->text()))
+            m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         state.tutorialStep = TutorialStep::IncomeShown;
-        if (QWidget *tutorial = m_frame.childWindow(QStringLiteral("Tutorial")))
-            if (auto *next = tutorial->findChild<QWidget *>(QStringLiteral("cmdNext")))
-                next->setEnabled(true);
-        panel->setAllowanceText(QStringLiteral("3240.00"));
-        panel->Picture2->show();
-        panel->Label10->setText(QStringLiteral("3240.00"));
-        panel->cmdMoInc->setEnabled(false);
+        emit tutorialIncomeClosed();
     }
     state.incomeFromAllowance = 0;
     m_closed = true;

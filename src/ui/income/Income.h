@@ -1,13 +1,18 @@
 #pragma once
 
-#include "core/store/GridText.h"
+#include "core/planning/BudgetFigures.h"
+#include "core/store/DataFolder.h"
 
 #include <QWidget>
 
+#include <functional>
+
+struct AppState;
 class CellEditBox;
+class Clock;
 class Grid;
-class MDIbudget;
 class PrintJob;
+class Prompter;
 class QLabel;
 class QPushButton;
 
@@ -19,10 +24,18 @@ class Income : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int SummedRows = 19; // rows 1 to 19 make the total
+    static constexpr int SummedRows = BudgetFigures::IncomeRows; // rows 1 to 19 make the total
     static constexpr int ItemLimit = 20;  // characters of an item
 
-    explicit Income(MDIbudget &frame, QWidget *parent = nullptr);
+    // What the sheet reads from the frame.
+    struct FrameSide
+    {
+        std::function<QString()> recordsDirectory; // read while Records are shown
+        std::function<QString()> dateLabel;        // the frame's date label
+    };
+
+    Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
+           QWidget *parent = nullptr);
     ~Income() override;
 
     // The income printout of the sheet as shown; the print selection keeps the
@@ -39,6 +52,12 @@ public:
     QPushButton *cmdPrint;
     QPushButton *cmdClear;
     QPushButton *cmdClose;
+
+signals:
+    // The close stored the income; its total is the new allowance.
+    void allowanceSaved(const QString &total);
+    // The close ended the tutorial's income demonstration.
+    void tutorialIncomeClosed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +77,10 @@ private:
     bool refuseIfTooLong(int row, int col, const QString &text);
     QString sourceDirectory() const;
 
-    MDIbudget &m_frame;
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    FrameSide m_side;
     bool m_closed = false;
 };

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "core/store/DataFolder.h"
+#include "ui/shell/WindowId.h"
+
 #include <QString>
 
-class MDIbudget;
+#include <functional>
+
+struct AppState;
+class AllowanceDisplay;
+class Clock;
+class Prompter;
+class budget;
 
 // The click on a category button beside the budget sheet: it checks that the budgets
 // are fully assigned, marks the category's row, initiates the budget period on the
@@ -10,7 +19,24 @@ class MDIbudget;
 class CategoryClick
 {
 public:
-    explicit CategoryClick(MDIbudget &frame);
+    // What the click asks of the frame: its menus and toolbar, and the expense sheet
+    // (loaded on first use by each of these).
+    struct FrameSide
+    {
+        std::function<void(const WindowIds &)> closeWindows;
+        std::function<void(bool)> setTutorialItemEnabled;
+        std::function<void(bool)> setFileMenuEnabled;
+        std::function<void(bool)> setPlanningMenuEnabled;
+        std::function<void(bool)> setToolbarButtonsEnabled; // Summary, Notebook, Calculator
+        std::function<void(bool)> setSummaryButtonEnabled;
+        std::function<void(int month)> showExpenseMonth;    // month 1 to 12 of currentCategory
+        std::function<void()> showEntryHint;                // the prompt in the first item cell
+        std::function<void(int category)> placeExpenseSheet; // beside or over the category's grid
+        std::function<void()> showExpenseSheet;             // shown, enabled and in focus
+    };
+
+    CategoryClick(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, budget &sheet,
+                  AllowanceDisplay &panel, FrameSide side);
 
     // Category button n (1 to 50).
     void categoryButtonClick(int n);
@@ -22,9 +48,12 @@ public:
 
 private:
     bool initiatePeriod();
-    void placeExpenseSheet(int n);
-    void setMenuEnabled(const char *name, bool on);
-    void setToolbarEnabled(bool on);
 
-    MDIbudget &m_frame;
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    budget &m_sheet;
+    AllowanceDisplay &m_panel;
+    FrameSide m_side;
 };

@@ -1,19 +1,15 @@
 #include "ui/planning/Filler.h"
 
+#include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/income/Income.h"
-#include "ui/planning/budget.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/FigureLabel.h"
 #include "ui/shell/Look.h"
-#include "ui/shell/MDIbudget.h"
-#include "ui/shell/PictureButton.h"
 #include "ui/shell/Prompter.h"
-#include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
-#include "ui/widgets/Grid.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,14 +17,14 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace {
 const QColor kRed(255, 0, 0);
 const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
 } // namespace
 
-Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(frame)
+Filler::Filler(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_side(std::move(side))
 {
     setObjectName(QStringLiteral("Filler"));
     setAccessibleName(QStringLiteral("Allowance panel"));
@@ -54,7 +50,7 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Picture2->setFont(bold);
     Label4 = Look::label(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
     Label2 = Look::label(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
-    Label2->setAccessibleName(QStringLiteral("Monthly allowance"));
+    FigureLabel::setRole(Label2, QStringLiteral("Monthly allowance: $ %1"));
     Look::setBackColour(Picture2, kAllowanceGrey);
     Look::setBackColour(Label4, kAllowanceGrey);
 
@@ -64,8 +60,8 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     Label9 = Look::label(this, QStringLiteral("Label9"), QStringLiteral("Unassigned Budget:"), Twips::rect(800, 2060, 1600, 195));
     Label3 = Look::label(this, QStringLiteral("Label3"), QStringLiteral("$"), Twips::rect(750, 2270, 150, 195));
     Label10 = Look::label(this, QStringLiteral("Label10"), QStringLiteral("0.00"), Twips::rect(900, 2270, 1400, 195));
-    Label8->setAccessibleName(QStringLiteral("Assigned budget"));
-    Label10->setAccessibleName(QStringLiteral("Unassigned budget"));
+    FigureLabel::setRole(Label8, QStringLiteral("Assigned budget: $ %1"));
+    FigureLabel::setRole(Label10, QStringLiteral("Unassigned budget: $ %1"));
     for (QLabel *label : {Label7, Label9}) {
         label->setFont(Look::arial());
         label->setStyleSheet(QStringLiteral("color: #0000ff;"));
@@ -92,10 +88,45 @@ Filler::Filler(MDIbudget &frame, QWidget *parent) : QWidget(parent), m_frame(fra
     setAllowanceText(Label2->text());
     refreshUnassigned();
     setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
-    const SettingsFile settings = SettingsFile::inEntries(m_frame.folder());
-    m_frame.state().latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
+    const SettingsFile settings = SettingsFile::inEntries(m_folder);
+    m_state.latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
     setAllowanceText(RecordFile::withoutPadding(settings.readSetting(SettingRecord::allowance).value));
-    m_frame.toolbar()->Picture6->setEnabled(parseAmount(Label2->text()) > 0);
+    m_side.setSummaryEnabled(parseAmount(Label2->text()) > 0);
+}
+
+void Filler::sheetLoaded()
+{
+    Picture2->show();
+    cmdMoInc->show();
+    setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
+}
+
+void Filler::showTutorialIncome()
+{
+    setAllowanceText(QStringLiteral("3240.00"));
+    showAmount(Label10, QStringLiteral("3240.00"));
+    Picture2->show();
+    cmdMoInc->setEnabled(false);
+}
+
+void Filler::showAmount(QLabel *label, const QString &text)
+{
+    FigureLabel::setText(label, text);
+}
+
+QString Filler::allowanceText() const
+{
+    return Label2->text();
+}
+
+QString Filler::assignedText() const
+{
+    return Label8->text();
+}
+
+QString Filler::unassignedText() const
+{
+    return Label10->text();
 }
 
 QRect Filler::imageRect()
@@ -103,29 +134,24 @@ QRect Filler::imageRect()
     return Twips::rect(845, 2800, 1335, 2415);
 }
 
-QString Filler::overAssignmentText(const QString &unassigned)
-{
-    return QStringLiteral("The assigned budgets exeed the Allowance! Please reduce budget by ") + QStringLiteral("$")
-           + formatAmount(std::fabs(parseAmount(unassigned)), AmountForm::PlainDouble)
-           + QStringLiteral(", or increase your Monthly Income by that amount.");
-}
-
 void Filler::refreshUnassigned()
 {
-    const double unassigned = parseAmount(Label2->text()) - parseAmount(Label8->text());
-    Label10->setText(formatAmount(unassigned, AmountForm::TwoDecimals));
+    const double unassigned = BudgetFigures::unassigned(Label2->text(), Label8->text());
+    showAmount(Label10, formatAmount(unassigned, AmountForm::TwoDecimals));
     Look::setBackColour(Label10, parseAmount(Label10->text()) < 0 ? kRed : palette().color(QPalette::Button));
 }
 
 void Filler::setAllowanceText(const QString &text)
 {
-    Label2->setText(text);
+    showAmount(Label2, text);
     Look::setBackColour(Label2, parseAmount(text) < 0 ? kRed : kAllowanceGrey);
+    refreshUnassigned();
 }
 
 void Filler::setAssignedText(const QString &text)
 {
-    Label8->setText(text);
+    showAmount(Label8, text);
+    refreshUnassigned();
 }
 
 void Filler::setPeriodButtonsEnabled(bool on)
@@ -136,25 +162,23 @@ void Filler::setPeriodButtonsEnabled(bool on)
 
 void Filler::openIncome()
 {
-    m_frame.state().incomeFromAllowance = 1;
-    m_frame.budgetSheet()->hideEditBoxes();
-    m_frame.openIncomeSheet()->cmdClose->setFocus();
+    m_state.incomeFromAllowance = 1;
+    m_side.hideEditBoxes();
+    m_side.openIncomeSheet();
 }
 
 void Filler::clearTheDesk()
 {
-    m_frame.closeChildren({QStringLiteral("Expense"), QStringLiteral("Retire"), QStringLiteral("graph"),
-                           QStringLiteral("help"), QStringLiteral("Income"), QStringLiteral("sum"),
-                           QStringLiteral("Tutorial")});
-    budget *sheet = m_frame.budgetSheet();
-    sheet->hideEditBoxes();
-    sheet->highlightOff();
+    m_side.closeWindows({WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::help, WindowId::Income,
+                         WindowId::sum, WindowId::Tutorial});
+    m_side.hideEditBoxes();
+    m_side.highlightOff();
 }
 
 void Filler::newBudgetPeriod()
 {
     clearTheDesk();
-    if (!m_frame.prompter().askYesNo(
+    if (!m_prompter.askYesNo(
             QStringLiteral("You are about to erase all Expense entries to date. Your Monthly Budget entries stay "
                            "intact. If you want to erase them also, click the Clear All button. Do you want to "
                            "proceed?"),
@@ -166,23 +190,17 @@ void Filler::newBudgetPeriod()
 void Filler::clearAll()
 {
     clearTheDesk();
-    if (!m_frame.prompter().askYesNo(
+    if (!m_prompter.askYesNo(
             QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"),
             QStringLiteral("Clearing Budget & Expense entries")))
         return;
-    budget *sheet = m_frame.budgetSheet();
     setPeriodButtonsEnabled(false);
-    sheet->setCategoryButtonsEnabled(false);
-    for (Grid *grid : {sheet->Grid1, sheet->Grid4})
-        for (int row = 1; row <= budget::RowsPerGrid && row < grid->rows(); ++row)
-            grid->setCellText(row, 1, QString());
-    const bool saved = sheet->saveCategoryNames();
+    const bool saved = m_side.clearBudgets();
     setAssignedText(QStringLiteral("0.00"));
-    refreshUnassigned();
     if (!saved)
         return; // the user was told; the period files stay as they are
     if (parseAmount(Label10->text()) < 0) {
-        m_frame.prompter().tell(overAssignmentText(Label10->text()));
+        m_prompter.tell(overAssignmentText(Label10->text()));
         return;
     }
     resetPeriodFiles();
@@ -190,16 +208,9 @@ void Filler::clearAll()
 
 void Filler::resetPeriodFiles()
 {
-    m_frame.state().editLatestMonthText.clear();
-    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_frame.folder()))
-        m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-}
-
-void Filler::raiseHelp()
-{
-    if (m_frame.state().helpOpen == 1)
-        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
-            ChildWindow::raise(help);
+    m_state.editLatestMonthText.clear();
+    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))
+        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
 void Filler::paintEvent(QPaintEvent *)
@@ -233,15 +244,15 @@ void Filler::paintEvent(QPaintEvent *)
 
 void Filler::mousePressEvent(QMouseEvent *event)
 {
-    m_frame.budgetSheet()->hideEditBoxes();
-    m_frame.closeChildren({QStringLiteral("Income")});
-    raiseHelp();
+    m_side.hideEditBoxes();
+    m_side.closeWindows({WindowId::Income});
+    m_side.raiseHelp();
     QWidget::mousePressEvent(event);
 }
 
 void Filler::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    raiseHelp();
+    m_side.raiseHelp();
     QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -250,7 +261,7 @@ bool Filler::eventFilter(QObject *watched, QEvent *event)
     // A click on a label, the frame, the allowance box or the picture only hides the
     // edit boxes; it does not reach the panel's background.
     if (event->type() == QEvent::MouseButtonPress) {
-        m_frame.budgetSheet()->hideEditBoxes();
+        m_side.hideEditBoxes();
         return true;
     }
     return QWidget::eventFilter(watched, event);

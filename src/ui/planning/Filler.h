@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/store/DataFolder.h"
+#include "ui/planning/AllowanceDisplay.h"
+#include "ui/shell/WindowId.h"
+
 #include <QWidget>
 
-class MDIbudget;
+#include <functional>
+
+struct AppState;
+class Prompter;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -10,22 +17,41 @@ class QPushButton;
 // The allowance panel beside the budget sheet: the monthly allowance, the assigned and
 // the unassigned budget, and the commands Monthly Income, New Budget Period and Clear
 // All. The three amounts live in its labels as text. Created once and kept.
-class Filler : public QWidget
+class Filler : public QWidget, public AllowanceDisplay
 {
     Q_OBJECT
 public:
-    explicit Filler(MDIbudget &frame, QWidget *parent = nullptr);
+    // What the panel asks of the frame.
+    struct FrameSide
+    {
+        std::function<void()> hideEditBoxes;             // the budget sheet's edit boxes
+        std::function<void()> highlightOff;              // the budget sheet's marked row
+        std::function<void()> openIncomeSheet;           // beside the panel, its Close in focus
+        std::function<void(const WindowIds &)> closeWindows;
+        std::function<void()> raiseHelp;                 // the help window in front while open
+        std::function<bool()> clearBudgets;              // empties and saves the budgets; false when not saved
+        std::function<void(bool)> setSummaryEnabled;     // the toolbar's Summary button
+    };
 
-    // The over-assignment message for an unassigned amount below zero.
-    static QString overAssignmentText(const QString &unassigned);
+    Filler(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent = nullptr);
 
     // Label10 = allowance - assigned budget in form "0.00", red when negative.
     void refreshUnassigned();
-    // Shows an allowance text on a red background when negative, light grey otherwise.
-    void setAllowanceText(const QString &text);
-    void setAssignedText(const QString &text);
-    // Enables or disables Clear All and New Budget Period together.
-    void setPeriodButtonsEnabled(bool on);
+
+    // The three amounts (AllowanceDisplay). The allowance shows on a red background
+    // when negative, light grey otherwise.
+    QString allowanceText() const override;
+    QString assignedText() const override;
+    QString unassignedText() const override;
+    void setAllowanceText(const QString &text) override;
+    void setAssignedText(const QString &text) override;
+    void setPeriodButtonsEnabled(bool on) override;
+    void setPanelEnabled(bool on) override { setEnabled(on); }
+
+    // The budget sheet has loaded: the allowance box and Monthly Income appear.
+    void sheetLoaded();
+    // The income sheet's close during the tutorial's income demonstration.
+    void showTutorialIncome();
 
     void newBudgetPeriod();
     void clearAll();
@@ -58,7 +84,10 @@ private:
     // the highlights off.
     void clearTheDesk();
     void resetPeriodFiles();
-    void raiseHelp();
+    void showAmount(QLabel *label, const QString &text);
 
-    MDIbudget &m_frame;
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    FrameSide m_side;
 };

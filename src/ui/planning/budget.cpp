@@ -1,5 +1,6 @@
 #include "ui/planning/budget.h"
 
+#include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
@@ -7,20 +8,16 @@
 #include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/UserGridText.h"
-#include "ui/planning/Filler.h"
+#include "ui/planning/AllowanceDisplay.h"
+#include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Look.h"
-#include "ui/shell/MDIbudget.h"
-#include "ui/shell/PictureButton.h"
 #include "ui/shell/Prompter.h"
-#include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -43,8 +40,9 @@ int monthOf(const QString &latestMonthText)
 }
 } // namespace
 
-budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
-    : QWidget(parent), m_frame(frame), m_panel(panel)
+budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
+               QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_panel(panel), m_side(std::move(side))
 {
     setObjectName(QStringLiteral("budget"));
     setAccessibleName(QStringLiteral("Budget sheet"));
@@ -72,7 +70,7 @@ budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
                                                  : QStringLiteral("Category 26 to 50 entry"));
         Grid *grid = box == txtExpense ? Grid1 : Grid4;
         connect(box, &CellEditBox::enterPressed, this, [this, grid] { confirmCellEdit(grid); });
-        connect(box, &QLineEdit::textEdited, this, [this] { m_panel.setEnabled(true); });
+        connect(box, &QLineEdit::textEdited, this, [this] { m_panel.setPanelEnabled(true); });
     }
 
     Picture8 = makeMarker(QStringLiteral("Picture8"), Label10, QStringLiteral("Label10"), 135);
@@ -96,9 +94,6 @@ budget::budget(MDIbudget &frame, Filler &panel, QWidget *parent)
     // Loading, once.
     loadCategoryNames();
     makeCategoryButtons();
-    m_panel.Picture2->show();
-    m_panel.cmdMoInc->show();
-    m_panel.setPeriodButtonsEnabled(parseAmount(m_panel.Label8->text()) > 0);
 }
 
 Grid *budget::makeGrid(const QString &name, double left, double top, double height, const QString &purpose)
@@ -198,37 +193,66 @@ void budget::wireGrid(Grid *grid)
 void budget::showBudgetSheet()
 {
     ChildWindow::show(this);
-    ChildWindow::show(&m_panel);
+    m_side.showPanel();
 }
 
-GridText::Rows budget::gridRows(const Grid &grid)
+Grid *budget::gridOf(int category) const
 {
-    GridText::Rows rows;
-    for (int row = 1; row < grid.rows(); ++row)
-        rows.append({grid.cellText(row, 0), grid.cellText(row, 1)});
-    return rows;
+    return BudgetFigures::gridRowOf(category).grid == 0 ? Grid1 : Grid4;
+}
+
+int budget::rowOf(int category)
+{
+    return BudgetFigures::gridRowOf(category).row;
+}
+
+QString budget::categoryName(int category) const
+{
+    return category >= 1 && category <= Categories ? gridOf(category)->cellText(rowOf(category), 0) : QString();
+}
+
+QString budget::budgetText(int category) const
+{
+    return category >= 1 && category <= Categories ? gridOf(category)->cellText(rowOf(category), 1) : QString();
+}
+
+QStringList budget::budgetTexts() const
+{
+    QStringList texts;
+    for (int n = 1; n <= Categories; ++n)
+        texts << budgetText(n);
+    return texts;
+}
+
+bool budget::clearBudgets()
+{
+    setCategoryButtonsEnabled(false);
+    for (Grid *grid : {Grid1, Grid4})
+        for (int row = 1; row <= RowsPerGrid && row < grid->rows(); ++row)
+            grid->setCellText(row, 1, QString());
+    return saveCategoryNames();
 }
 
 QString budget::sourceDirectory() const
 {
-    return m_frame.state().showingRecords == 1 ? m_recordsDirectory : m_frame.folder().path(QStringLiteral("Entries"));
+    return m_state.showingRecords == 1 ? m_recordsDirectory : m_folder.path(QStringLiteral("Entries"));
 }
 
 bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileName)
 {
     const CategoryFile file(directory + QLatin1Char('/') + fileName);
-    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_frame.folder());
+    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
     if (!loaded.ok()) {
-        if (m_frame.state().showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
-            m_frame.prompter().tell(QStringLiteral("File not found"));
+        if (m_state.showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
+            m_prompter.tell(QStringLiteral("File not found"));
             leaveRecordsView();
             return false;
         }
-        m_frame.prompter().tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     }
     // A file that is there but could not be read must not be saved over with an empty grid.
     m_unreadable[grid == Grid1 ? 0 : 1] = !loaded.ok() && loaded.error->kind == StoreError::Kind::Failed
-                                          && m_frame.state().showingRecords == 0;
+                                          && m_state.showingRecords == 0;
     grid->setRows(1);
     for (const QStringList &cells : loaded.value)
         grid->addItem(cells.join(QLatin1Char('\t')));
@@ -240,7 +264,7 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
 
 void budget::leaveRecordsView()
 {
-    m_frame.state().showingRecords = 0;
+    m_state.showingRecords = 0;
     loadCategoryNames();
 }
 
@@ -256,8 +280,7 @@ void budget::loadCategoryNames()
     const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
     m_panel.setAllowanceText(RecordFile::withoutPadding(allowance.value));
     m_panel.setAssignedText(
-        formatAmount(CategoryFile::assignedBudget(gridRows(*Grid1), gridRows(*Grid4)), AmountForm::TwoDecimals));
-    m_panel.refreshUnassigned();
+        formatAmount(BudgetFigures::assignedByGrid(Grid1->dataRows(), Grid4->dataRows()), AmountForm::TwoDecimals));
     Grid4->setRow(1);
     Grid4->setCol(0);
     Grid1->setEnabled(true);
@@ -266,7 +289,7 @@ void budget::loadCategoryNames()
 
 bool budget::saveCategoryNames()
 {
-    AppState &state = m_frame.state();
+    AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         state.namesDirty = 0;
         return true;
@@ -277,18 +300,18 @@ bool budget::saveCategoryNames()
         grids[i]->setHighlight(false);
         if (m_unreadable[i]) {
             if (state.namesDirty == 1)
-                m_frame.prompter().tell(
+                m_prompter.tell(
                     QStringLiteral("The names and budgets of categories %1 to %2 were not saved: their file %3 "
                                    "could not be read when it was loaded, and saving now would replace it.")
                         .arg(categoryOf(grids[i], 1))
                         .arg(categoryOf(grids[i], RowsPerGrid))
-                        .arg(m_frame.folder().entries(files[i])),
+                        .arg(m_folder.entries(files[i])),
                     Prompter::appTitle(), Prompter::Icon::Exclamation);
             continue;
         }
-        const CategoryFile file(m_frame.folder().entries(files[i]));
-        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(gridRows(*grids[i])))) {
-            m_frame.prompter().tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        const CategoryFile file(m_folder.entries(files[i]));
+        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(grids[i]->dataRows()))) {
+            m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
             return false; // the names stay marked as not saved
         }
     }
@@ -310,7 +333,7 @@ Grid *budget::otherGrid(const Grid *grid) const
 
 int budget::categoryOf(const Grid *grid, int row) const
 {
-    return grid == Grid1 ? row : RowsPerGrid + row;
+    return BudgetFigures::categoryOf(grid == Grid1 ? 0 : 1, row);
 }
 
 void budget::hideEditBoxes()
@@ -341,42 +364,30 @@ void budget::setCategoryButtonsEnabled(bool on)
 
 void budget::closeOtherWindows()
 {
-    m_frame.closeChildren({QStringLiteral("password"), QStringLiteral("Expense"), QStringLiteral("Retire"),
-                           QStringLiteral("graph"), QStringLiteral("Income"), QStringLiteral("sum"),
-                           QStringLiteral("Tutorial")});
-}
-
-void budget::raiseHelp()
-{
-    if (m_frame.state().helpOpen == 1)
-        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
-            ChildWindow::raise(help);
+    m_side.closeWindows({WindowId::password, WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::Income,
+                         WindowId::sum, WindowId::Tutorial});
 }
 
 void budget::gridClicked()
 {
-    if (auto *tutorial = m_frame.findChild<QAction *>(QStringLiteral("mnuTut")))
-        tutorial->setEnabled(true);
+    m_side.setTutorialItemEnabled(true);
     hideEditBoxes();
     closeOtherWindows();
-    if (m_frame.state().helpOpen == 1)
-        if (QWidget *help = m_frame.childWindow(QStringLiteral("help")))
-            help->setFocus();
+    m_side.focusHelp();
 }
 
 void budget::gridDoubleClicked(Grid *grid)
 {
-    if (parseAmount(m_panel.Label2->text()) == 0)
+    if (parseAmount(m_panel.allowanceText()) == 0)
         return;
-    if (auto *tutorial = m_frame.findChild<QAction *>(QStringLiteral("mnuTut")))
-        tutorial->setEnabled(true);
+    m_side.setTutorialItemEnabled(true);
     closeOtherWindows();
     beginCellEdit(grid);
 }
 
 void budget::beginCellEdit(Grid *grid)
 {
-    AppState &state = m_frame.state();
+    AppState &state = m_state;
     if (state.showingRecords != 0)
         return; // saved Records are read-only
     const int row = grid->row();
@@ -385,32 +396,32 @@ void budget::beginCellEdit(Grid *grid)
     CellEditBox *box = boxOf(grid);
     boxOf(otherGrid(grid))->hide();
     box->setCellText(grid->text());
-    m_panel.refreshUnassigned();
+    m_panel.setAssignedText(m_panel.assignedText()); // the unassigned budget shown anew
     grid->setHighlight(false);
     grid->setColAlignment(1, Qt::AlignRight);
     box->coverCell(*grid, row, grid->col());
     box->raise();
     box->show();
     box->setFocus();
-    state.editLatestMonthText = SettingsFile::inEntries(m_frame.folder()).readSetting(SettingRecord::latestMonth).value;
+    state.editLatestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
     state.oldBudgetText.clear();
     state.editRow = row;
     if (grid->col() == 1)
         state.oldBudgetText = box->text();
     if (state.helpOpen == 1) {
-        raiseHelp();
+        m_side.raiseHelp();
         box->setFocus();
     }
 }
 
 void budget::confirmCellEdit(Grid *grid)
 {
-    AppState &state = m_frame.state();
+    AppState &state = m_state;
     CellEditBox *box = boxOf(grid);
     const int row = grid->row();
     const int col = grid->col();
     if (col == 1 && !EntryRule::withinLimit(box->text())) {
-        m_frame.prompter().tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        m_prompter.tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
         box->setFocus();
         return;
     }
@@ -419,10 +430,10 @@ void budget::confirmCellEdit(Grid *grid)
 
     // The category file keeps 600 characters; an entry that would not be kept whole is
     // refused here, while the user can still shorten it.
-    GridText::Rows rows = gridRows(*grid);
+    GridText::Rows rows = grid->dataRows();
     rows[row - 1][col] = cellText;
     if (!UserGridText::fits(rows)) {
-        m_frame.prompter().tell(
+        m_prompter.tell(
             QStringLiteral("This entry does not fit. The names and budgets of categories %1 to %2 can hold %3 "
                            "characters in all, and this entry would go beyond that. Please use a shorter name or "
                            "shorten another name in this column.")
@@ -447,39 +458,34 @@ void budget::confirmCellEdit(Grid *grid)
         if (!refused)
             writeBudgetChange(grid);
         box->hide();
-        m_frame.toolbar()->Picture6->setEnabled(true);
-        if (auto *summaryKey = m_frame.findChild<QAction *>(QStringLiteral("mnuFastSummary")))
-            summaryKey->setEnabled(true);
+        m_side.enableSummary();
     }
 
-    m_panel.refreshUnassigned();
-    if (parseAmount(m_panel.Label10->text()) < 0)
-        m_frame.prompter().tell(Filler::overAssignmentText(m_panel.Label10->text()));
+    if (parseAmount(m_panel.unassignedText()) < 0)
+        m_prompter.tell(AllowanceDisplay::overAssignmentText(m_panel.unassignedText()));
     else
-        raiseHelp();
+        m_side.raiseHelp();
 }
 
 void budget::recomputeAssigned(Grid *edited)
 {
-    double assigned = 0;
-    for (int row = 1; row <= RowsPerGrid; ++row)
-        assigned += parseAmount(Grid1->cellText(row, 1)) + parseAmount(Grid4->cellText(row, 1));
+    const double assigned = BudgetFigures::assignedByRow(Grid1->dataRows(), Grid4->dataRows());
     m_panel.setAssignedText(formatAmount(assigned, AmountForm::TwoDecimals));
     enableCategoryButtons(edited);
 }
 
 void budget::writeBudgetChange(Grid *grid)
 {
-    AppState &state = m_frame.state();
+    AppState &state = m_state;
     Label4->clear();
     const int month = monthOf(state.editLatestMonthText);
     if (month == 0)
         return; // the period has not been initiated: the initiation writes every month
-    const StoreResult<double> adjusted = MonthlyBudgetFile::inEntries(m_frame.folder())
+    const StoreResult<double> adjusted = MonthlyBudgetFile::inEntries(m_folder)
                                              .changeBudget(categoryOf(grid, state.editRow),
                                                            grid->cellText(state.editRow, 1), state.oldBudgetText, month);
     if (!adjusted.ok()) {
-        m_frame.prompter().tell(adjusted.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        m_prompter.tell(adjusted.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return;
     }
     Label4->setText(formatAmount(adjusted.value, AmountForm::PlainSingle));
@@ -521,17 +527,15 @@ void budget::mousePressEvent(QMouseEvent *event)
 {
     hideEditBoxes();
     highlightOff();
-    for (const QString &name : {QStringLiteral("mnuOption"), QStringLiteral("mnuFile")})
-        if (auto *menu = m_frame.findChild<QMenu *>(name))
-            menu->menuAction()->setEnabled(true);
+    m_side.enableFileAndPlanningMenus();
     ChildWindow::raise(this);
-    raiseHelp();
+    m_side.raiseHelp();
     QWidget::mousePressEvent(event);
 }
 
 void budget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    raiseHelp();
+    m_side.raiseHelp();
     QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -562,11 +566,11 @@ bool budget::eventFilter(QObject *watched, QEvent *event)
     if (watched == Picture6) {
         if (type == QEvent::MouseButtonPress) {
             highlightOff();
-            raiseHelp();
+            m_side.raiseHelp();
             return true;
         }
         if (type == QEvent::MouseButtonDblClick) {
-            raiseHelp();
+            m_side.raiseHelp();
             return true;
         }
         return false;
@@ -575,7 +579,7 @@ bool budget::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::MouseMove) {
         hideMarkers();
     } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        raiseHelp();
+        m_side.raiseHelp();
         return true;
     }
     return false;

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "core/store/GridText.h"
+#include "core/store/DataFolder.h"
+#include "ui/shell/WindowId.h"
 
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
+struct AppState;
+class AllowanceDisplay;
 class CellEditBox;
-class Filler;
 class Grid;
-class MDIbudget;
+class Prompter;
 class QLabel;
 class QPushButton;
 
@@ -24,7 +28,20 @@ public:
     static constexpr int Categories = 50;
     static constexpr int RowsPerGrid = 25;
 
-    budget(MDIbudget &frame, Filler &panel, QWidget *parent = nullptr);
+    // What the sheet asks of the frame.
+    struct FrameSide
+    {
+        std::function<void(const WindowIds &)> closeWindows;
+        std::function<void()> raiseHelp;               // the help window in front while it is open
+        std::function<void()> focusHelp;               // and with the keyboard
+        std::function<void(bool)> setTutorialItemEnabled;
+        std::function<void()> enableSummary;           // toolbar Summary button and F3
+        std::function<void()> enableFileAndPlanningMenus;
+        std::function<void()> showPanel;               // the allowance panel beside the sheet
+    };
+
+    budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
+           QWidget *parent = nullptr);
 
     // Shows the sheet together with the allowance panel.
     void showBudgetSheet();
@@ -52,8 +69,18 @@ public:
 
     int hoveredCategory() const { return m_hoveredCategory; }
 
-    // The data rows of a grid as cell texts (row 1 first).
-    static GridText::Rows gridRows(const Grid &grid);
+    // The category's grid (Grid1 for 1 to 25, Grid4 for 26 to 50) and its row there.
+    Grid *gridOf(int category) const;
+    static int rowOf(int category);
+    // The category's name and budget cells.
+    QString categoryName(int category) const;
+    QString budgetText(int category) const;
+    // The budget cells of categories 1 to 50 in order.
+    QStringList budgetTexts() const;
+
+    // Empties the budget column of both grids, disables the category buttons and saves
+    // the names; false (after telling the user) when they could not be saved.
+    bool clearBudgets();
 
     Grid *Grid1;               // categories 1 to 25
     Grid *Grid4;               // categories 26 to 50
@@ -96,7 +123,6 @@ private:
     void closeOtherWindows();
     void showMarker(int n);
     void hideMarkers();
-    void raiseHelp();
     CellEditBox *boxOf(const Grid *grid) const;
     Grid *otherGrid(const Grid *grid) const;
     int categoryOf(const Grid *grid, int row) const;
@@ -105,8 +131,11 @@ private:
     QString sourceDirectory() const;
     void leaveRecordsView();
 
-    MDIbudget &m_frame;
-    Filler &m_panel;
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    AllowanceDisplay &m_panel;
+    FrameSide m_side;
     QString m_recordsDirectory;
     int m_hoveredCategory = 0;
     bool m_unreadable[2] = {false, false}; // Grid1's, Grid4's file could not be read at the last load

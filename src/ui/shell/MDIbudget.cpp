@@ -1,5 +1,6 @@
 #include "ui/shell/MDIbudget.h"
 
+#include "core/layout/FrameLayout.h"
 #include "core/store/FirstRun.h"
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
@@ -20,6 +21,7 @@
 #include "ui/shell/Twips.h"
 #include "ui/widgets/Grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -75,7 +77,6 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         startCalculator();
     });
 
-    m_categoryClick = std::make_unique<CategoryClick>(*this);
     buildMenus();
     wireCalculators();
 }
@@ -140,38 +141,66 @@ double MDIbudget::frameHeightTwips() const
 
 void MDIbudget::layoutChildren()
 {
-    const double w = frameWidthTwips();
-    const double h = frameHeightTwips();
-    if (m_state.incomeFromAllowance == 1)
-        if (Income *income = incomeSheet())
-            ChildWindow::place(income, 0.73 * w, 800 + (h - 8580) * 0.35);
+    FrameLayout::Input in;
+    in.width = frameWidthTwips();
+    in.height = frameHeightTwips();
+    in.incomeFromAllowance = m_state.incomeFromAllowance;
+    in.tutorialStep = int(m_state.tutorialStep);
+    in.currentCategory = m_state.currentCategory;
+    in.helpOpen = m_state.helpOpen;
+    in.summaryOpen = m_state.summaryOpen;
+    const FrameLayout::Result at = FrameLayout::layout(in);
+    auto apply = [](QWidget *window, const std::optional<FrameLayout::Place> &place) {
+        if (!window || !place)
+            return;
+        ChildWindow::place(window, place->left.value_or(ChildWindow::leftTwips(window)),
+                           place->top.value_or(ChildWindow::topTwips(window)));
+    };
+    apply(incomeSheet(), at.income);
     if (m_budget) {
-        ChildWindow::place(m_budget, (w - 11379) * 0.3, (h - 8580) * 0.35);
-        ChildWindow::place(m_filler, 0.725 * w, (h - 8580) * 0.35);
+        apply(m_budget, at.budget);
+        apply(m_filler, at.allowancePanel);
     }
-    m_toolbar->layoutForFrameWidth(w);
-    if (Expense *expense = expenseSheet()) {
-        const int category = m_state.currentCategory;
-        const double top = 810 + (h - 8580) * 0.35;
-        if ((category >= 1 && category <= 25) || m_state.tutorialStep == TutorialStep::ExpenseOpened)
-            ChildWindow::place(expense, 0.3 * (w - 12045) + 4400, top);
-        else if (category >= 26)
-            ChildWindow::place(expense, 0.3 * (w - 12045) + 250, top);
-    }
+    m_toolbar->layoutForFrameWidth(in.width);
+    apply(expenseSheet(), at.expense);
 }
 
-QWidget *MDIbudget::childWindow(const QString &name) const
+namespace {
+// The object name each window carries: the frame's registry of its child windows.
+QString objectNameOf(WindowId id)
 {
+    switch (id) {
+    case WindowId::budget: return QStringLiteral("budget");
+    case WindowId::Filler: return QStringLiteral("Filler");
+    case WindowId::Income: return QStringLiteral("Income");
+    case WindowId::Expense: return QStringLiteral("Expense");
+    case WindowId::Retire: return QStringLiteral("Retire");
+    case WindowId::sum: return QStringLiteral("sum");
+    case WindowId::graph: return QStringLiteral("graph");
+    case WindowId::help: return QStringLiteral("help");
+    case WindowId::password: return QStringLiteral("password");
+    case WindowId::Tutorial: return QStringLiteral("Tutorial");
+    case WindowId::TutPic: return QStringLiteral("TutPic");
+    case WindowId::TutPic2: return QStringLiteral("TutPic2");
+    case WindowId::getstarted: return QStringLiteral("getstarted");
+    }
+    return QString();
+}
+} // namespace
+
+QWidget *MDIbudget::childWindow(WindowId id) const
+{
+    const QString name = objectNameOf(id);
     for (QMdiSubWindow *sub : m_area->subWindowList())
         if (sub->widget() && sub->widget()->objectName() == name)
             return sub->widget();
     return nullptr;
 }
 
-void MDIbudget::closeChildren(const QStringList &names)
+void MDIbudget::closeChildren(const WindowIds &ids)
 {
-    for (const QString &name : names)
-        if (QWidget *window = childWindow(name))
+    for (WindowId id : ids)
+        if (QWidget *window = childWindow(id))
             ChildWindow::frameOf(window)->close();
 }
 
@@ -191,8 +220,7 @@ void MDIbudget::endProgram()
     if (Expense *expense = expenseSheet())
         expense->storingClose(); // stores an open latest month
     // The income sheet's close writes the income file, so nothing typed there is lost.
-    closeChildren({QStringLiteral("Income"), QStringLiteral("Retire"), QStringLiteral("password"),
-                   QStringLiteral("help")});
+    closeChildren({WindowId::Income, WindowId::Retire, WindowId::password, WindowId::help});
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
         m_tools->endCalculators();
@@ -225,15 +253,108 @@ void MDIbudget::hideEditBoxes()
 
 budget *MDIbudget::budgetSheet()
 {
-    if (!m_budget) {
-        m_filler = new Filler(*this);
-        ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
-        m_budget = new budget(*this, *m_filler);
-        ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
-        connect(m_budget, &budget::categoryButtonClicked, this,
-                [this](int n) { m_categoryClick->categoryButtonClick(n); });
-    }
+    if (!m_budget)
+        createPlanningWindows();
     return m_budget;
+}
+
+void MDIbudget::createPlanningWindows()
+{
+    const auto close = [this](const WindowIds &ids) { closeChildren(ids); };
+
+    Filler::FrameSide panelSide;
+    panelSide.hideEditBoxes = [this] { hideEditBoxes(); };
+    panelSide.highlightOff = [this] {
+        if (m_budget)
+            m_budget->highlightOff();
+    };
+    panelSide.openIncomeSheet = [this] { openIncomeSheet()->cmdClose->setFocus(); };
+    panelSide.closeWindows = close;
+    panelSide.raiseHelp = [this] { raiseHelp(); };
+    panelSide.clearBudgets = [this] { return m_budget && m_budget->clearBudgets(); };
+    panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
+    m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
+    ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
+
+    budget::FrameSide sheetSide;
+    sheetSide.closeWindows = close;
+    sheetSide.raiseHelp = [this] { raiseHelp(); };
+    sheetSide.focusHelp = [this] { focusHelp(); };
+    sheetSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
+    sheetSide.enableSummary = [this] {
+        m_toolbar->Picture6->setEnabled(true);
+        setActionEnabled(QStringLiteral("mnuFastSummary"), true);
+    };
+    sheetSide.enableFileAndPlanningMenus = [this] {
+        setMenuEnabled(QStringLiteral("mnuOption"), true);
+        setMenuEnabled(QStringLiteral("mnuFile"), true);
+    };
+    sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
+    m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
+    ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
+    m_filler->sheetLoaded();
+
+    CategoryClick::FrameSide clickSide;
+    clickSide.closeWindows = close;
+    clickSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
+    clickSide.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+    clickSide.setPlanningMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuOption"), on); };
+    clickSide.setToolbarButtonsEnabled = [this](bool on) {
+        for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+            button->setEnabled(on);
+    };
+    clickSide.setSummaryButtonEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
+    clickSide.showExpenseMonth = [this](int month) { openExpenseSheet()->showExpenseMonth(month); };
+    clickSide.showEntryHint = [this] { openExpenseSheet()->showEntryHint(); };
+    clickSide.placeExpenseSheet = [this](int category) { placeExpenseSheet(category); };
+    clickSide.showExpenseSheet = [this] {
+        Expense *expense = openExpenseSheet();
+        ChildWindow::show(expense);
+        expense->setEnabled(true);
+        expense->setFocus();
+    };
+    m_categoryClick =
+        std::make_unique<CategoryClick>(m_state, m_folder, m_prompter, m_clock, *m_budget, *m_filler, clickSide);
+    connect(m_budget, &budget::categoryButtonClicked, this, [this](int n) { m_categoryClick->categoryButtonClick(n); });
+}
+
+void MDIbudget::placeExpenseSheet(int category)
+{
+    // Beside the category's grid; while the sheet stands at the frame's left edge the
+    // expense sheet keeps its design place there.
+    Expense *expense = openExpenseSheet();
+    const double budgetLeft = ChildWindow::leftTwips(m_budget);
+    const double top = FrameLayout::expenseTop(frameHeightTwips());
+    if (budgetLeft > 220)
+        ChildWindow::place(expense, FrameLayout::expenseLeft(frameWidthTwips(), category), top);
+    else if (budgetLeft < 220)
+        ChildWindow::place(expense, FrameLayout::expenseLeft(12045, category), top);
+}
+
+void MDIbudget::raiseHelp()
+{
+    if (m_state.helpOpen == 1)
+        if (QWidget *help = childWindow(WindowId::help))
+            ChildWindow::raise(help);
+}
+
+void MDIbudget::focusHelp()
+{
+    if (m_state.helpOpen == 1)
+        if (QWidget *help = childWindow(WindowId::help))
+            help->setFocus();
+}
+
+void MDIbudget::setMenuEnabled(const QString &name, bool on)
+{
+    if (auto *menu = findChild<QMenu *>(name))
+        menu->menuAction()->setEnabled(on);
+}
+
+void MDIbudget::setActionEnabled(const QString &name, bool on)
+{
+    if (auto *action = findChild<QAction *>(name))
+        action->setEnabled(on);
 }
 
 Filler *MDIbudget::allowancePanel()
@@ -244,19 +365,27 @@ Filler *MDIbudget::allowancePanel()
 
 Income *MDIbudget::incomeSheet() const
 {
-    return qobject_cast<Income *>(childWindow(QStringLiteral("Income")));
+    return qobject_cast<Income *>(childWindow(WindowId::Income));
 }
 
 Income *MDIbudget::openIncomeSheet()
 {
     Income *income = incomeSheet();
     if (!income) {
-        income = new Income(*this);
+        Income::FrameSide side;
+        side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
+        side.dateLabel = [this] { return m_toolbar->dateText(); };
+        income = new Income(m_state, m_folder, m_prompter, m_clock, side);
+        connect(income, &Income::allowanceSaved, this, [this](const QString &total) {
+            allowancePanel()->setAllowanceText(total);
+        });
+        connect(income, &Income::tutorialIncomeClosed, this, [this] { allowancePanel()->showTutorialIncome(); });
         ChildWindow::add(m_area, income, ChildWindow::Border::None);
         ChildWindow::place(income, 8230, 800);
         ChildWindow::show(income);
-        ChildWindow::place(income, 0.73 * frameWidthTwips(), 800 + (frameHeightTwips() - 8580) * 0.35);
-        if (QWidget *help = childWindow(QStringLiteral("help")))
+        const FrameLayout::Place at = FrameLayout::incomeFromPanel(frameWidthTwips(), frameHeightTwips());
+        ChildWindow::place(income, *at.left, *at.top);
+        if (QWidget *help = childWindow(WindowId::help))
             ChildWindow::place(help, 0, ChildWindow::topTwips(help));
     }
     ChildWindow::show(income);
@@ -337,7 +466,7 @@ void MDIbudget::buildMenus()
     }
     connect(findChild<QAction *>(QStringLiteral("mnuFastIncome")), &QAction::triggered, this, [this] {
         openIncomeSheet();
-        closeChildren({QStringLiteral("help")});
+        closeChildren({WindowId::help});
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);
@@ -357,7 +486,7 @@ void MDIbudget::wireCalculators()
     connect(findChild<QMenu *>(QStringLiteral("mnuOption")), &QMenu::aboutToShow, this, [this, calculators] {
         calculators->planningMenuOpened();
         hideEditBoxes();
-        closeChildren({QStringLiteral("help")});
+        closeChildren({WindowId::help});
     });
     const QStringList items = {QStringLiteral("mnuAnnuity"), QStringLiteral("mnuLoan"),    QStringLiteral("mnuMoIntr"),
                                QStringLiteral("mnuMortgage"), QStringLiteral("mnuSavings"), QStringLiteral("mnuWithdrawal")};
@@ -395,7 +524,7 @@ void MDIbudget::openNotesFromMenu()
     // no editor started there is nothing to wait for.
     if (openNotes() && m_budget)
         m_budget->setEnabled(false);
-    closeChildren({QStringLiteral("help")});
+    closeChildren({WindowId::help});
 }
 
 void MDIbudget::copySelection()
@@ -410,25 +539,19 @@ void MDIbudget::copySelection()
 
 Expense *MDIbudget::expenseSheet() const
 {
-    return qobject_cast<Expense *>(childWindow(QStringLiteral("Expense")));
+    return qobject_cast<Expense *>(childWindow(WindowId::Expense));
 }
 
 Expense *MDIbudget::openExpenseSheet()
 {
     if (Expense *expense = expenseSheet())
         return expense;
-    Expense::Links links;
-    auto cell = [this](int category, int col) {
-        if (!m_budget || category < 1 || category > budget::Categories)
-            return QString();
-        Grid *grid = category <= budget::RowsPerGrid ? m_budget->Grid1 : m_budget->Grid4;
-        return grid->cellText(category <= budget::RowsPerGrid ? category : category - budget::RowsPerGrid, col);
-    };
-    links.budgetText = [cell](int category) { return cell(category, 1); };
-    links.categoryName = [cell](int category) { return cell(category, 0); };
-    links.dateLabel = [this] { return m_toolbar->dateText(); };
-    links.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
-    auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, links);
+    Expense::FrameSide side;
+    side.budgetText = [this](int category) { return m_budget ? m_budget->budgetText(category) : QString(); };
+    side.categoryName = [this](int category) { return m_budget ? m_budget->categoryName(category) : QString(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
+    auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, side);
     ChildWindow::add(m_area, expense, ChildWindow::Border::None);
     ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
     connect(expense, &Expense::editingBegan, this, [this] {
@@ -447,11 +570,9 @@ void MDIbudget::expenseVisitEnded(bool byClose)
     }
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->setEnabled(true);
-    if (auto *file = findChild<QMenu *>(QStringLiteral("mnuFile")))
-        file->menuAction()->setEnabled(true);
+    setMenuEnabled(QStringLiteral("mnuFile"), true);
     if (byClose) {
-        if (auto *tutorial = findChild<QAction *>(QStringLiteral("mnuTut")))
-            tutorial->setEnabled(true);
+        setActionEnabled(QStringLiteral("mnuTut"), true);
         if (m_filler)
             m_filler->cmdMoInc->setFocus();
     }

@@ -2,6 +2,7 @@
 
 #include "core/store/DataFolder.h"
 #include "ui/shell/AppState.h"
+#include "ui/shell/WindowId.h"
 
 #include <QMainWindow>
 
@@ -51,11 +52,10 @@ public:
     Toolbar *toolbar() const { return m_toolbar; }
     DesktopTools &desktopTools() { return *m_tools; }
 
-    // The child window (the widget inside its sub-window) with the given object name,
-    // or null when it is not open.
-    QWidget *childWindow(const QString &name) const;
-    // Closes the named child windows that are open; closing destroys them.
-    void closeChildren(const QStringList &names);
+    // The child window (the widget inside its sub-window), or null when it is not open.
+    QWidget *childWindow(WindowId id) const;
+    // Closes the child windows that are open; closing destroys them.
+    void closeChildren(const WindowIds &ids);
 
     // The budget sheet and the allowance panel: created and loaded on first use, kept
     // for the whole run.
@@ -97,6 +97,12 @@ private:
     void backgroundClicked();
     void hideEditBoxes();
     void expenseVisitEnded(bool byClose);
+    void raiseHelp();
+    void focusHelp();
+    void setMenuEnabled(const QString &name, bool on);
+    void setActionEnabled(const QString &name, bool on);
+    void placeExpenseSheet(int category);
+    void createPlanningWindows();
 
     DataFolder m_folder;
     Prompter &m_prompter;

@@ -1,5 +1,6 @@
 #include "ui/shell/Toolbar.h"
 
+#include "core/layout/FrameLayout.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/ToolbarIcons.h"
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 constexpr double kHeight = 510;
 constexpr double kButtonTop = 60;
@@ -18,19 +22,6 @@ constexpr double kDateTop = 170;
 constexpr double kDateWidth = 1575;
 constexpr double kDateHeight = 215;
 
-struct TipPlace {
-    double width;
-    double fixedLeft;   // frame width up to 12045
-    double offsetFromMiddle;
-};
-
-TipPlace tipPlaceFor(const QString &name)
-{
-    if (name == QLatin1String("Picture6")) return {690, 4300, -1750};
-    if (name == QLatin1String("Picture7")) return {735, 4800, -1250};
-    if (name == QLatin1String("Picture8")) return {750, 5330, -700};
-    return {400, 6970, 950};
-}
 } // namespace
 
 Toolbar::Toolbar(QWidget *parent)
@@ -104,22 +95,22 @@ QString Toolbar::dateText() const
 void Toolbar::layoutForFrameWidth(double frameWidth)
 {
     m_frameWidth = frameWidth;
-    const double m = frameWidth / 2;
-    Label1->setGeometry(Twips::rect(m - 5647, kDateTop, kDateWidth, kDateHeight));
-    const double buttonLefts[] = {m - 1062, m - 522, m + 18, m + 563};
+    const FrameLayout::Toolbar at = FrameLayout::toolbar(frameWidth);
+    Label1->setGeometry(Twips::rect(at.dateLeft, kDateTop, kDateWidth, kDateHeight));
     PictureButton *buttons[] = {Picture6, Picture7, Picture8, Picture9};
     for (int i = 0; i < 4; ++i)
-        buttons[i]->setGeometry(Twips::rect(buttonLefts[i], kButtonTop, 375, 390));
-    cmdExRec->setGeometry(Twips::rect(m + 3878, 75, 1335, 360));
+        buttons[i]->setGeometry(Twips::rect(at.buttonLeft[i], kButtonTop, 375, 390));
+    cmdExRec->setGeometry(Twips::rect(at.recordsLeft, 75, 1335, 360));
     update();
 }
 
 void Toolbar::showTipFor(PictureButton *button)
 {
-    const TipPlace place = tipPlaceFor(button->objectName());
-    const double left = m_frameWidth <= 12045 ? place.fixedLeft : m_frameWidth / 2 + place.offsetFromMiddle;
-    Picture3->setGeometry(Twips::rect(left, 0, place.width, 230));
-    Label2->setGeometry(0, 0, Twips::toPx(place.width), Twips::toPx(225));
+    const PictureButton *buttons[] = {Picture6, Picture7, Picture8, Picture9};
+    const int index = int(std::find(std::begin(buttons), std::end(buttons), button) - std::begin(buttons));
+    const FrameLayout::Tip tip = FrameLayout::tip(index, m_frameWidth);
+    Picture3->setGeometry(Twips::rect(tip.left, 0, tip.width, 230));
+    Label2->setGeometry(0, 0, Twips::toPx(tip.width), Twips::toPx(225));
     Label2->setText(button->tip());
     m_pendingTip = button;
     m_tipDelay->start();
@@ -136,7 +127,7 @@ void Toolbar::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    const double m = m_frameWidth / 2;
+    const FrameLayout::Toolbar at = FrameLayout::toolbar(m_frameWidth);
     const QColor grey = Look::vbColour(0x808080);
     auto line = [&p](double x1, double y1, double x2, double y2, const QColor &c) {
         p.setPen(c);
@@ -144,15 +135,15 @@ void Toolbar::paintEvent(QPaintEvent *event)
     };
     // The sunken frame around the date: grey top and left, white bottom and right.
     const double top = kDateTop - 15, bottom = kDateTop + kDateHeight;
-    line(m - 5647, top, m - 4072, top, grey);                      // Line5
-    line(m - 5647 - 15, top, m - 5647 - 15, bottom, grey);         // Line7
-    line(m - 5647, bottom, m - 4072, bottom, Qt::white);           // Line6
-    line(m - 4072, top, m - 4072, bottom, Qt::white);              // Line8
+    line(at.dateLeft, top, at.dateRight, top, grey);                          // Line5
+    line(at.dateLeft - 15, top, at.dateLeft - 15, bottom, grey);              // Line7
+    line(at.dateLeft, bottom, at.dateRight, bottom, Qt::white);               // Line6
+    line(at.dateRight, top, at.dateRight, bottom, Qt::white);                 // Line8
     // Engraved rules: a white line over a grey one 20 twips lower.
-    line(m - 3602, kRuleY, m - 1402, kRuleY, Qt::white);           // Line3
-    line(m - 3602, kRuleY + 20, m - 1402, kRuleY + 20, grey);      // Line9
-    line(m + 1278, kRuleY, m + 3478, kRuleY, Qt::white);           // Line4
-    line(m + 1278, kRuleY + 20, m + 3478, kRuleY + 20, grey);      // Line10
+    line(at.leftRuleFrom, kRuleY, at.leftRuleTo, kRuleY, Qt::white);          // Line3
+    line(at.leftRuleFrom, kRuleY + 20, at.leftRuleTo, kRuleY + 20, grey);     // Line9
+    line(at.rightRuleFrom, kRuleY, at.rightRuleTo, kRuleY, Qt::white);        // Line4
+    line(at.rightRuleFrom, kRuleY + 20, at.rightRuleTo, kRuleY + 20, grey);   // Line10
 }
 
 void Toolbar::mousePressEvent(QMouseEvent *event)

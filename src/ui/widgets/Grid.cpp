@@ -372,3 +372,11 @@ int Grid::rowsPerPage() const
     const int pitch = qMax(1, Twips::toPx(defaultRowHeight));
     return qMax(1, m_view->viewport()->height() / pitch);
 }
+
+QList<QStringList> Grid::dataRows() const
+{
+    QList<QStringList> out;
+    for (int r = 1; r < rows(); ++r)
+        out.append({cellText(r, 0), cellText(r, 1)});
+    return out;
+}

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -62,6 +63,8 @@ public:
     QString clip() const;
     // Adds a row at the bottom from a text whose TABs separate the cell texts.
     void addItem(const QString &text);
+    // The data rows (row 1 first) as the texts of their first two cells.
+    QList<QStringList> dataRows() const;
 
     bool highlight() const { return m_highlight; }
     void setHighlight(bool on); // marks the selection range

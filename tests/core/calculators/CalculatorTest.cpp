@@ -191,37 +191,42 @@ void CalculatorTest::invalidData_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("failure");
+    const int negative = int(CalculationOutcome::Failure::NegativeValue);
+    const int arithmetic = int(CalculationOutcome::Failure::FailedArithmetic);
 
-    QTest::newRow("annuity negative rate") << int(Annuity) << QStringList{"100000", "-7.5", "20"};
-    QTest::newRow("loan negative rate") << int(Loan) << QStringList{"", "10000", "12", "-12"};
-    QTest::newRow("monthly interest negative rate") << int(MonthlyInterest) << QStringList{"1000", "-6"};
-    QTest::newRow("mortgage negative rate") << int(Mortgage) << QStringList{"200000", "20", "30", "-7"};
-    QTest::newRow("savings negative rate") << int(Savings) << QStringList{"1000", "100", "-6", "12"};
-    QTest::newRow("withdrawal negative rate") << int(Withdrawal) << QStringList{"10000", "-6", "12", "500"};
-    QTest::newRow("savings negative monthly amount") << int(Savings) << QStringList{"1000", "-100", "6", "12"};
-    QTest::newRow("annuity negative capital") << int(Annuity) << QStringList{"-100000", "7.5", "20"};
-    QTest::newRow("loan rate -1200 % divides by zero") << int(Loan) << QStringList{"", "10000", "12", "-1200"};
+    QTest::newRow("annuity negative rate") << int(Annuity) << QStringList{"100000", "-7.5", "20"} << negative;
+    QTest::newRow("loan negative rate") << int(Loan) << QStringList{"", "10000", "12", "-12"} << negative;
+    QTest::newRow("monthly interest negative rate") << int(MonthlyInterest) << QStringList{"1000", "-6"} << negative;
+    QTest::newRow("mortgage negative rate") << int(Mortgage) << QStringList{"200000", "20", "30", "-7"} << negative;
+    QTest::newRow("savings negative rate") << int(Savings) << QStringList{"1000", "100", "-6", "12"} << negative;
+    QTest::newRow("withdrawal negative rate") << int(Withdrawal) << QStringList{"10000", "-6", "12", "500"} << negative;
+    QTest::newRow("savings negative monthly amount") << int(Savings) << QStringList{"1000", "-100", "6", "12"} << negative;
+    QTest::newRow("annuity negative capital") << int(Annuity) << QStringList{"-100000", "7.5", "20"} << negative;
+    QTest::newRow("loan rate -1200 % divides by zero") << int(Loan) << QStringList{"", "10000", "12", "-1200"} << arithmetic;
     QTest::newRow("mortgage rate -1200 % divides by zero")
-        << int(Mortgage) << QStringList{"200000", "20", "30", "-1200"};
-    QTest::newRow("negative base to a fractional power") << int(Annuity) << QStringList{"1000", "-200", "2.5"};
-    QTest::newRow("rate beyond single precision") << int(MonthlyInterest) << QStringList{"1000", "1e39"};
-    QTest::newRow("months beyond single precision") << int(Savings) << QStringList{"1000", "100", "6", "9D99"};
-    QTest::newRow("capital beyond double precision") << int(Annuity) << QStringList{"1e400", "7.5", "20"};
-    QTest::newRow("growth overflows") << int(Withdrawal) << QStringList{"10000", "1000", "100000", "500"};
-    QTest::newRow("mortgage total overflows") << int(Mortgage) << QStringList{"1e308", "", "30", "7"};
-    QTest::newRow("rate underflows to a zero monthly rate") << int(Savings) << QStringList{"1000", "100", "1e-45", "12"};
-    QTest::newRow("loan ending after the year 9999") << int(Loan) << QStringList{"", "10000", "1000000", "12"};
-    QTest::newRow("a huge loan term") << int(Loan) << QStringList{"", "10000", "1e300", "12"};
+        << int(Mortgage) << QStringList{"200000", "20", "30", "-1200"} << arithmetic;
+    QTest::newRow("negative base to a fractional power") << int(Annuity) << QStringList{"1000", "-200", "2.5"} << arithmetic;
+    QTest::newRow("rate beyond single precision") << int(MonthlyInterest) << QStringList{"1000", "1e39"} << arithmetic;
+    QTest::newRow("months beyond single precision") << int(Savings) << QStringList{"1000", "100", "6", "9D99"} << arithmetic;
+    QTest::newRow("capital beyond double precision") << int(Annuity) << QStringList{"1e400", "7.5", "20"} << arithmetic;
+    QTest::newRow("growth overflows") << int(Withdrawal) << QStringList{"10000", "1000", "100000", "500"} << arithmetic;
+    QTest::newRow("mortgage total overflows") << int(Mortgage) << QStringList{"1e308", "", "30", "7"} << arithmetic;
+    QTest::newRow("rate underflows to a zero monthly rate") << int(Savings) << QStringList{"1000", "100", "1e-45", "12"} << arithmetic;
+    QTest::newRow("loan ending after the year 9999") << int(Loan) << QStringList{"", "10000", "1000000", "12"} << arithmetic;
+    QTest::newRow("a huge loan term") << int(Loan) << QStringList{"", "10000", "1e300", "12"} << arithmetic;
 }
 
 void CalculatorTest::invalidData()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, boxes);
+    QFETCH(int, failure);
     CalculatorValues values;
     Calculator calculator(values);
     const CalculationOutcome out = calculator.calculate(kind, inputs(boxes));
     QVERIFY(out.invalid);
+    QCOMPARE(int(out.failure), failure);
     QCOMPARE(out.result, QStringLiteral("Invalid Data!"));
     QVERIFY(out.message.isEmpty());
 }

@@ -43,13 +43,13 @@ bool menuEnabled(MDIbudget &frame, const char *name)
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
 }
 
-// Where a category click puts the expense sheet: shifted with the frame while the
-// budget sheet stands beyond 220 twips, at the plain offset when it stands left of it.
-double expectedLeft(MDIbudget &frame, double offset)
+// Gives the frame a fixed outer size in pixels (15 twips each here; the offscreen
+// platform draws a 2-pixel frame around the window) and lays it out.
+void sizeFrame(MDIbudget &frame, int width, int height)
 {
-    const double budgetLeft = ChildWindow::leftTwips(frame.budgetSheet());
-    const double left = budgetLeft > 220 ? 0.3 * (frame.frameWidthTwips() - 12045) + offset : offset;
-    return Twips::fromPx(Twips::toPx(left));
+    frame.showNormal();
+    frame.resize(width - 4, height - 4);
+    frame.layoutChildren();
 }
 
 } // namespace
@@ -65,12 +65,14 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("200.00"));
         MDIbudget &frame = f.start();
+        sizeFrame(frame, 1000, 667); // 15000 twips wide: the budget sheet stands at 1086
         budget &sheet = f.sheet();
         typeBudget(sheet, sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
         typeBudget(sheet, sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         f.prompter.shown.clear();
 
+        f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(sheet.Command3[4], Qt::LeftButton);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown[0].text, QStringLiteral("You are about to initiate Quorvale for the period of March through "
@@ -91,7 +93,8 @@ private slots:
         QCOMPARE(sheet.Grid1->row(), 4);
         QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Click here for entry"));
         QCOMPARE(expense->txtBudg->text(), QStringLiteral("150.00"));
-        QCOMPARE(ChildWindow::leftTwips(expense), expectedLeft(frame, 4400));
+        // Beside the first grid, shifted with the frame: 0.3 x (15000 - 12045) + 4400.
+        QCOMPARE(ChildWindow::leftTwips(expense), 5280.0); // 5286.5 on the pixel grid
         QVERIFY(!menuEnabled(frame, "mnuFile"));
 
         GridMouse::click(expense->Grid1, 3, 1);
@@ -135,12 +138,19 @@ private slots:
         QTest::addColumn<QString>("allowance");
         QTest::addColumn<QString>("budget");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("no budgets") << QStringLiteral("100.00") << QString() << QStringList{CategoryClick::noBudgetsText()};
+        const QString incomplete = QStringLiteral(
+            "Your budget assignments are not complete! Please assign and adjust your budgets, until the Unassigned "
+            "Budget reads zero.");
+        QTest::newRow("no budgets")
+            << QStringLiteral("100.00") << QString()
+            << QStringList{QStringLiteral("You must assign Monthly Budgets before Expense entries can be made!")};
         QTest::newRow("over-assigned by 20")
             << QStringLiteral("130.00") << QStringLiteral("150")
-            << QStringList{CategoryClick::overAssignedText(-20), CategoryClick::incompleteText()};
+            << QStringList{QStringLiteral("The assigned budgets exeed the Allowance! You must either, reduce assigned "
+                                          "budgets by $20 ,or increase your income by $20."),
+                           incomplete};
         QTest::newRow("one cent unassigned") << QStringLiteral("150.01") << QStringLiteral("150")
-                                             << QStringList{CategoryClick::incompleteText()};
+                                             << QStringList{incomplete};
     }
     void refusedClicks()
     {
@@ -168,6 +178,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("150.00"));
         MDIbudget &frame = f.start();
+        sizeFrame(frame, 800, 600); // 12000 twips wide: the budget sheet stands at 186.3
         typeBudget(f.sheet(), f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
         const QByteArray budgetsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
@@ -184,16 +195,18 @@ private slots:
         QCOMPARE(frame.state().currentCategory, 0);
 
         // Yes this time: row 5 of Grid4 is marked and the sheet covers the left grid.
+        f.prompter.answers = {Prompter::Answer::Yes};
         emit f.sheet().categoryButtonClicked(30);
         QVERIFY(f.sheet().Grid4->highlight());
         QCOMPARE(f.sheet().Grid4->row(), 5);
         Expense *expense = frame.expenseSheet();
         QVERIFY(expense);
-        QCOMPARE(ChildWindow::leftTwips(expense), expectedLeft(frame, 250));
-        // On a resize the frame applies its own rule, whatever the budget sheet's place.
+        // The budget sheet stands left of 220 twips: the plain offset 250.
+        QCOMPARE(ChildWindow::leftTwips(expense), 255.0); // 250 on the pixel grid
+        // On a resize the frame applies its own rule, whatever the budget sheet's place:
+        // 0.3 x (12000 - 12045) + 250.
         frame.layoutChildren();
-        QCOMPARE(ChildWindow::leftTwips(expense),
-                 Twips::fromPx(Twips::toPx(0.3 * (frame.frameWidthTwips() - 12045) + 250)));
+        QCOMPARE(ChildWindow::leftTwips(expense), 240.0); // 236.5 on the pixel grid
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!FirstRun::ensureFiles(folder()));
         m_state = AppState();
         m_prompter = FakePrompter();
-        Expense::Links links;
+        Expense::FrameSide links;
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
         links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };

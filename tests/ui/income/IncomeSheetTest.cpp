@@ -186,6 +186,7 @@ void IncomeSheetTest::closingAfterClearStoresAnEmptyAllowance()
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t300.00"));
     MDIbudget &frame = f.start();
     Income *income = frame.openIncomeSheet();
+    f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(income->cmdClear, Qt::LeftButton);
     QTest::mouseClick(income->cmdClose, Qt::LeftButton);
     QTRY_VERIFY(!frame.incomeSheet());
@@ -205,7 +206,7 @@ void IncomeSheetTest::eachReopeningAddsOneEmptyRow()
     MDIbudget &frame = f.start();
     for (const QString &expected : {text + QStringLiteral("\r\t"), text + QStringLiteral("\r\t\r\t")}) {
         frame.openIncomeSheet();
-        frame.closeChildren({QStringLiteral("Income")});
+        frame.closeChildren({WindowId::Income});
         QTRY_VERIFY(!frame.incomeSheet());
         const GridText::Rows stored = storedIncome(f.data);
         QCOMPARE(GridText::gridText(stored.mid(0, stored.size() - 1)), expected);
@@ -231,7 +232,7 @@ void IncomeSheetTest::recordsViewIsReadOnlyAndWritesNothing()
     GridMouse::click(income->Grid1, 1, 0);
     QVERIFY(!income->Text1->isVisible());
     QCOMPARE(income->Text1->text(), QStringLiteral("Saved"));
-    frame.closeChildren({QStringLiteral("Income")});
+    frame.closeChildren({WindowId::Income});
     QTRY_VERIFY(!frame.incomeSheet());
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), incomeBefore);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
@@ -262,7 +263,7 @@ void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
     QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
     QVERIFY(!income->Text1->isVisible());
 
-    frame.closeChildren({QStringLiteral("Income")});
+    frame.closeChildren({WindowId::Income});
     QTRY_VERIFY(!frame.incomeSheet());
     QCOMPARE(frame.state().tutorialStep, TutorialStep::IncomeShown);
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("3240.00"));
@@ -282,7 +283,7 @@ void IncomeSheetTest::laterTutorialStepsAcceptNoClicks()
     Income *income = frame.openIncomeSheet();
     QVERIFY(!income->Grid1->isEnabled());
     QCOMPARE(income->Grid1->cellText(1, 0), QString()); // the file is not read
-    frame.closeChildren({QStringLiteral("Income")});
+    frame.closeChildren({WindowId::Income});
     QTRY_VERIFY(!frame.incomeSheet());
     QCOMPARE(frame.state().tutorialStep, TutorialStep::BudgetShown);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
@@ -342,13 +343,15 @@ void IncomeSheetTest::fastKeyOpensTheSheetAndLayoutMovesIt()
 {
     PlanningFixture f;
     MDIbudget &frame = f.start();
+    frame.showNormal();
+    frame.resize(996, 663); // with the 2-pixel frame 1000 x 667: 15000 x 10005 twips
     frame.findChild<QAction *>(QStringLiteral("mnuFastIncome"))->trigger();
     Income *income = frame.incomeSheet();
     QVERIFY(income);
     QVERIFY(ChildWindow::isShown(income));
     QCOMPARE(frame.state().incomeFromAllowance, 0);
-    const QPoint where(Twips::toPx(0.73 * frame.frameWidthTwips()),
-                       Twips::toPx(800 + (frame.frameHeightTwips() - 8580) * 0.35));
+    // 0.73 x 15000 = 10950 and 800 + 0.35 x 1425 = 1298.75 twips.
+    const QPoint where(730, 87);
     QCOMPARE(ChildWindow::frameOf(income)->pos(), where);
 
     frame.state().incomeFromAllowance = 1;

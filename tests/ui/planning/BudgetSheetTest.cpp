@@ -109,11 +109,11 @@ void BudgetSheetTest::userListsIncomeAndAssignsABudget()
     QCOMPARE(frame.state().namesDirty, 1);
     QVERIFY(f.prompter.shown.isEmpty());
 
-    const GridText::Rows shown = budget::gridRows(*sheet.Grid1);
+    const GridText::Rows shown = sheet.Grid1->dataRows();
     frame.endProgram();
     QCOMPARE(frame.state().namesDirty, 0);
     sheet.loadCategoryNames();
-    QCOMPARE(budget::gridRows(*sheet.Grid1).mid(0, 25), shown.mid(0, 25));
+    QCOMPARE(sheet.Grid1->dataRows().mid(0, 25), shown.mid(0, 25));
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).at(2), (QStringList{QStringLiteral("Food"), QStringLiteral("150.00")}));
 }
 
@@ -417,6 +417,7 @@ void BudgetSheetTest::clearAllEmptiesBudgetsAndResetsThePeriod()
     f.start();
     budget &sheet = f.sheet();
     QVERIFY(f.panel().cmdClear->isEnabled());
+    f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.panel().cmdClear, Qt::LeftButton);
 
     QCOMPARE(f.prompter.shown.last().text,
@@ -444,6 +445,7 @@ void BudgetSheetTest::clearAllWithNegativeAllowanceKeepsThePeriodFiles()
     fillPeriod(f);
     f.start();
     const QByteArray months = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
+    f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.panel().cmdClear, Qt::LeftButton);
     QCOMPARE(f.prompter.lastText(), QStringLiteral("The assigned budgets exeed the Allowance! Please reduce budget by $30, "
                                                    "or increase your Monthly Income by that amount."));
@@ -568,12 +570,11 @@ void BudgetSheetTest::layoutFollowsTheFrame()
     PlanningFixture f;
     MDIbudget &frame = f.start();
     frame.showNormal();
-    frame.resize(Twips::toPx(15000), Twips::toPx(10000));
+    frame.resize(996, 663); // with the 2-pixel frame 1000 x 667: 15000 x 10005 twips
     frame.layoutChildren();
-    const double w = frame.frameWidthTwips();
-    const double h = frame.frameHeightTwips();
-    QCOMPARE(ChildWindow::frameOf(&f.sheet())->pos(), QPoint(Twips::toPx((w - 11379) * 0.3), Twips::toPx((h - 8580) * 0.35)));
-    QCOMPARE(ChildWindow::frameOf(&f.panel())->pos(), QPoint(Twips::toPx(0.725 * w), Twips::toPx((h - 8580) * 0.35)));
+    // Sheet at (0.3 x 3621, 0.35 x 1425) = (1086.3, 498.75) twips, panel at 0.725 x 15000.
+    QCOMPARE(ChildWindow::frameOf(&f.sheet())->pos(), QPoint(72, 33));
+    QCOMPARE(ChildWindow::frameOf(&f.panel())->pos(), QPoint(725, 33));
 }
 
 void BudgetSheetTest::editBoxRefusesWhatTheFilesCannotHold()

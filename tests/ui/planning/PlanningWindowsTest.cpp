@@ -1,0 +1,269 @@
+// The budget sheet, the allowance panel, the income sheet and the category buttons,
+// each built alone on a fresh data folder with a recorded frame side.
+#include "FakePrompter.h"
+#include "FixedClock.h"
+#include "GridMouse.h"
+#include "TempDataFolder.h"
+
+#include "core/store/CategoryFile.h"
+#include "core/store/FirstRun.h"
+#include "core/store/GridText.h"
+#include "core/store/MonthlyBudgetFile.h"
+#include "core/store/SettingsFile.h"
+#include "ui/income/Income.h"
+#include "ui/planning/AllowanceDisplay.h"
+#include "ui/planning/CategoryClick.h"
+#include "ui/planning/Filler.h"
+#include "ui/planning/budget.h"
+#include "ui/shell/AppState.h"
+#include "ui/widgets/CellEditBox.h"
+#include "ui/widgets/Grid.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+// The panel's three amounts, kept as plain texts.
+class FakePanel : public AllowanceDisplay
+{
+public:
+    QString allowanceText() const override { return allowance; }
+    QString assignedText() const override { return assigned; }
+    QString unassignedText() const override
+    {
+        return QString::number(allowance.toDouble() - assigned.toDouble(), 'f', 2);
+    }
+    void setAllowanceText(const QString &text) override { allowance = text; }
+    void setAssignedText(const QString &text) override { assigned = text; }
+    void setPeriodButtonsEnabled(bool on) override { periodButtons = on; }
+    void setPanelEnabled(bool) override {}
+    QString allowance;
+    QString assigned;
+    bool periodButtons = false;
+};
+
+// What a window asked of the frame, in order.
+struct Calls
+{
+    QStringList list;
+    void operator()(const QString &call) { list << call; }
+};
+
+budget::FrameSide sheetSide(Calls &calls)
+{
+    budget::FrameSide side;
+    side.closeWindows = [&calls](const WindowIds &ids) { calls(QStringLiteral("close %1").arg(ids.size())); };
+    side.raiseHelp = [] {};
+    side.focusHelp = [] {};
+    side.setTutorialItemEnabled = [](bool) {};
+    side.enableSummary = [&calls] { calls(QStringLiteral("enable summary")); };
+    side.enableFileAndPlanningMenus = [] {};
+    side.showPanel = [] {};
+    return side;
+}
+
+QString record(const TempDataFolder &data, int n)
+{
+    return SettingsFile::inEntries(data.folder).readSetting(n).value.trimmed();
+}
+
+void typeCell(budget &sheet, int row, const QString &name, const QString &amount)
+{
+    GridMouse::doubleClick(sheet.Grid1, row, 0);
+    QVERIFY(sheet.txtExpense->isVisible());
+    QTest::keyClicks(sheet.txtExpense, name);
+    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+    sheet.txtExpense->selectAll();
+    QTest::keyClicks(sheet.txtExpense, amount);
+    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+}
+
+} // namespace
+
+class PlanningWindowsTest : public QObject
+{
+    Q_OBJECT
+
+    TempDataFolder *m_data = nullptr;
+
+private slots:
+    void init()
+    {
+        m_data = new TempDataFolder;
+        QVERIFY(!FirstRun::ensureFiles(m_data->folder));
+    }
+    void cleanup() { delete m_data; }
+
+    // A budget typed on the sheet shows the assigned total on the panel, enables the
+    // summary and the category button, and is saved to the category file.
+    void budgetSheetAlone()
+    {
+        QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00")));
+        AppState state;
+        FakePrompter prompter;
+        FakePanel panel;
+        Calls calls;
+        budget sheet(state, m_data->folder, prompter, panel, sheetSide(calls));
+        QCOMPARE(panel.allowance, QStringLiteral("2500.00")); // loaded with the sheet
+        QCOMPARE(panel.assigned, QStringLiteral("0.00"));
+        sheet.show();
+        QVERIFY(!sheet.categoryButton(3)->isEnabled());
+
+        typeCell(sheet, 3, QStringLiteral("Food"), QStringLiteral("150"));
+        QCOMPARE(sheet.Grid1->cellText(3, 1), QStringLiteral("150.00"));
+        QCOMPARE(panel.assigned, QStringLiteral("150.00"));
+        QVERIFY(sheet.categoryButton(3)->isEnabled());
+        QVERIFY(calls.list.contains(QStringLiteral("enable summary")));
+        QCOMPARE(state.namesDirty, 1);
+        QVERIFY(prompter.shown.isEmpty());
+
+        QVERIFY(sheet.saveCategoryNames());
+        const GridText::Rows saved = CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat")))
+                                         .loadCategoryRows(m_data->folder)
+                                         .value;
+        QCOMPARE(saved.value(2), (QStringList{QStringLiteral("Food"), QStringLiteral("150.00")}));
+        QCOMPARE(state.namesDirty, 0);
+    }
+
+    // The panel shows the stored allowance; Clear All with Yes clears the budgets
+    // through the frame and resets the period files.
+    void allowancePanelAlone()
+    {
+        QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00")));
+        QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 3")));
+        AppState state;
+        FakePrompter prompter;
+        Calls calls;
+        bool summaryOn = false;
+        Filler::FrameSide side;
+        side.hideEditBoxes = [&calls] { calls(QStringLiteral("hide edit boxes")); };
+        side.highlightOff = [] {};
+        side.openIncomeSheet = [&calls] { calls(QStringLiteral("open income")); };
+        side.closeWindows = [&calls](const WindowIds &) { calls(QStringLiteral("close")); };
+        side.raiseHelp = [] {};
+        side.clearBudgets = [&calls] {
+            calls(QStringLiteral("clear budgets"));
+            return true;
+        };
+        side.setSummaryEnabled = [&summaryOn](bool on) { summaryOn = on; };
+        Filler panel(state, m_data->folder, prompter, side);
+        panel.show();
+        QCOMPARE(panel.Label2->text(), QStringLiteral("2500.00"));
+        QCOMPARE(panel.Label2->accessibleName(), QStringLiteral("Monthly allowance: $ 2500.00"));
+        QCOMPARE(panel.Label10->accessibleName(), QStringLiteral("Unassigned budget: $ 2500.00"));
+        QVERIFY(summaryOn);
+        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
+
+        panel.setAssignedText(QStringLiteral("2600.00"));
+        QCOMPARE(panel.Label10->text(), QStringLiteral("-100.00"));
+        QCOMPARE(panel.Label10->accessibleName(), QStringLiteral("Unassigned budget: $ -100.00"));
+
+        prompter.answers = {Prompter::Answer::Yes};
+        panel.cmdClear->setEnabled(true);
+        panel.cmdClear->click();
+        QCOMPARE(prompter.shown.first().text,
+                 QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"));
+        QVERIFY(calls.list.contains(QStringLiteral("clear budgets")));
+        QCOMPARE(panel.Label8->text(), QStringLiteral("0.00"));
+        QCOMPARE(panel.Label10->text(), QStringLiteral("2500.00"));
+        QCOMPARE(record(*m_data, SettingRecord::latestMonth), QStringLiteral("0")); // the period was reset
+
+        panel.cmdMoInc->show();
+        panel.cmdMoInc->click();
+        QCOMPARE(state.incomeFromAllowance, 1);
+        QCOMPARE(calls.list.last(), QStringLiteral("open income"));
+    }
+
+    // The income sheet reads the file, totals what is typed and on closing stores the
+    // file and the allowance and hands the total to the frame.
+    void incomeSheetAlone()
+    {
+        QVERIFY(!CategoryFile(m_data->folder.entries(QStringLiteral("17exp.dat")))
+                     .saveCategoryText(QStringLiteral("Salary\t2000.00\rRent\t500.00")));
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        Income::FrameSide side;
+        side.recordsDirectory = [] { return QString(); };
+        side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
+        auto *income = new Income(state, m_data->folder, prompter, clock, side);
+        QSignalSpy saved(income, &Income::allowanceSaved);
+        income->show();
+        QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
+        QCOMPARE(income->Label2->accessibleName(), QStringLiteral("Total Monthly Income($): 2500.00"));
+
+        GridMouse::click(income->Grid1, 2, 1);
+        QVERIFY(income->Text1->isVisible());
+        income->Text1->selectAll();
+        QTest::keyClicks(income->Text1, QStringLiteral("740.5"));
+        QTest::keyClick(income->Text1, Qt::Key_Return);
+        QCOMPARE(income->Label2->text(), QStringLiteral("2740.50"));
+
+        QVERIFY(income->close());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.first().first().toString(), QStringLiteral("2740.50"));
+        QCOMPARE(record(*m_data, SettingRecord::allowance), QStringLiteral("2740.50"));
+        const GridText::Rows rows = CategoryFile(m_data->folder.entries(QStringLiteral("17exp.dat")))
+                                        .loadCategoryRows(m_data->folder)
+                                        .value;
+        QCOMPARE(rows.value(1), (QStringList{QStringLiteral("Rent"), QStringLiteral("740.50")}));
+        delete income;
+    }
+
+    // The first click of a fully assigned budget initiates the period in the clock's
+    // month and asks the frame for the expense sheet on that month with its hint.
+    void categoryButtonsAlone()
+    {
+        QVERIFY(!CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat")))
+                     .saveCategoryText(QStringLiteral("Food\t300.00\rCar\t200.00")));
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock(QDate(2026, 3, 5));
+        FakePanel panel;
+        Calls calls;
+        budget sheet(state, m_data->folder, prompter, panel, sheetSide(calls));
+        panel.allowance = QStringLiteral("500.00");
+        panel.assigned = QStringLiteral("500.00");
+        CategoryClick::FrameSide side;
+        side.closeWindows = [](const WindowIds &) {};
+        side.setTutorialItemEnabled = [](bool) {};
+        side.setFileMenuEnabled = [](bool) {};
+        side.setPlanningMenuEnabled = [](bool) {};
+        side.setToolbarButtonsEnabled = [](bool) {};
+        side.setSummaryButtonEnabled = [](bool) {};
+        side.showExpenseMonth = [&calls](int month) { calls(QStringLiteral("month %1").arg(month)); };
+        side.showEntryHint = [&calls] { calls(QStringLiteral("hint")); };
+        side.placeExpenseSheet = [&calls](int category) { calls(QStringLiteral("place %1").arg(category)); };
+        side.showExpenseSheet = [&calls] { calls(QStringLiteral("show")); };
+        CategoryClick click(state, m_data->folder, prompter, clock, sheet, panel, side);
+
+        prompter.answers = {Prompter::Answer::Yes};
+        click.categoryButtonClick(2);
+        QCOMPARE(prompter.texts(),
+                 QStringList{QStringLiteral("You are about to initiate Quorvale for the period of March through the end "
+                                            "of the year! Do you want to proceed?\n\r")});
+        QCOMPARE(calls.list, (QStringList{QStringLiteral("place 2"), QStringLiteral("month 3"), QStringLiteral("hint"),
+                                          QStringLiteral("show")}));
+        QCOMPARE(state.currentCategory, 2);
+        QVERIFY(sheet.Grid1->highlight());
+        QCOMPARE(record(*m_data, SettingRecord::periodStartMonth), QStringLiteral("2"));
+        QCOMPARE(record(*m_data, SettingRecord::latestMonth), QStringLiteral("3"));
+        QCOMPARE(record(*m_data, SettingRecord::entriesMade), QStringLiteral("1"));
+        const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(m_data->folder);
+        QCOMPARE(budgets.read(2, 3).value.monthBudget.trimmed(), QStringLiteral("200.00"));
+
+        // A second click opens the latest month without asking again.
+        calls.list.clear();
+        click.categoryButtonClick(1);
+        QCOMPARE(prompter.shown.size(), 1);
+        QCOMPARE(calls.list, (QStringList{QStringLiteral("month 3"), QStringLiteral("place 1"), QStringLiteral("show")}));
+    }
+};
+
+QTEST_MAIN(PlanningWindowsTest)
+#include "PlanningWindowsTest.moc"
