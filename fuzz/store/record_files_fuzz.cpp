@@ -9,6 +9,7 @@
 #include "core/store/StoreTransaction.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileDevice>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class UnsyncedAccess : public FileAccess
 {
 public:
     QString sync(QFileDevice &) override { return {}; }
+    void syncFolder(const QString &) override {}
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,11 +1,13 @@
 #include "core/store/FileAccess.h"
 
+#include <QFile>
 #include <QFileDevice>
 
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -77,6 +79,19 @@ QString FileAccess::sync(QFileDevice &file)
         return reasonFor(errno);
 #endif
     return {};
+}
+
+void FileAccess::syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd); // some file systems cannot sync a folder; the rename stands all the same
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
 }
 
 FileAccess &FileAccess::current()

@@ -25,6 +25,8 @@ public:
     virtual qint64 read(QFileDevice &file, char *data, qint64 size, QString *reason);
     // Brings the file's written bytes onto the disk; empty on success, otherwise the reason.
     virtual QString sync(QFileDevice &file);
+    // Brings the folder's entries (a file renamed into it) onto the disk.
+    virtual void syncFolder(const QString &folder);
 
     // The access the store uses now.
     static FileAccess &current();

@@ -8,28 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-// After a rename the folder's entry must reach the disk too, or a power cut could
-// bring the old name back.
-void syncFolderOf(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(path);
-#endif
-}
 
 StoreResult<QByteArray> readOnDisk(const QString &path, qint64 offset, qint64 length)
 {
@@ -115,7 +94,9 @@ StoreFailure replaceFileOnDisk(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return StoreError::failed(path, file.errorString());
-    syncFolderOf(path);
+    // After the rename the folder's entry must reach the disk too, or a power cut could
+    // bring the old file back.
+    access.syncFolder(QFileInfo(path).absolutePath());
     return {};
 }
 
