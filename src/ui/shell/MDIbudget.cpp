@@ -11,6 +11,8 @@
 #include "ui/planning/Filler.h"
 #include "ui/planning/budget.h"
 #include "ui/shell/About.h"
+#include "ui/summary/graph.h"
+#include "ui/summary/sum.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
 #include "ui/shell/DesktopTools.h"
@@ -72,6 +74,7 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         m_state.helpTopic = 6;
         openNotes();
     });
+    connect(m_toolbar->Picture6, &QAbstractButton::clicked, this, [this] { openSummary(); });
     connect(m_toolbar->Picture8, &QAbstractButton::clicked, this, [this] {
         hideEditBoxes();
         startCalculator();
@@ -149,6 +152,8 @@ void MDIbudget::layoutChildren()
     in.currentCategory = m_state.currentCategory;
     in.helpOpen = m_state.helpOpen;
     in.summaryOpen = m_state.summaryOpen;
+    in.summaryWidth = sum::WidthTwips;
+    in.summaryHeight = sum::HeightTwips;
     const FrameLayout::Result at = FrameLayout::layout(in);
     auto apply = [](QWidget *window, const std::optional<FrameLayout::Place> &place) {
         if (!window || !place)
@@ -163,6 +168,7 @@ void MDIbudget::layoutChildren()
     }
     m_toolbar->layoutForFrameWidth(in.width);
     apply(expenseSheet(), at.expense);
+    apply(summaryWindow(), at.summary);
 }
 
 namespace {
@@ -468,6 +474,14 @@ void MDIbudget::buildMenus()
         openIncomeSheet();
         closeChildren({WindowId::help});
     });
+    connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
+        // While the expense sheet is open its month is being worked on: F3 does nothing.
+        Expense *expense = expenseSheet();
+        if (expense && m_state.currentCategory > 0 && ChildWindow::isShown(expense)
+            && ChildWindow::leftTwips(expense) > Expense::OutOfSight)
+            return;
+        openSummary();
+    });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);
     connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,
@@ -576,6 +590,84 @@ void MDIbudget::expenseVisitEnded(bool byClose)
         if (m_filler)
             m_filler->cmdMoInc->setFocus();
     }
+}
+
+sum *MDIbudget::summaryWindow() const
+{
+    return qobject_cast<sum *>(childWindow(WindowId::sum));
+}
+
+graph *MDIbudget::graphWindow() const
+{
+    return qobject_cast<graph *>(childWindow(WindowId::graph));
+}
+
+sum *MDIbudget::openSummary()
+{
+    if (sum *open = summaryWindow()) {
+        ChildWindow::raise(open);
+        return open;
+    }
+    budgetSheet();
+    hideEditBoxes();
+    m_state.summaryOpen = 1;
+    sum::FrameSide side;
+    side.categoryName = [this](int category) { return m_budget->categoryName(category); };
+    side.budgetText = [this](int category) { return m_budget->budgetText(category); };
+    side.assignedTotal = [this] { return m_filler->assignedText(); };
+    side.recordsDirectory = [this] { return m_budget->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.saveCategoryNames = [this] {
+        if (m_state.namesDirty == 1)
+            m_budget->saveCategoryNames();
+    };
+    auto *summary = new sum(m_state, m_folder, m_prompter, m_clock, side);
+    ChildWindow::add(m_area, summary, ChildWindow::Border::Titled);
+    connect(summary, &sum::opened, this, [this] {
+        ChildWindow::hide(m_budget);
+        ChildWindow::hide(m_filler);
+    });
+    connect(summary, &sum::closed, this, &MDIbudget::summaryClosed);
+    connect(summary, &sum::tutorialItemEnabled, this,
+            [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+    connect(summary, &sum::showGraph, this, [this](double left) {
+        closeChildren({WindowId::graph});
+        openGraph(left);
+    });
+    connect(summary, &sum::closeGraph, this, [this] { closeChildren({WindowId::graph}); });
+    connect(summary, &sum::raiseHelp, this, &MDIbudget::raiseHelp);
+    ChildWindow::show(summary);
+    layoutChildren();
+    summary->setFocus();
+    return summary;
+}
+
+void MDIbudget::summaryClosed()
+{
+    closeChildren({WindowId::graph, WindowId::help});
+    for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+        button->setEnabled(true);
+    if (m_budget) {
+        m_budget->setEnabled(true);
+        m_budget->showBudgetSheet();
+    }
+}
+
+graph *MDIbudget::openGraph(double leftTwips)
+{
+    graph *chart = graphWindow();
+    if (!chart) {
+        graph::FrameSide side;
+        side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
+        side.dateLabel = [this] { return m_toolbar->dateText(); };
+        chart = new graph(m_state, m_folder, m_prompter, m_clock, side);
+        ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
+        connect(chart, &graph::tutorialItemEnabled, this,
+                [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+        connect(chart, &graph::raiseHelp, this, &MDIbudget::raiseHelp);
+    }
+    chart->openAt(leftTwips);
+    return chart;
 }
 
 void MDIbudget::showUninstallNotice()

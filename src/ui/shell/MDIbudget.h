@@ -14,6 +14,8 @@ class Expense;
 class Filler;
 class Income;
 class budget;
+class graph;
+class sum;
 class DesktopTools;
 class Prompter;
 class QAction;
@@ -71,6 +73,13 @@ public:
     Expense *expenseSheet() const;
     Expense *openExpenseSheet();
 
+    // The summary when it is open, or null; openSummary opens it (or brings it forward)
+    // in place of the budget sheet and the allowance panel. The graph likewise.
+    sum *summaryWindow() const;
+    sum *openSummary();
+    graph *graphWindow() const;
+    graph *openGraph(double leftTwips);
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;
@@ -103,6 +112,7 @@ private:
     void setActionEnabled(const QString &name, bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
+    void summaryClosed();
 
     DataFolder m_folder;
     Prompter &m_prompter;

@@ -5,6 +5,8 @@
 #include "ui/expenses/Expense.h"
 #include "ui/planning/CategoryClick.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/summary/graph.h"
+#include "ui/summary/sum.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -207,6 +209,53 @@ private slots:
         // 0.3 x (12000 - 12045) + 250.
         frame.layoutChildren();
         QCOMPARE(ChildWindow::leftTwips(expense), 240.0); // 236.5 on the pixel grid
+    }
+
+    // Income 3000, Food 3000, March initiated, 12.5 spent and stored; F3 shows the
+    // accumulated summary in place of the sheets, March only and back, the graph, and
+    // Cancel brings the sheets back.
+    void summaryThroughTheFrame()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        budget &sheet = f.sheet();
+        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
+        Expense *expense = frame.expenseSheet();
+        GridMouse::click(expense->Grid1, 1, 0);
+        typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
+        // F3 does nothing while the expense sheet is open.
+        frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+        QVERIFY(!frame.summaryWindow());
+        QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
+
+        frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+        sum *summary = frame.summaryWindow();
+        QVERIFY(summary && ChildWindow::isShown(summary));
+        QVERIFY(!ChildWindow::isShown(&sheet));
+        QVERIFY(!ChildWindow::isShown(&f.panel()));
+        QCOMPARE(frame.state().summaryOpen, 1);
+        QCOMPARE(summary->windowTitle(), QStringLiteral("Accumulative budget through March"));
+        QCOMPARE(summary->Grid2->cellText(1, 0), QStringLiteral("3001"));
+        QCOMPARE(summary->Grid2->cellText(1, 1), QStringLiteral("13"));
+        QCOMPARE(summary->Grid2->cellText(1, 2), QStringLiteral("2988"));
+        QCOMPARE(summary->lblBudget->text().trimmed(), QStringLiteral("3001"));
+        QCOMPARE(summary->lblSpent->text().trimmed(), QStringLiteral("13"));
+        QCOMPARE(summary->lblBalance->text().trimmed(), QStringLiteral("2988"));
+        QCOMPARE(summary->lblPercent->text(), QStringLiteral("99.57%"));
+        QCOMPARE(summary->lblRun->text(), QStringLiteral("Underrun"));
+        QCOMPARE(summary->lblPercent->accessibleName(), QStringLiteral("Budget performance: 99.57%"));
+        QCOMPARE(f.setting(3), QStringLiteral("0.996").leftJustified(25));
+
+        QTest::mouseClick(summary->cmdPlot, Qt::LeftButton);
+        QVERIFY(frame.graphWindow());
+        QTest::mouseClick(summary->cmdClose, Qt::LeftButton);
+        QVERIFY(!frame.summaryWindow());
+        QVERIFY(!frame.graphWindow());
+        QVERIFY(ChildWindow::isShown(&sheet));
+        QVERIFY(ChildWindow::isShown(&f.panel()));
+        QCOMPARE(frame.state().summaryOpen, 0);
     }
 };
 
