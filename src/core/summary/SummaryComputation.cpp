@@ -27,11 +27,12 @@ double whole(const QString &field)
 class BudgetTable
 {
 public:
-    static StoreResult<BudgetTable> read(const MonthlyBudgetFile &budgets)
+    static StoreResult<BudgetTable> read(const MonthlyBudgetFile &budgets, SummaryComputation::MissingFile missing)
     {
         const StoreResult<QByteArray> bytes = FileBytes::readFile(budgets.path());
         if (!bytes.ok()) {
-            if (bytes.error->kind == StoreError::Kind::Missing)
+            if (bytes.error->kind == StoreError::Kind::Missing
+                && missing == SummaryComputation::MissingFile::ReadsBlank)
                 return {BudgetTable(), {}}; // never written: every record reads as blanks
             return {{}, bytes.error};
         }
@@ -109,11 +110,11 @@ QString SummaryComputation::monthOnlyButton(int k)
 }
 
 StoreResult<SummaryView> SummaryComputation::accumulated(const MonthlyBudgetFile &budgets, int k,
-                                                         const SheetBudget &sheetBudget)
+                                                         const SheetBudget &sheetBudget, MissingFile missing)
 {
     if (k < 1 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
-    const StoreResult<BudgetTable> table = BudgetTable::read(budgets);
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, missing);
     if (!table.ok())
         return {{}, table.error};
     SummaryView view;
@@ -191,12 +192,13 @@ void SummaryComputation::judge(SummaryView &view)
     view.ratio = budget > 0 ? formatAmount(balance / budget, AmountForm::ThreeDecimals) : QStringLiteral("0");
 }
 
-StoreResult<SummaryView> SummaryComputation::monthOnly(const MonthlyBudgetFile &budgets, const SummaryView &shown)
+StoreResult<SummaryView> SummaryComputation::monthOnly(const MonthlyBudgetFile &budgets, const SummaryView &shown,
+                                                      MissingFile missing)
 {
     const int k = shown.month;
     if (k < 2 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
-    const StoreResult<BudgetTable> table = BudgetTable::read(budgets);
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, missing);
     if (!table.ok())
         return {{}, table.error};
     SummaryView view;
@@ -235,10 +237,10 @@ StoreFailure SummaryComputation::storeRatio(const SettingsFile &settings, int k,
 }
 
 SummaryComputation::Outcome SummaryComputation::showAccumulated(const QString &directory, int k,
-                                                                const SheetBudget &sheetBudget)
+                                                                const SheetBudget &sheetBudget, MissingFile missing)
 {
     Outcome outcome;
-    outcome.view = accumulated(MonthlyBudgetFile(directory), k, sheetBudget);
+    outcome.view = accumulated(MonthlyBudgetFile(directory), k, sheetBudget, missing);
     if (outcome.view.ok())
         outcome.stored = storeRatio(SettingsFile(directory), k, outcome.view.value.ratio);
     return outcome;

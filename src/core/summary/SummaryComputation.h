@@ -20,6 +20,11 @@ public:
     // The budget cell of a category on the budget sheet (category 1..50).
     using SheetBudget = std::function<QString(int category)>;
 
+    // A monthly budget file that is not there: in the data folder it was never written
+    // and reads as blanks; in a records directory the Records are missing (removed media,
+    // a folder that is gone) and nothing may be shown.
+    enum class MissingFile { ReadsBlank, IsAnError };
+
     // The value rounded to a whole number, half away from zero: -146.4 -> "-146",
     // 12.5 -> "13"; a value that rounds to 0 reads "0".
     static QString wholeForm(double value);
@@ -37,11 +42,13 @@ public:
     // takes November's budget to date plus the budget sheet's monthly budget, unrounded,
     // and December's spending. The verdict and the ratio follow from the totals.
     static StoreResult<SummaryView> accumulated(const MonthlyBudgetFile &budgets, int k,
-                                                const SheetBudget &sheetBudget);
+                                                const SheetBudget &sheetBudget,
+                                                MissingFile missing = MissingFile::ReadsBlank);
 
     // The month-only view derived from the accumulated view `shown` of a month k >= 2:
     // each cell less the rounded running totals of month k - 1.
-    static StoreResult<SummaryView> monthOnly(const MonthlyBudgetFile &budgets, const SummaryView &shown);
+    static StoreResult<SummaryView> monthOnly(const MonthlyBudgetFile &budgets, const SummaryView &shown,
+                                              MissingFile missing = MissingFile::ReadsBlank);
 
     // Sets the verdict fields and the ratio of `view` from its budget and balance totals.
     static void judge(SummaryView &view);
@@ -58,5 +65,6 @@ public:
         StoreResult<SummaryView> view;
         StoreFailure stored;
     };
-    static Outcome showAccumulated(const QString &directory, int k, const SheetBudget &sheetBudget);
+    static Outcome showAccumulated(const QString &directory, int k, const SheetBudget &sheetBudget,
+                                   MissingFile missing = MissingFile::ReadsBlank);
 };

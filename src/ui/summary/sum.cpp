@@ -244,6 +244,12 @@ QString sum::sourceDirectory() const
     return m_folder.path(QStringLiteral("Entries"));
 }
 
+SummaryComputation::MissingFile sum::missingFile() const
+{
+    return m_state.showingRecords == 1 ? SummaryComputation::MissingFile::IsAnError
+                                       : SummaryComputation::MissingFile::ReadsBlank;
+}
+
 void sum::tell(const QString &what, const QString &reason)
 {
     m_prompter.tell(what + QLatin1Char('\n') + reason, Prompter::appTitle(), Prompter::Icon::Exclamation);
@@ -267,6 +273,16 @@ void sum::loadMonthButtons()
         return;
 
     const SettingsFile settings(sourceDirectory());
+    if (m_state.showingRecords == 1) {
+        // Records on removed media or in a folder that is gone: said, not shown as empty.
+        const StoreResult<QByteArray> records = FileBytes::readFile(settings.path());
+        if (!records.ok()) {
+            tell(QStringLiteral("The Records could not be read, so no month can be shown."), records.error->message);
+            for (QPushButton *button : Command2)
+                button->setEnabled(false);
+            return;
+        }
+    }
     const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
     const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
     const StoreResult<QString> made = settings.readSetting(SettingRecord::entriesMade);
@@ -402,7 +418,7 @@ void sum::showAccumulated(int k)
         m_side.saveCategoryNames();
 
     const SummaryComputation::Outcome outcome =
-        SummaryComputation::showAccumulated(sourceDirectory(), k, m_side.budgetText);
+        SummaryComputation::showAccumulated(sourceDirectory(), k, m_side.budgetText, missingFile());
     if (!outcome.view.ok()) {
         // Nothing read, nothing shown and nothing stored.
         m_view = SummaryView();
@@ -436,7 +452,7 @@ void sum::showMonthOnly(int k)
 {
     if (k < 2 || k > 12 || m_view.kind != SummaryView::Kind::Accumulated || m_view.month != k)
         return;
-    const StoreResult<SummaryView> view = SummaryComputation::monthOnly(MonthlyBudgetFile(sourceDirectory()), m_view);
+    const StoreResult<SummaryView> view = SummaryComputation::monthOnly(MonthlyBudgetFile(sourceDirectory()), m_view, missingFile());
     if (!view.ok()) {
         tell(QStringLiteral("The figures of %1 alone could not be computed.").arg(MonthNames::fullName(k - 1)),
              view.error->message);

@@ -3,6 +3,7 @@
 #include "core/printing/PrintPage.h"
 #include "core/reports/SummaryReport.h"
 #include "core/store/DataFolder.h"
+#include "core/summary/SummaryComputation.h"
 #include "core/summary/SummaryView.h"
 
 #include <QPixmap>
@@ -134,6 +135,7 @@ private:
     void setFigure(QLabel *label, const QString &text);
     Grid *amountGrid(int category) const;
     QString sourceDirectory() const;
+    SummaryComputation::MissingFile missingFile() const;
     void loadMonthButtons();
     void tell(const QString &what, const QString &reason);
 

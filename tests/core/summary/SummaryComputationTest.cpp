@@ -234,6 +234,17 @@ private slots:
         QVERIFY(outcome.view.error->path.endsWith(QStringLiteral("16exp.dat")));
         QVERIFY(!QFile::exists(unreadable.path() + QStringLiteral("/18exp.dat")));
 
+        // Records on removed media: the file is not there, and that is said, not shown as 0.
+        QTemporaryDir gone;
+        const QString missingRecords = gone.path() + QStringLiteral("/QV-Records");
+        outcome = SummaryComputation::showAccumulated(missingRecords, 3, {},
+                                                      SummaryComputation::MissingFile::IsAnError);
+        QVERIFY(!outcome.view.ok());
+        QVERIFY(outcome.view.error->message.contains(QStringLiteral("16exp.dat")));
+        outcome = SummaryComputation::showAccumulated(gone.path(), 3, {});
+        QVERIFY(outcome.view.ok());
+        QCOMPARE(outcome.view.value.budgetTotal, QStringLiteral("0"));
+
         QTemporaryDir unwritable;
         writeRecords(unwritable.path(), {{1, 3, QStringLiteral(" 10"), QStringLiteral(" 10")}});
         QVERIFY(QDir(unwritable.path()).mkdir(QStringLiteral("18exp.dat")));

@@ -210,11 +210,25 @@ private slots:
         QVERIFY(pages.contains(QStringLiteral("] 2026")));
     }
 
-    // A settings file that cannot be read: the user is told which, and no bar is drawn.
+    // A settings file that cannot be read, or Records whose folder is gone: the user is
+    // told which file, and no bar is drawn.
+    void unreadableSettings_data()
+    {
+        QTest::addColumn<bool>("recordsGone");
+        QTest::newRow("unreadable settings file") << false;
+        QTest::newRow("records folder gone") << true;
+    }
     void unreadableSettings()
     {
-        QFile::remove(entries() + QStringLiteral("/18exp.dat"));
-        QVERIFY(QDir(entries()).mkdir(QStringLiteral("18exp.dat")));
+        QFETCH(bool, recordsGone);
+        QTemporaryDir parent;
+        if (recordsGone) {
+            m_state.showingRecords = 1;
+            m_records = parent.path() + QStringLiteral("/QV-Records");
+        } else {
+            QFile::remove(entries() + QStringLiteral("/18exp.dat"));
+            QVERIFY(QDir(entries()).mkdir(QStringLiteral("18exp.dat")));
+        }
         openGraph();
         QCOMPARE(m_prompter.shown.size(), 1);
         QVERIFY(m_prompter.lastText().contains(QStringLiteral("18exp.dat")));

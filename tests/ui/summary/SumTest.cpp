@@ -277,6 +277,21 @@ private slots:
         QCOMPARE(settingBytes(entries(), 3).trimmed(), QByteArray("0"));
     }
 
+    // Records whose folder is gone: the user is told which file is missing, every month
+    // stays off, and nothing is written there.
+    void recordsFolderGone()
+    {
+        QTemporaryDir parent;
+        m_records = parent.path() + QStringLiteral("/QV-Records");
+        m_state.showingRecords = 1;
+        makeWindow();
+        m_window->show();
+        QCOMPARE(m_prompter.shown.size(), 1);
+        QVERIFY(m_prompter.lastText().contains(QStringLiteral("18exp.dat")));
+        QCOMPARE(enabledMonths(*m_window), QStringLiteral("------------"));
+        QVERIFY(!QFile::exists(m_records));
+    }
+
     // Graph opens at 660 (0 with help open) and is rebuilt at 2100 on a month change
     // while it came from the summary; closing clears both flags and hands back to the frame.
     void graphAndClose()
