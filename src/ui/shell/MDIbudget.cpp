@@ -1,6 +1,7 @@
 #include "ui/shell/MDIbudget.h"
 
 #include "core/layout/FrameLayout.h"
+#include "core/lock/PasswordFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
@@ -9,6 +10,7 @@
 #include "ui/income/Income.h"
 #include "ui/planning/CategoryClick.h"
 #include "ui/planning/Filler.h"
+#include "ui/lock/password.h"
 #include "ui/planning/budget.h"
 #include "ui/shell/About.h"
 #include "ui/summary/graph.h"
@@ -75,6 +77,7 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         openNotes();
     });
     connect(m_toolbar->Picture6, &QAbstractButton::clicked, this, [this] { openSummary(); });
+    connect(m_toolbar->cmdExRec, &QPushButton::clicked, this, &MDIbudget::showOrExitRecords);
     connect(m_toolbar->Picture8, &QAbstractButton::clicked, this, [this] {
         hideEditBoxes();
         startCalculator();
@@ -120,15 +123,16 @@ void MDIbudget::startUp()
     m_state.resetForStart();
     m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
 
-    // A missing or empty password file means no password.
-    const StoreResult<QStringList> passwordLines = LineFile::readLines(m_folder.entries(QStringLiteral("19exp.dat")));
-    m_state.passwordLine = passwordLines.value.isEmpty() ? QString() : passwordLines.value.first();
+    // A missing or empty password file means no password. One that cannot be read
+    // still locks: whoever set a password keeps the program closed to others.
+    const StoreResult<QString> passwordLine = PasswordFile(m_folder).storedLine();
+    m_state.passwordLine = passwordLine.ok() ? passwordLine.value : QStringLiteral("?");
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     budgetSheet(); // loaded at start, shown only when no password is asked
     if (m_state.passwordLine.isEmpty())
         m_budget->showBudgetSheet();
     else
-        m_toolbar->setEnabled(false); // until the password is given
+        lockProgram();
     layoutChildren();
 }
 
@@ -226,7 +230,9 @@ void MDIbudget::endProgram()
     if (Expense *expense = expenseSheet())
         expense->storingClose(); // stores an open latest month
     // The income sheet's close writes the income file, so nothing typed there is lost.
-    closeChildren({WindowId::Income, WindowId::Retire, WindowId::password, WindowId::help});
+    if (password *lock = passwordWindow())
+        lock->closeAtExit();
+    closeChildren({WindowId::Income, WindowId::Retire, WindowId::help});
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
         m_tools->endCalculators();
@@ -249,6 +255,8 @@ bool MDIbudget::eventFilter(QObject *watched, QEvent *event)
 void MDIbudget::backgroundClicked()
 {
     hideEditBoxes();
+    if (!m_state.passwordLine.isEmpty())
+        lockProgram(); // a password was set when the program started: it locks again
 }
 
 void MDIbudget::hideEditBoxes()
@@ -417,9 +425,11 @@ void MDIbudget::buildMenus()
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(file, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
-    addItem(file, QStringLiteral("mnuRecordSave"), QStringLiteral("&Save Records"));
+    connect(addItem(file, QStringLiteral("mnuRecordSave"), QStringLiteral("&Save Records")), &QAction::triggered, this,
+            &MDIbudget::saveRecordsFromMenu);
     addSeparator(file, QStringLiteral("mnuDivide5"));
-    addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word"));
+    connect(addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word")), &QAction::triggered, this,
+            &MDIbudget::openPasswordFromMenu);
     addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print"));
     connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
             &MDIbudget::showUninstallNotice);
@@ -469,6 +479,7 @@ void MDIbudget::buildMenus()
         QAction *action = addItem(fastkeys, name, caption);
         action->setShortcut(QKeySequence(key));
         addAction(action); // the key works wherever the frame has the keyboard
+        m_fastKeys.append(action);
     }
     connect(findChild<QAction *>(QStringLiteral("mnuFastIncome")), &QAction::triggered, this, [this] {
         openIncomeSheet();

@@ -13,8 +13,11 @@ class Clock;
 class Expense;
 class Filler;
 class Income;
+class RecordsBox;
+class RecordsView;
 class budget;
 class graph;
+class password;
 class sum;
 class DesktopTools;
 class Prompter;
@@ -80,6 +83,20 @@ public:
     graph *graphWindow() const;
     graph *openGraph(double leftTwips);
 
+    // The password window when it is open, or null; opening it checks the password at
+    // start and on a re-lock, and sets or removes one from the File menu.
+    password *passwordWindow() const;
+    password *openPasswordWindow();
+    void lockProgram();               // start-up and a click on the background
+    void openPasswordFromMenu();      // File > Password
+
+    // The records-directory box on the budget sheet and the Records view.
+    RecordsBox *recordsBox();
+    void saveRecordsFromMenu();       // File > Save Records
+    void showOrExitRecords();         // the toolbar's Show Records / Exit Records
+    void enterRecordsView(const RecordsView &view);
+    void exitRecordsView();
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;
@@ -113,6 +130,9 @@ private:
     void placeExpenseSheet(int category);
     void createPlanningWindows();
     void summaryClosed();
+    // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
+    void setMenusAndPicturesEnabled(bool on);
+    void setRecordsGridColour(unsigned bgr);
 
     DataFolder m_folder;
     Prompter &m_prompter;
@@ -124,5 +144,7 @@ private:
     bool m_ended = false;
     std::unique_ptr<CategoryClick> m_categoryClick;
     budget *m_budget = nullptr;
+    RecordsBox *m_recordsBox = nullptr;
+    QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
     Filler *m_filler = nullptr;
 };

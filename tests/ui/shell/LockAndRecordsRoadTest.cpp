@@ -1,0 +1,177 @@
+// The password lock and the Records archive through the real frame.
+#include "../planning/PlanningFixture.h"
+
+#include "core/store/MonthExpenseFiles.h"
+#include "ui/income/Income.h"
+#include "ui/lock/password.h"
+#include "ui/records/RecordsBox.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/Toolbar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMap>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+void typeLine(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+bool menuEnabled(MDIbudget &frame, const char *name)
+{
+    return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
+}
+
+// Every file of a folder with its bytes, by path relative to the folder.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+} // namespace
+
+class LockAndRecordsRoadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Set "abc" twice; a new start shows only the password window; "abC" is refused,
+    // "abc" opens the sheet; a click on the background locks again; Remove leaves CR LF.
+    void passwordLocksTheProgram()
+    {
+        PlanningFixture f(QStringLiteral("500.00"));
+        {
+            MDIbudget &frame = f.start();
+            frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->trigger();
+            password *lock = frame.passwordWindow();
+            QVERIFY(lock && ChildWindow::isShown(lock));
+            QVERIFY(!menuEnabled(frame, "mnuFile"));
+            typeLine(lock->Text1, QStringLiteral("abc"));
+            QCOMPARE(f.prompter.lastText(), QStringLiteral("To confirm, please type Password again:"));
+            typeLine(lock->Text1, QStringLiteral("abc"));
+            QVERIFY(!frame.passwordWindow());
+            QVERIFY(menuEnabled(frame, "mnuFile"));
+            frame.close();
+        }
+        const QByteArray stored = f.data.bytes(QStringLiteral("Entries/19exp.dat"));
+        QVERIFY(stored.startsWith("$argon2id$"));
+        QVERIFY(stored.endsWith("\r\n"));
+        QVERIFY(!stored.contains("abc"));
+
+        f.frame.reset();
+        MDIbudget &frame = f.start();
+        password *lock = frame.passwordWindow();
+        QVERIFY(lock && ChildWindow::isShown(lock));
+        QVERIFY(!ChildWindow::isShown(&f.sheet()));
+        QVERIFY(!ChildWindow::isShown(&f.panel()));
+        QVERIFY(!frame.toolbar()->isEnabled());
+        QVERIFY(!menuEnabled(frame, "mnuFile"));
+        // No fast key reaches a window behind the lock.
+        frame.findChild<QAction *>(QStringLiteral("mnuFastIncome"))->trigger();
+        QVERIFY(!frame.incomeSheet());
+        // Nor does a close: the window stays.
+        ChildWindow::frameOf(lock)->close();
+        QVERIFY(frame.passwordWindow());
+
+        typeLine(lock->Text1, QStringLiteral("abC"));
+        QCOMPARE(f.prompter.lastText(), QStringLiteral("Password is incorrect! Please try again."));
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/19exp.dat")), stored);
+        QVERIFY(!ChildWindow::isShown(&f.sheet()));
+
+        typeLine(lock->Text1, QStringLiteral("abc"));
+        QVERIFY(!frame.passwordWindow());
+        QVERIFY(ChildWindow::isShown(&f.sheet()));
+        QVERIFY(ChildWindow::isShown(&f.panel()));
+        QVERIFY(frame.toolbar()->isEnabled());
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+
+        // A click on the frame's background locks again.
+        QTest::mouseClick(frame.area()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        lock = frame.passwordWindow();
+        QVERIFY(lock && ChildWindow::isShown(lock));
+        QVERIFY(!ChildWindow::isShown(&f.sheet()));
+        typeLine(lock->Text1, QStringLiteral("abc"));
+        QVERIFY(ChildWindow::isShown(&f.sheet()));
+
+        frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->trigger();
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(frame.passwordWindow()->cmdRemove, Qt::LeftButton);
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/19exp.dat")), QByteArray("\r\n"));
+    }
+
+    // Save Records into a new folder, show them read-only with their date, and come
+    // back to the user's own figures; the data folder is untouched by the view.
+    void recordsSavedShownAndLeft()
+    {
+        PlanningFixture f(QStringLiteral("500.00"));
+        MDIbudget &frame = f.start();
+        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
+        QTemporaryDir outside;
+        const QString target = outside.path() + QStringLiteral("/saved");
+
+        frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
+        RecordsBox *box = frame.recordsBox();
+        QVERIFY(box->isVisible());
+        f.prompter.answers = {Prompter::Answer::Yes}; // create the folder
+        typeLine(box->Text1, target);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(SettingsFile(target).readSetting(SettingRecord::recordsDate).value.trimmed(),
+                 QStringLiteral("05 March, 2026"));
+        QCOMPARE(QFile(target + QStringLiteral("/12exp.dat")).size(),
+                 QFileInfo(f.data.folder.entries(QStringLiteral("12exp.dat"))).size());
+
+        // Other figures at home, to see which ones the view shows.
+        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("450"));
+        QVERIFY(f.sheet().saveCategoryNames());
+        const QMap<QString, QByteArray> before = snapshot(f.data.folder.root());
+
+        QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
+        QVERIFY(box->isVisible());
+        typeLine(box->Text1, target);
+        QCOMPARE(frame.state().showingRecords, 1);
+        QCOMPARE(frame.toolbar()->dateText().trimmed(), QStringLiteral("05 March, 2026"));
+        QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Exit Records"));
+        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("500.00"));
+        QVERIFY(!frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->isEnabled());
+        // Saved Records are read-only: a double-click opens no edit box.
+        GridMouse::doubleClick(f.sheet().Grid1, 2, 1);
+        QVERIFY(!f.sheet().txtExpense->isVisible());
+
+        QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
+        QCOMPARE(frame.state().showingRecords, 0);
+        QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
+        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
+        QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
+        QCOMPARE(snapshot(f.data.folder.root()), before);
+    }
+
+private:
+    static void typeInto(budget &sheet, int row, const QString &name, const QString &amount)
+    {
+        GridMouse::doubleClick(sheet.Grid1, row, 0);
+        sheet.txtExpense->selectAll();
+        QTest::keyClicks(sheet.txtExpense, name);
+        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+        sheet.txtExpense->selectAll();
+        QTest::keyClicks(sheet.txtExpense, amount);
+        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+    }
+};
+
+QTEST_MAIN(LockAndRecordsRoadTest)
+#include "LockAndRecordsRoadTest.moc"
