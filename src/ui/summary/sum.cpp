@@ -442,9 +442,10 @@ void sum::showAccumulated(int k)
     }
     markMonth(k);
 
-    if (m_state.graphFromSummary == 1)
+    if (m_state.graphFromSummary == 1) {
         emit showGraph(2100);
-    else
+        m_state.graphFromSummary = 1; // closing the old graph for the rebuild does not clear it
+    } else
         emit closeGraph();
 }
 
@@ -488,6 +489,7 @@ void sum::plot()
     m_state.graphFromSummary = 1;
     if (m_state.tutorialStep == TutorialStep::SummaryShown) {
         emit showGraph(3820);
+        m_state.graphFromSummary = 1;
         emit tutorialNextEnabled();
         m_state.tutorialStep = TutorialStep::GraphShown;
         emit raiseTutorial();
@@ -495,8 +497,10 @@ void sum::plot()
     }
     if (m_state.summaryMonth == 0 && m_state.tutorialStep == TutorialStep::Off)
         emit closeGraph();
-    else if (m_state.summaryMonth > 0 || m_state.tutorialStep == TutorialStep::GraphShown)
+    else if (m_state.summaryMonth > 0 || m_state.tutorialStep == TutorialStep::GraphShown) {
         emit showGraph(m_state.helpOpen == 1 ? 0 : 660);
+        m_state.graphFromSummary = 1; // an open graph closed on the way does not clear it
+    }
 }
 
 SummaryReport::Sheet sum::summarySheet() const

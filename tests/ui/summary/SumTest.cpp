@@ -301,6 +301,9 @@ private slots:
         QSignalSpy show(m_window, &sum::showGraph);
         QSignalSpy closeGraph(m_window, &sum::closeGraph);
         QSignalSpy closed(m_window, &sum::closed);
+        // The frame closes an open graph before it shows the new one; that close must not
+        // end graphFromSummary, or the next month would close the graph instead.
+        connect(m_window, &sum::showGraph, this, [this] { m_state.graphFromSummary = 0; });
         m_state.summaryOpen = 1;
         m_window->show();
         QCOMPARE(closeGraph.count(), 1);
@@ -311,6 +314,9 @@ private slots:
         m_window->Command2[2]->click();
         QCOMPARE(show.count(), 2);
         QCOMPARE(show.last().first().toDouble(), 2100.0);
+        m_window->Command2[2]->click();
+        QCOMPARE(show.count(), 3);
+        QCOMPARE(m_state.graphFromSummary, 1);
         m_state.helpOpen = 1;
         QSignalSpy help(m_window, &sum::raiseHelp);
         m_window->cmdPlot->click();
