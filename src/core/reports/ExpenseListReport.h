@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/store/DataFolder.h"
+#include "core/store/StoreResult.h"
+
+#include <QString>
+#include <QStringList>
+
+class PrintJob;
+
+// The expense list of a print run: month by month from the period's start month to the
+// latest month opened, every category with a budget and the items of its month that
+// have an amount. Read from the month expense files as the expense sheet reads them.
+namespace ExpenseListReport {
+
+constexpr int PrintedRows = 60; // rows 1 to 60 of a category's month
+
+struct Sources
+{
+    QString dateLine;    // ExpenseReport::dateLine: today's date, or the Records' date
+    QStringList names;   // the budget sheet's name cells, category c at c - 1 (1..50)
+    QStringList budgets; // its budget cells as shown, in the same order
+    QString directory;   // Entries of the data folder, or the records directory
+};
+
+struct Outcome
+{
+    QString periodStartText; // settings records 21 and 22 as read, for the program state
+    QString latestMonthText;
+    StoreFailure failure;    // the file that could not be read; the list stops there
+};
+
+// "Expenses in January" .. "Expenses in December" by month index; empty outside.
+QString monthHeading(int monthIndex);
+
+// Reads settings records 21 and 22 and the month files of `directory` and prints the
+// list from the current page's position. A period never initiated prints the title,
+// the date line and the closing rule. The document stays open for the reports that
+// follow in the run; after a failure what was printed is not the whole list.
+Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources);
+
+} // namespace ExpenseListReport
