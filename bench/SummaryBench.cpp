@@ -1,7 +1,7 @@
 // The summary of a full year: 50 categories with running totals in all twelve months.
 // Baseline: one raw read of the monthly budget file. Then the accumulated summary of
 // every month (each stores its ratio, as a month button does), and the summary window
-// opened in a frame area offscreen on the latest month.
+// opened on the latest month, alone in a frame area and through the started frame.
 #include "FakePrompter.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
@@ -13,6 +13,7 @@
 #include "core/summary/SummaryComputation.h"
 #include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/shell/MDIbudget.h"
 #include "ui/summary/sum.h"
 
 #include <QApplication>
@@ -106,5 +107,30 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond);
+
+// The same window opened by the frame's Summary command (F3) on a started frame: the
+// budget sheet and allowance panel hidden, the summary placed and shown.
+void BM_OpenSummaryThroughFrame(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::skipGetStarted, QStringLiteral("1"));
+    FakePrompter prompter;
+    FixedClock clock;
+    MDIbudget frame(data.folder, prompter, clock);
+    frame.startUp();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        sum *window = frame.openSummary();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->lblBudget->text());
+        state.PauseTiming();
+        ChildWindow::frameOf(window)->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    frame.endProgram();
+}
+BENCHMARK(BM_OpenSummaryThroughFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
