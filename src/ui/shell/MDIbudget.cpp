@@ -20,6 +20,7 @@
 #include "ui/shell/DesktopTools.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Prompter.h"
+#include "ui/shell/TerminationWatcher.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/ToolbarIcons.h"
 #include "ui/shell/Twips.h"
@@ -105,6 +106,11 @@ int MDIbudget::runProgram()
     }
     MDIbudget frame(folder, prompter, clock);
     prompter.setParent(&frame);
+    // A logout or a kill ends the program as Exit does: the names and an open month are
+    // saved. So does the desktop session ending while the program runs.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &frame, &QWidget::close);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frame, [&frame] { frame.endProgram(); });
     frame.startUp();
     return QApplication::exec();
 }

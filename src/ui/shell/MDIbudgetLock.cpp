@@ -126,7 +126,7 @@ void MDIbudget::enterRecordsView(const RecordsView &view)
 {
     budget *sheet = budgetSheet();
     m_toolbar->cmdExRec->setText(RecordsView::exitCaption());
-    m_toolbar->setDateText(view.dateText);
+    m_toolbar->setDateText(view.dateText.trimmed()); // the blanks that lead the record would push it off centre
     sheet->setRecordsDirectory(view.directory);
     sheet->loadCategoryNames();
     sheet->enableCategoryButtons(sheet->Grid1);
