@@ -33,6 +33,11 @@ const QString kVerticalCaption = QStringLiteral("B  U  D  G  E  T       S  U  M 
 // of the period yellow until a month is marked.
 void styleMonthButton(QPushButton *button, bool yellow, bool bold)
 {
+    const QVariant look = button->property("look");
+    const int wanted = (yellow ? 1 : 0) + (bold ? 2 : 0);
+    if (look.isValid() && look.toInt() == wanted)
+        return; // restyling is costly and the month marks change two buttons at most
+    button->setProperty("look", wanted);
     button->setStyleSheet(yellow ? QStringLiteral("QPushButton { background: yellow; color: black; border: 1px solid gray; }"
                                                   "QPushButton:disabled { color: gray; }")
                                  : QStringLiteral("QPushButton { background: black; color: white; border: 1px solid gray; }"
