@@ -310,6 +310,26 @@ private slots:
         QTEST(f.tutorialClosed, "closed");
     }
 
+    // Every control is named for screen readers and reached with Tab.
+    void keyboardAndScreenReaderAccess()
+    {
+        Fixture f;
+        const QList<QPair<QWidget *, QString>> controls = {
+            {f.window->cmdIndex, "Choose a help topic"},     {f.window->cmdBack, "Back to the short help"},
+            {f.window->cmdPrint, "Print this help topic"},   {f.window->cmdClose, "Close the help"},
+            {f.window->cmdDetail, "More help on this topic"}, {f.window->RTB1, "Detailed help text"},
+            {f.window->RTB2, "Short help text"}};
+        for (const auto &[control, name] : controls) {
+            QCOMPARE(control->accessibleName(), name);
+            QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        }
+        // Space presses a panel like a button.
+        f.window->showShort(1);
+        f.window->cmdIndex->setFocus();
+        QTest::keyClick(f.window->cmdIndex, Qt::Key_Space);
+        QCOMPARE(f.popUps.size(), 1);
+    }
+
     void placement()
     {
         QCOMPARE(help::placedLeft(15000, 3530, 0), 11310.0);
