@@ -2,16 +2,32 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cstdio>
 
 namespace {
 
 QColor toColor(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
+
+// A PDF is painted into this file beside its place and renamed onto it only when it
+// was written whole, so a failed printout never leaves a half file under the name the
+// user is given (nor spoils an older file of that name).
+QString partPath(const QString &pdfPath)
+{
+    return pdfPath + QStringLiteral(".part");
+}
+
+bool moveOnto(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -52,16 +68,22 @@ PrintResult PrintOutput::print(const PrintPages &pages)
             result.message = failed;
             return result;
         }
-        m_printer->setOutputFileName(result.pdfPath);
+        m_printer->setOutputFileName(partPath(result.pdfPath));
         result.message = failed; // until the file is written
     } else {
         result.message = QStringLiteral("The printer %1 could not print the document.")
                              .arg(m_printer->printerName());
     }
 
+    const auto dropPart = [&] {
+        if (m_toPdf)
+            QFile::remove(partPath(result.pdfPath));
+    };
     QPainter painter;
-    if (!painter.begin(m_printer.get()))
+    if (!painter.begin(m_printer.get())) {
+        dropPart();
         return result;
+    }
     bool pagesStarted = true;
     for (int i = 0; i < pages.size() && pagesStarted; ++i) {
         if (i > 0)
@@ -70,10 +92,15 @@ PrintResult PrintOutput::print(const PrintPages &pages)
             paintPage(painter, pages[i]);
     }
     painter.end();
-    if (!pagesStarted || m_printer->printerState() == QPrinter::Error)
+    if (!pagesStarted || m_printer->printerState() == QPrinter::Error) {
+        dropPart();
         return result;
-    if (m_toPdf && QFileInfo(result.pdfPath).size() == 0)
+    }
+    if (m_toPdf
+        && (QFileInfo(partPath(result.pdfPath)).size() == 0 || !moveOnto(partPath(result.pdfPath), result.pdfPath))) {
+        dropPart();
         return result;
+    }
 
     result.ok = true;
     result.message = m_toPdf ? QStringLiteral("The printout was saved as a PDF file:\n%1")

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/printing/PrintPage.h"
+#include "core/store/DataFolder.h"
+#include "ui/shell/WindowId.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+struct AppState;
+class Clock;
+class PrintJob;
+class Prompter;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The print selection on the budget sheet: the user ticks the reports (the income
+// list, the monthly budgets, the expenses month by month, the summary and the bar
+// graph) and Print puts the ticked ones out as one print run, in that fixed order,
+// each after the first on a new page. The budget sheet hosts the panel and keeps it;
+// it is hidden except while the user chooses.
+class PrintPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // What the panel asks of the frame. The print callbacks print their report into
+    // the run's job without ending it (the graph's printout ends it, being the last);
+    // they return false when the report could not be printed, after telling the user.
+    struct FrameSide
+    {
+        std::function<void(const WindowIds &)> closeWindows;
+        std::function<void(bool)> setFileMenuEnabled;
+        std::function<bool(PrintJob &)> printIncome;                        // the income sheet's printout
+        std::function<bool(PrintJob &, int totalsSpentColumn)> printSummary; // the summary through the latest month
+        std::function<bool(PrintJob &)> printGraph;                         // the graph window's printout
+        std::function<QString(int category)> categoryName;                  // the budget sheet's name cell
+        std::function<QString(int category)> budgetText;                    // its budget cell as shown
+        std::function<QString()> recordsDirectory;                          // read while Records are shown
+        std::function<QString()> dateLabel;                                 // the frame's date label
+    };
+
+    static constexpr int Boxes = 5;
+    static constexpr double WidthTwips = 1575;
+    static constexpr double HeightTwips = 2015;
+    static constexpr double LeftTwips = 20; // on the budget sheet
+    static constexpr double TopTwips = 20;
+
+    PrintPanel(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
+               QWidget *parent = nullptr);
+
+    // File > Print: closes the windows a run reuses, disables the File menu and shows
+    // the panel with every box unticked.
+    void open();
+    void cancel(); // cmdCancelPrint and Esc
+    void print();  // cmdPrnt: nothing while no box is ticked
+
+    // The tick of Income stays after the panel closed, until it is opened again.
+    bool incomeTicked() const;
+
+    QLabel *Label6;                        // title bar
+    QVector<QPointer<QCheckBox>> Check1;   // 0 Income, always there; 1..4 only while the panel is open
+    QPushButton *cmdCancelPrint;
+    QPushButton *cmdPrnt;
+
+signals:
+    // A run put its document out (or failed: ok false, the user has been told).
+    void printed(const PrintPages &pages, bool ok);
+
+private:
+    QCheckBox *makeBox(int index);
+    void destroyBoxes();
+    void close();
+
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    FrameSide m_side;
+};

@@ -1,0 +1,352 @@
+#include "FakePrompter.h"
+#include "FixedClock.h"
+#include "TempDataFolder.h"
+#include "core/printing/PrintJob.h"
+#include "core/reports/GraphReport.h"
+#include "core/reports/IncomeReport.h"
+#include "core/reports/SummaryReport.h"
+#include "core/store/GridText.h"
+#include "core/store/MonthExpenseFiles.h"
+#include "core/store/SettingsFile.h"
+#include "ui/printing/PrintPanel.h"
+#include "ui/shell/AppState.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString &path)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList pdfPageTexts(const QString &path)
+{
+    QStringList texts = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
+        texts.removeLast();
+    return texts;
+}
+
+// The frame as the panel sees it: a budget sheet with Food (1, 150.00), Rent (2, no
+// budget) and Garden (26, 20.50), and the income, summary and graph printouts made
+// from fixed sheets, as the windows would print them.
+struct FakeFrame
+{
+    QList<WindowIds> closed;
+    QList<bool> fileMenu; // every switch of the File menu
+    QStringList printed;  // the window printouts asked for, in order
+    int summaryColumn = 0;
+    bool graphFails = false;
+
+    PrintPanel::FrameSide side()
+    {
+        PrintPanel::FrameSide side;
+        side.closeWindows = [this](const WindowIds &ids) { closed << ids; };
+        side.setFileMenuEnabled = [this](bool on) { fileMenu << on; };
+        side.categoryName = [](int c) {
+            return c == 1 ? QStringLiteral("Food") : c == 2 ? QStringLiteral("Rent")
+                                                 : c == 26 ? QStringLiteral("Garden") : QString();
+        };
+        side.budgetText = [](int c) {
+            return c == 1 ? QStringLiteral("150.00") : c == 26 ? QStringLiteral("20.50") : QString();
+        };
+        side.recordsDirectory = [] { return QStringLiteral("/nowhere"); };
+        side.dateLabel = [] { return QStringLiteral("   12 December, 2025"); };
+        side.printIncome = [this](PrintJob &job) {
+            printed << QStringLiteral("income");
+            IncomeReport::Sheet sheet;
+            sheet.dateLine = QStringLiteral("Date: March 05, 2026");
+            sheet.rows = {{QStringLiteral("Salary"), QStringLiteral("2500.00")}};
+            sheet.total = QStringLiteral("2500.00");
+            IncomeReport::print(job, sheet, false);
+            return true;
+        };
+        side.printSummary = [this](PrintJob &job, int column) {
+            printed << QStringLiteral("summary");
+            summaryColumn = column;
+            SummaryReport::Sheet sheet;
+            sheet.dateLine = QStringLiteral("Date: March 05, 2026");
+            sheet.rows.resize(50);
+            sheet.rows[0] = {QStringLiteral("Food"), QStringLiteral("150"), QStringLiteral("12"), QStringLiteral("138")};
+            sheet.totalsLabel = QStringLiteral("Totals through");
+            sheet.monthLine = QStringLiteral(" March:");
+            SummaryReport::print(job, sheet, column, false);
+            return true;
+        };
+        side.printGraph = [this](PrintJob &job) {
+            printed << QStringLiteral("graph");
+            if (graphFails)
+                return false;
+            GraphReport::Sheet sheet;
+            sheet.dateLine = QStringLiteral("Date: March 05, 2026");
+            sheet.ratios = QStringList(12, QStringLiteral("0"));
+            sheet.ratios[2] = QStringLiteral("-0.246");
+            sheet.year = QStringLiteral("2026");
+            GraphReport::print(job, sheet);
+            return true;
+        };
+        return side;
+    }
+};
+
+void tick(PrintPanel &panel, const QStringList &captions)
+{
+    for (const QPointer<QCheckBox> &box : panel.Check1)
+        if (box && captions.contains(box->text()))
+            box->setChecked(true);
+}
+
+} // namespace
+
+class PrintPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { qunsetenv("QUORVALE_PRINT_TO"); }
+    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
+
+    // Opening closes the windows a run reuses and disables the File menu; five unticked
+    // boxes, Summary hidden while Records are shown; Cancel and Esc enable the File menu,
+    // hide the panel and leave only the Income box.
+    void openAndCancel_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << 0 << false;
+        QTest::newRow("Esc in the Records view") << 1 << true;
+    }
+    void openAndCancel()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, escape);
+        TempDataFolder data;
+        AppState state;
+        state.showingRecords = records;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        QWidget sheet;
+        sheet.resize(800, 600);
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side(), &sheet);
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QVERIFY(panel.isHidden());
+
+        panel.open();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.pos(), QPoint(1, 1)); // 20 twips
+        QCOMPARE(frame.closed, (QList<WindowIds>{{WindowId::Retire, WindowId::getstarted, WindowId::graph, WindowId::help,
+                                                   WindowId::Income, WindowId::password, WindowId::sum}}));
+        QCOMPARE(frame.fileMenu, QList<bool>{false});
+        QCOMPARE(panel.Label6->text(), QStringLiteral(" QV-Printing"));
+        QStringList captions;
+        for (const QPointer<QCheckBox> &box : panel.Check1) {
+            QVERIFY(box);
+            QVERIFY(!box->isChecked());
+            if (!box->isHidden())
+                captions << box->text();
+        }
+        QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph"})
+                                   : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph"}));
+        QCOMPARE(panel.Check1[2]->geometry().top(), 48); // 240 x 2 + 240 twips
+        QVERIFY(panel.Check1[0]->hasFocus());
+
+        panel.Check1[1]->setChecked(true);
+        if (escape)
+            QTest::keyClick(panel.Check1[1], Qt::Key_Escape);
+        else
+            panel.cmdCancelPrint->click();
+        QVERIFY(panel.isHidden());
+        QCOMPARE(frame.fileMenu, (QList<bool>{false, true}));
+        QVERIFY(panel.Check1[0]);
+        for (int i = 1; i < PrintPanel::Boxes; ++i)
+            QVERIFY(!panel.Check1[i]);
+        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(frame.printed.isEmpty());
+    }
+
+    // Print with no box ticked does nothing: the panel stays open, the File menu off.
+    void printWithNothingTicked()
+    {
+        TempDataFolder data;
+        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("run.pdf")).toUtf8());
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side());
+        panel.open();
+        QSignalSpy printed(&panel, &PrintPanel::printed);
+        panel.cmdPrnt->click();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(frame.fileMenu, QList<bool>{false});
+        QCOMPARE(printed.count(), 0);
+        QVERIFY(prompter.shown.isEmpty());
+        QVERIFY(!data.exists(QStringLiteral("../run.pdf")) && !QFile::exists(data.dir.filePath(QStringLiteral("run.pdf"))));
+    }
+
+    // The run through the real PDF path: the ticked reports in the fixed order, each on
+    // a page of its own, in one PDF; the summary with its totals-spent column 57.
+    void runToPdf_data()
+    {
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("pageTitles");
+        QTest::addColumn<QStringList>("windowPrintouts");
+        QTest::newRow("budgets and summary") << QStringList{"Summary", "Budgets"}
+                                             << QStringList{"Monthly Budget:", "Quorvale Summary"}
+                                             << QStringList{"summary"};
+        QTest::newRow("income and bargraph") << QStringList{"Bargraph", "Income"}
+                                             << QStringList{"Income:", "Budget Performance:"}
+                                             << QStringList{"income", "graph"};
+        QTest::newRow("all five") << QStringList{"Income", "Budgets", "Expenses", "Summary", "Bargraph"}
+                                  << QStringList{"Income:", "Monthly Budget:", "Expenses:", "Quorvale Summary",
+                                                 "Budget Performance:"}
+                                  << QStringList{"income", "summary", "graph"};
+    }
+    void runToPdf()
+    {
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, pageTitles);
+        QFETCH(QStringList, windowPrintouts);
+        TempDataFolder data;
+        const QString path = data.dir.filePath(QStringLiteral("out/run.pdf"));
+        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+        const SettingsFile settings(data.folder.path(QStringLiteral("Entries")));
+        QVERIFY(!settings.writeSetting(21, QStringLiteral(" 2")));
+        QVERIFY(!settings.writeSetting(22, QStringLiteral(" 3")));
+        GridText::Rows rows(60, QStringList{QString(), QString()});
+        rows[0] = {QStringLiteral("Bread"), QStringLiteral("4.50")};
+        QVERIFY(!MonthExpenseFiles(data.folder).writeMonthRecord(2, 1, GridText::gridText(rows)));
+
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side());
+        QSignalSpy printed(&panel, &PrintPanel::printed);
+        panel.open();
+        tick(panel, ticks);
+        panel.cmdPrnt->click();
+
+        QVERIFY(panel.isHidden());
+        QCOMPARE(frame.fileMenu, (QList<bool>{false, true}));
+        QCOMPARE(frame.printed, windowPrintouts);
+        if (windowPrintouts.contains(QStringLiteral("summary")))
+            QCOMPARE(frame.summaryColumn, 57);
+        QCOMPARE(printed.count(), 1);
+        QCOMPARE(printed.at(0).at(1).toBool(), true);
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("The printout was saved as a PDF file:\n") + path});
+        QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+
+        QCOMPARE(pdfPageCount(path), pageTitles.size());
+        const QStringList pages = pdfPageTexts(path);
+        QCOMPARE(pages.size(), pageTitles.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].trimmed().startsWith(pageTitles[i]), qPrintable(pages[i].left(200)));
+            for (int j = 0; j < pageTitles.size(); ++j)
+                QVERIFY2(i == j || !pages[i].contains(pageTitles[j]), qPrintable(pages[i].left(200)));
+        }
+        const int expensePage = pageTitles.indexOf(QStringLiteral("Expenses:"));
+        if (expensePage >= 0) {
+            QVERIFY(pages[expensePage].contains(QStringLiteral("Expenses in March")));
+            QVERIFY(pages[expensePage].contains(QRegularExpression(QStringLiteral("Bread +\\$4\\.50"))));
+            QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
+        }
+        const int budgetPage = pageTitles.indexOf(QStringLiteral("Monthly Budget:"));
+        if (budgetPage >= 0) {
+            QVERIFY(pages[budgetPage].contains(QRegularExpression(QStringLiteral("Garden +\\$20\\.50"))));
+            QVERIFY(!pages[budgetPage].contains(QStringLiteral("Rent")));
+        }
+
+        // The Income box keeps its tick after the run; opening the panel clears it.
+        QCOMPARE(panel.incomeTicked(), ticks.contains(QStringLiteral("Income")));
+        for (int i = 1; i < PrintPanel::Boxes; ++i)
+            QVERIFY(!panel.Check1[i]);
+        panel.open();
+        QVERIFY(!panel.incomeTicked());
+    }
+
+    // A failed run tells the user what failed and leaves no document that passes for
+    // whole: a report that cannot be made stops the run before anything is written; a
+    // PDF that cannot be saved is reported and leaves no file.
+    void failedRun_data()
+    {
+        QTest::addColumn<bool>("graphFails");
+        QTest::addColumn<bool>("blockFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bar graph unreadable")
+            << true << false
+            << QStringLiteral("The print run was stopped: the bar graph could not be printed.\nNothing was printed.");
+        QTest::newRow("PDF folder not writable") << false << true << QStringLiteral("The printout could not be saved as %1.");
+    }
+    void failedRun()
+    {
+        QFETCH(bool, graphFails);
+        QFETCH(bool, blockFolder);
+        QFETCH(QString, message);
+        TempDataFolder data;
+        if (blockFolder)
+            data.put(QStringLiteral("blocker"), "a file where a folder would have to be");
+        const QString path = data.folder.path(blockFolder ? QStringLiteral("blocker/run.pdf") : QStringLiteral("run.pdf"));
+        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        frame.graphFails = graphFails;
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side());
+        QSignalSpy printed(&panel, &PrintPanel::printed);
+        panel.open();
+        tick(panel, {"Budgets", "Bargraph"});
+        panel.cmdPrnt->click();
+
+        QCOMPARE(printed.count(), 1);
+        QCOMPARE(printed.at(0).at(1).toBool(), false);
+        QCOMPARE(prompter.texts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+        QVERIFY(prompter.shown.last().icon != Prompter::Icon::Information);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+        QVERIFY(panel.isHidden());
+    }
+
+    void screenshot()
+    {
+        const QString target = qEnvironmentVariable("QUORVALE_SHOT");
+        if (target.isEmpty())
+            QSKIP("set QUORVALE_SHOT=/path.png to save a picture of the open panel");
+        TempDataFolder data;
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        QWidget sheet;
+        sheet.resize(300, 200);
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side(), &sheet);
+        sheet.show();
+        panel.open();
+        panel.Check1[1]->setChecked(true);
+        QVERIFY(sheet.grab().save(target));
+    }
+};
+
+QTEST_MAIN(PrintPanelTest)
+#include "PrintPanelTest.moc"
