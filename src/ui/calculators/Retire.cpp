@@ -5,6 +5,7 @@
 #include "ui/shell/AppState.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
+#include "ui/shell/FigureLabel.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
@@ -179,7 +180,7 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setAccessibleName(QStringLiteral("Result"));
+    FigureLabel::setRole(Label2, QStringLiteral("Result"));
     Look::setBackColour(Label2, resultGreen);
     place(Label2, resultLeft, 420, resultWidth, resultHeight);
 
@@ -362,7 +363,7 @@ void Retire::clear()
     switch (m_state.calculatorKind) {
     case Annuity:
         emptyBoxes(2);
-        Label2->clear();
+        FigureLabel::setText(Label2, QString());
         Label1[3]->setText(clickCalculate);
         Label1[4]->setText(annuityExplanation);
         break;
@@ -370,7 +371,7 @@ void Retire::clear()
     case Mortgage:
         emptyBoxes(3);
         Label1[4]->setText(clickCalculate);
-        Label2->clear();
+        FigureLabel::setText(Label2, QString());
         Label1[5]->clear();
         Label1[6]->clear();
         Shape2[0]->hide();
@@ -378,19 +379,19 @@ void Retire::clear()
         break;
     case MonthlyInterest:
         emptyBoxes(1);
-        Label2->clear();
+        FigureLabel::setText(Label2, QString());
         Label1[2]->setText(clickCalculate);
         break;
     case Savings:
         emptyBoxes(3);
-        Label2->clear();
+        FigureLabel::setText(Label2, QString());
         Label1[5]->clear();
         Label1[4]->setText(QStringLiteral("    ") + clickCalculate);
         Label1[6]->clear();
         break;
     case Withdrawal: {
         emptyBoxes(3);
-        Label2->clear();
+        FigureLabel::setText(Label2, QString());
         Label1[5]->hide();
         QLabel *label = Label1[6];
         label->setGeometry(Twips::toPx(1500), label->y(), Twips::toPx(1320), label->height());
@@ -423,7 +424,13 @@ void Retire::calculate()
         showResult(kind, outcome);
     if (outcome.invalid)
         markInvalid(kind);
-    Label2->setText(outcome.result);
+    // The result is read with the caption that names it: "Monthly payment is ($): 888.49".
+    QString role = outcome.resultCaption.trimmed();
+    while (role.endsWith(QLatin1Char(':')))
+        role = role.chopped(1).trimmed();
+    if (!role.isEmpty())
+        FigureLabel::setRole(Label2, role);
+    FigureLabel::setText(Label2, outcome.result);
     fitLabels();
 }
 

@@ -1,12 +1,16 @@
 #include "ui/shell/MDIbudget.h"
 
 #include "core/layout/FrameLayout.h"
+#include "core/help/HelpFiles.h"
+#include "core/help/HelpTopics.h"
 #include "core/lock/PasswordFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/calculators/CalculatorController.h"
 #include "ui/expenses/Expense.h"
+#include "ui/help/HelpManual.h"
+#include "ui/help/help.h"
 #include "ui/income/Income.h"
 #include "ui/planning/CategoryClick.h"
 #include "ui/planning/Filler.h"
@@ -78,6 +82,10 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         openNotes();
     });
     connect(m_toolbar->Picture6, &QAbstractButton::clicked, this, [this] { openSummary(); });
+    connect(m_toolbar->Picture9, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        contextHelp(false);
+    });
     connect(m_toolbar->cmdExRec, &QPushButton::clicked, this, &MDIbudget::showOrExitRecords);
     connect(m_toolbar->Picture8, &QAbstractButton::clicked, this, [this] {
         hideEditBoxes();
@@ -104,6 +112,9 @@ int MDIbudget::runProgram()
                       QStringLiteral("Quorvale"), Prompter::Icon::Critical);
         return 1;
     }
+    // Without its help texts the program still runs; the help window says what is missing.
+    if (const StoreFailure problem = HelpFiles::ensureFiles(folder))
+        prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     MDIbudget frame(folder, prompter, clock);
     prompter.setParent(&frame);
     // A logout or a kill ends the program as Exit does: the names and an open month are
@@ -179,6 +190,9 @@ void MDIbudget::layoutChildren()
     m_toolbar->layoutForFrameWidth(in.width);
     apply(expenseSheet(), at.expense);
     apply(summaryWindow(), at.summary);
+    if (m_state.helpOpen == 1)
+        if (help *window = helpWindow())
+            window->applyPlacement();
 }
 
 namespace {
@@ -472,6 +486,9 @@ void MDIbudget::buildMenus()
         {QStringLiteral("mnuRecord"), QStringLiteral("&Records")},    {QStringLiteral("mnuSum"), QStringLiteral("&Summary")}};
     for (const auto &item : topicItems)
         addItem(topics, item.first, item.second);
+    for (const HelpTopics::Topic &topic : HelpTopics::all())
+        if (auto *action = topics->findChild<QAction *>(topic.menuName))
+            connect(action, &QAction::triggered, this, [this, number = topic.topic] { openHelp()->showShort(number); });
     addSeparator(help, QStringLiteral("mnuDivide"));
     QMenu *fastkeys = help->addMenu(QStringLiteral("&Fastkeys"));
     fastkeys->setObjectName(QStringLiteral("mnuFastkeys"));
@@ -493,17 +510,17 @@ void MDIbudget::buildMenus()
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
         // While the expense sheet is open its month is being worked on: F3 does nothing.
-        Expense *expense = expenseSheet();
-        if (expense && m_state.currentCategory > 0 && ChildWindow::isShown(expense)
-            && ChildWindow::leftTwips(expense) > Expense::OutOfSight)
-            return;
-        openSummary();
+        if (!expenseSheetOpen())
+            openSummary();
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);
     connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,
             &MDIbudget::startCalculatorFromMenu);
-    addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print"));
+    connect(help, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(findChild<QAction *>(QStringLiteral("mnuFasthlp")), &QAction::triggered, this, [this] { contextHelp(true); });
+    connect(addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print")), &QAction::triggered, this,
+            [this] { HelpManual::print(m_folder, m_prompter); });
     addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial"));
     addSeparator(help, QStringLiteral("mnuDivide2"));
     connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
@@ -560,8 +577,14 @@ void MDIbudget::openNotesFromMenu()
 
 void MDIbudget::copySelection()
 {
-    if (m_state.helpOpen == 1)
-        return; // the help window's panes copy through the help window
+    if (m_state.helpOpen == 1) {
+        if (help *window = helpWindow()) {
+            const QString selected = window->selectedText();
+            if (!selected.isNull())
+                QGuiApplication::clipboard()->setText(selected);
+        }
+        return;
+    }
     // The expense sheet stays loaded when closed; it is open while it shows a category.
     Expense *expense = expenseSheet();
     if (expense && m_state.currentCategory > 0)
@@ -571,6 +594,14 @@ void MDIbudget::copySelection()
 Expense *MDIbudget::expenseSheet() const
 {
     return qobject_cast<Expense *>(childWindow(WindowId::Expense));
+}
+
+bool MDIbudget::expenseSheetOpen() const
+{
+    // A closed expense sheet stays loaded, out of sight.
+    Expense *expense = expenseSheet();
+    return expense && m_state.currentCategory > 0 && ChildWindow::isShown(expense)
+           && ChildWindow::leftTwips(expense) > Expense::OutOfSight;
 }
 
 Expense *MDIbudget::openExpenseSheet()

@@ -14,6 +14,7 @@ class Expense;
 class Filler;
 class Income;
 class RecordsBox;
+class help;
 class RecordsView;
 class budget;
 class graph;
@@ -75,6 +76,8 @@ public:
     // close), or null; openExpenseSheet loads it on first use.
     Expense *expenseSheet() const;
     Expense *openExpenseSheet();
+    // Whether the expense sheet shows a category (and is not closed out of sight).
+    bool expenseSheetOpen() const;
 
     // The summary when it is open, or null; openSummary opens it (or brings it forward)
     // in place of the budget sheet and the allowance panel. The graph likewise.
@@ -96,6 +99,12 @@ public:
     void showOrExitRecords();         // the toolbar's Show Records / Exit Records
     void enterRecordsView(const RecordsView &view);
     void exitRecordsView();
+
+    // The help window when it is open, or null; openHelp makes a new one (the old one
+    // closes first), contextHelp opens what F1 and the toolbar's help button choose.
+    help *helpWindow() const;
+    help *openHelp();
+    void contextHelp(bool fromFastKey);
 
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;

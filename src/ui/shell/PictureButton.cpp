@@ -1,5 +1,6 @@
 #include "ui/shell/PictureButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 PictureButton::PictureButton(const QString &name, const QString &tip, const QPixmap &icon, QWidget *parent)
@@ -38,4 +39,14 @@ void PictureButton::mouseMoveEvent(QMouseEvent *event)
 {
     emit hovered();
     QAbstractButton::mouseMoveEvent(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the picture as Space does, the way a user expects of a button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
