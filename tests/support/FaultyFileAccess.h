@@ -13,7 +13,10 @@
 //   fits and fails with "the disk is full.";
 // - breakWritesAfter(n): every write stops after n bytes with an input/output error;
 // - failSync(): bringing a written file onto the disk fails;
-// - shortReads(): a read ends half-way through the file as if the file ended there.
+// - shortReads(): a read ends half-way through the file as if the file ended there;
+// - failWritesTo(part, skip): writes to files whose path contains `part` fail with an
+//   input/output error after `skip` of them succeeded.
+// The room also shows as the disk's free bytes.
 // The bytes that are written really reach the (temporary) file, so a test sees what
 // a writer leaves behind.
 class FaultyFileAccess : public FileAccess
@@ -35,6 +38,11 @@ public:
     void breakWritesAfter(qint64 bytes) { m_breakAfter = bytes; }
     void failSync() { m_failSync = true; }
     void shortReads() { m_shortReads = true; }
+    void failWritesTo(const QString &part, int skip = 0)
+    {
+        m_failingPart = part;
+        m_failingSkip = skip;
+    }
 
     int writes() const { return m_writes; } // writes attempted
 
@@ -46,9 +54,16 @@ public:
         return {};
     }
 
+    qint64 bytesAvailable(const QString &folder) override
+    {
+        return m_room >= 0 ? m_room : FileAccess::bytesAvailable(folder);
+    }
+
     QString writeAll(QFileDevice &file, const char *data, qint64 size) override
     {
         ++m_writes;
+        if (!m_failingPart.isEmpty() && file.fileName().contains(m_failingPart) && m_failingSkip-- <= 0)
+            return QStringLiteral("the disk reported an input/output error.");
         qint64 allowed = size;
         QString reason;
         if (m_room >= 0 && allowed > m_room) {
@@ -89,4 +104,6 @@ private:
     bool m_failSync = false;
     bool m_shortReads = false;
     int m_writes = 0;
+    QString m_failingPart;
+    int m_failingSkip = 0;
 };

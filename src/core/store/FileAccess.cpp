@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -79,6 +80,12 @@ QString FileAccess::sync(QFileDevice &file)
         return reasonFor(errno);
 #endif
     return {};
+}
+
+qint64 FileAccess::bytesAvailable(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
 void FileAccess::syncFolder(const QString &folder)

@@ -25,6 +25,8 @@ public:
     virtual qint64 read(QFileDevice &file, char *data, qint64 size, QString *reason);
     // Brings the file's written bytes onto the disk; empty on success, otherwise the reason.
     virtual QString sync(QFileDevice &file);
+    // The bytes still free on the disk that holds the folder; -1 when unknown.
+    virtual qint64 bytesAvailable(const QString &folder);
     // Brings the folder's entries (a file renamed into it) onto the disk.
     virtual void syncFolder(const QString &folder);
 

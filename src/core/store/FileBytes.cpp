@@ -54,6 +54,11 @@ StoreResult<QByteArray> readFile(const QString &path)
     return readRange(path, 0, -1);
 }
 
+StoreResult<QByteArray> readFileOnDisk(const QString &path)
+{
+    return readOnDisk(path, 0, -1);
+}
+
 StoreResult<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
 {
     if (StoreTransaction *transaction = StoreTransaction::active()) {

@@ -13,6 +13,9 @@ namespace FileBytes {
 // fails or gives fewer bytes than the file holds is an error, never a shorter file.
 StoreResult<QByteArray> readFile(const QString &path);
 
+// readFile straight from the disk, also inside a transaction.
+StoreResult<QByteArray> readFileOnDisk(const QString &path);
+
 // The bytes from `offset` on, at most `length` of them; fewer only where the file ends.
 // A missing file gives StoreError::Kind::Missing.
 StoreResult<QByteArray> readRange(const QString &path, qint64 offset, qint64 length);

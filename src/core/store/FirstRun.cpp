@@ -8,6 +8,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/PeriodFiles.h"
+#include "core/store/RecordFile.h"
 #include "core/store/Scrambler.h"
 #include "core/store/SettingsFile.h"
 
@@ -24,13 +25,13 @@ namespace {
 constexpr int CategoryGridRows = 25;
 constexpr int IncomeGridRows = 21;
 
+// All records in one write, so that a first start cut off by a full disk leaves no
+// settings file with some of its records.
 StoreFailure writeSettings(const SettingsFile &settings)
 {
-    if (StoreFailure error = settings.resetPeriod())
-        return error;
-    if (StoreFailure error = settings.writeSetting(SettingRecord::skipGetStarted, QStringLiteral("0")))
-        return error;
-    return settings.writeSetting(SettingRecord::allowance, QStringLiteral("0.00"));
+    QList<QStringList> records(SettingRecord::skipGetStarted, {QStringLiteral("0")});
+    records << QStringList{QStringLiteral("0.00")}; // the allowance
+    return RecordFile(settings.path(), SettingsFile::RecordLength).replaceAll(records);
 }
 
 StoreError folderProblem(const QString &path, const QString &what)

@@ -1,10 +1,13 @@
 #include "core/store/StoreTransaction.h"
 
+#include "core/store/FileAccess.h"
 #include "core/store/FileBytes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <cerrno>
 
 namespace {
 
@@ -164,12 +167,45 @@ StoreFailure StoreTransaction::commit()
         if (StoreFailure error = FileBytes::checkReplaceable(m_folder.path(file.first)))
             return error;
 
+    // The old bytes, to put back should the disk fail half-way through the files.
+    QList<StoreResult<QByteArray>> old;
+    for (const auto &file : m_files) {
+        old << FileBytes::readFileOnDisk(m_folder.path(file.first));
+        if (!old.last().ok() && old.last().error->kind != StoreError::Kind::Missing)
+            return old.last().error;
+    }
+
     const QString journal = m_folder.system(journalFileName());
-    if (StoreFailure error = FileBytes::replaceFileOnDisk(journal, encodeJournal(m_files)))
-        return error; // nothing changed
+    const QByteArray journalBytes = encodeJournal(m_files);
+    // Room for the journal and every new file beside it, counting no space the
+    // replaced files give back: a disk too full for that changes nothing.
+    qint64 needed = journalBytes.size();
     for (const auto &file : m_files)
-        if (StoreFailure error = FileBytes::replaceFileOnDisk(m_folder.path(file.first), file.second))
-            return error; // the journal stays and finishes the change later
+        needed += file.second.size();
+    const qint64 available = FileAccess::current().bytesAvailable(m_folder.root());
+    if (available >= 0 && available < needed)
+        return StoreError::failed(m_folder.path(m_files.first().first), FileAccess::reasonFor(ENOSPC));
+    if (StoreFailure error = FileBytes::replaceFileOnDisk(journal, journalBytes))
+        return error; // nothing changed
+    for (int i = 0; i < m_files.size(); ++i) {
+        StoreFailure error = FileBytes::replaceFileOnDisk(m_folder.path(m_files[i].first), m_files[i].second);
+        if (!error)
+            continue;
+        // Back to the old files, so that a change reported as failed has not happened.
+        // Should that fail too, the journal stays and the change is completed at the
+        // next start, and the message says so.
+        for (int j = i - 1; j >= 0; --j) {
+            const QString path = m_folder.path(m_files[j].first);
+            const StoreFailure undone = old[j].ok() ? FileBytes::replaceFileOnDisk(path, old[j].value)
+                                                    : FileBytes::removeFile(path);
+            if (undone) {
+                error->message += QStringLiteral(" The change is completed when Quorvale starts next time.");
+                return error;
+            }
+        }
+        FileBytes::removeFile(journal);
+        return error;
+    }
     m_files.clear();
     return FileBytes::removeFile(journal);
 }
@@ -177,7 +213,7 @@ StoreFailure StoreTransaction::commit()
 StoreFailure StoreTransaction::recover(const DataFolder &folder)
 {
     const QString journal = folder.system(journalFileName());
-    const StoreResult<QByteArray> bytes = FileBytes::readFile(journal);
+    const StoreResult<QByteArray> bytes = FileBytes::readFileOnDisk(journal);
     if (!bytes.ok())
         return bytes.error->kind == StoreError::Kind::Missing ? StoreFailure() : bytes.error;
     QList<QPair<QString, QByteArray>> files;

@@ -29,9 +29,11 @@ public:
     StoreTransaction &operator=(const StoreTransaction &) = delete;
 
     // Writes the kept files as described above. Before anything is written every file
-    // is checked to be replaceable, so a refused file changes nothing. A failure after
-    // the journal is on the disk leaves the journal: the next commit() or recover()
-    // finishes the change.
+    // is checked to be replaceable, so a refused file changes nothing. When a file
+    // cannot be replaced after the journal is on the disk (the disk filled up), the
+    // files already replaced get their old bytes back and the journal goes: a failed
+    // change has not happened. Only if that fails too does the journal stay, and the
+    // next commit() or recover() completes the change (the message says so).
     StoreFailure commit();
 
     // The journal's file name in System/.

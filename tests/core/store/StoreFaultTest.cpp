@@ -12,6 +12,8 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/BudgetChange.h"
+#include "core/store/StoreStartup.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -70,6 +72,8 @@ private slots:
     void failedWriteKeepsOldBytes();
     void writesWithRoomSucceed();
     void realFileSizeLimitKeepsOldBytes();
+    void sessionOnAFillingDisk_data();
+    void sessionOnAFillingDisk();
     void failedReadIsAnError_data();
     void failedReadIsAnError();
 };
@@ -196,6 +200,65 @@ void StoreFaultTest::realFileSizeLimitKeepsOldBytes()
              qPrintable(error->message));
     QCOMPARE(data.bytes(QStringLiteral("Entries/12exp.dat")), QByteArray(100, 'o'));
     QCOMPARE(QDir(data.folder.path(QStringLiteral("Entries"))).entryList(QDir::Files), QStringList{QStringLiteral("12exp.dat")});
+}
+
+void StoreFaultTest::sessionOnAFillingDisk_data()
+{
+    QTest::addColumn<qint64>("room"); // bytes the disk takes before it is full
+    for (qint64 room : {0, 60, 5000, 20000, 120000, 200000, 260000, 400000, 800000})
+        QTest::addRow("%lld bytes", room) << room;
+}
+
+void StoreFaultTest::sessionOnAFillingDisk()
+{
+    // A user's way through the store from the first start to a new period, on a disk
+    // that fills up somewhere on the way: each step either completes or changes no file
+    // and says the disk is full, and what is left on the disk reads as sound at the next start.
+    QFETCH(qint64, room);
+    TempDataFolder data;
+    const DataFolder &folder = data.folder;
+    const auto month = [](int category, const QString &items, double total) {
+        ExpensePeriod::StoredMonth stored;
+        stored.category = category;
+        stored.monthIndex = 4;
+        stored.monthBudget = QStringLiteral("150.00");
+        stored.expenditure = total;
+        stored.assigned = 150;
+        stored.balance = 150 - total;
+        stored.gridText = items;
+        return stored;
+    };
+    const QList<std::function<StoreFailure()>> steps{
+        [&] { return FirstRun::ensureFiles(folder); },
+        [&] { return CategoryFile(folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t800.00\rFood\t150.00")); },
+        [&] { return ExpensePeriod::initiate(folder, 4, {QStringLiteral("800.00"), QStringLiteral("150.00")}); },
+        [&] { return ExpensePeriod::saveMonth(folder, month(2, QStringLiteral("Bread\t3.50\rMilk\t1.20"), 4.70)); },
+        [&] { return BudgetChange::apply(folder, 2, QStringLiteral("175.00"), QStringLiteral("150.00"), 5,
+                                         QStringLiteral("Rent\t800.00\rFood\t175.00")).error; },
+        [&] { return ExpensePeriod::openNextMonth(folder, 5); },
+        [&] { return SettingsFile::inEntries(folder).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00")); },
+        [&] { return PeriodFiles::resetPeriodFiles(folder); },
+    };
+    FaultyFileAccess disk;
+    disk.setRoom(room);
+    int failed = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QMap<QString, QByteArray> before = snapshot(folder);
+        const StoreFailure error = steps[i]();
+        if (!error)
+            continue;
+        ++failed;
+        QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
+        if (i == 0)
+            break; // a first start that could not make its files goes no further
+        QVERIFY2(snapshot(folder) == before, qPrintable(QStringLiteral("step %1 changed files").arg(i)));
+    }
+    if (room < 400000)
+        QVERIFY(failed > 0); // the disk did fill up on the way
+    FileAccess::install(nullptr);
+    const StoreStartup::Report report = StoreStartup::run(folder, QDate(2026, 12, 13));
+    QVERIFY(!report.failure);
+    QVERIFY2(report.damaged.isEmpty(), qPrintable(report.damaged.join(QLatin1Char('\n'))));
 }
 
 void StoreFaultTest::failedReadIsAnError_data()

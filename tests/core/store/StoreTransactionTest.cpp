@@ -20,7 +20,9 @@ class StoreTransactionTest : public QObject
 private slots:
     void writesNothingUntilCommit();
     void refusedFileChangesNothing();
-    void commitCutOffAfterTheJournalIsFinishedAtStart();
+    void failureAfterTheJournalPutsOldFilesBack_data();
+    void failureAfterTheJournalPutsOldFilesBack();
+    void tooLittleRoomChangesNothing();
     void journalThatDoesNotReadWholeIsDiscarded_data();
     void journalThatDoesNotReadWholeIsDiscarded();
     void budgetChangeStoresItsCategoryFile();
@@ -85,31 +87,60 @@ void StoreTransactionTest::refusedFileChangesNothing()
     QVERIFY(!QFile::exists(journal(data)));
 }
 
-void StoreTransactionTest::commitCutOffAfterTheJournalIsFinishedAtStart()
+void StoreTransactionTest::failureAfterTheJournalPutsOldFilesBack_data()
 {
+    QTest::addColumn<int>("undoFails"); // whether putting a.dat back fails too
+    QTest::newRow("old files back") << 0;
+    QTest::newRow("putting back fails: completed at start") << 1;
+}
+
+void StoreTransactionTest::failureAfterTheJournalPutsOldFilesBack()
+{
+    QFETCH(int, undoFails);
     TempDataFolder data;
     data.put(QStringLiteral("Entries/a.dat"), QByteArray(100, 'a'));
     data.put(QStringLiteral("Entries/b.dat"), QByteArray(100, 'b'));
-    const QList<QPair<QString, QByteArray>> files{{QStringLiteral("Entries/a.dat"), QByteArray(100, 'A')},
-                                                  {QStringLiteral("Entries/b.dat"), QByteArray(100, 'B')}};
     {
-        // Room for the journal and the first file only.
         FaultyFileAccess disk;
-        disk.setRoom(StoreTransaction::encodeJournal(files).size() + 150);
+        disk.failWritesTo(QStringLiteral("b.dat"));
+        if (undoFails)
+            disk.failWritesTo(QStringLiteral(".dat"), 2); // the journal and a.dat, then nothing
         StoreTransaction transaction(data.folder);
-        for (const auto &[relative, bytes] : files)
-            QVERIFY(!FileBytes::replaceFile(data.folder.path(relative), bytes));
+        QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(100, 'A')));
+        QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("b.dat")), QByteArray(100, 'B')));
         const StoreFailure error = transaction.commit();
         QVERIFY(error);
-        QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
+        QCOMPARE(error->path, data.folder.entries(QStringLiteral("b.dat")));
+        QVERIFY2(error->message.endsWith(undoFails ? QStringLiteral("error. The change is completed when Quorvale starts next time.")
+                                                   : QStringLiteral("the disk reported an input/output error.")),
+                 qPrintable(error->message));
+    }
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray(100, 'b'));
+    if (!undoFails) {
+        QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray(100, 'a'));
+        QVERIFY(!QFile::exists(journal(data)));
+        return;
     }
     QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray(100, 'A'));
-    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray(100, 'b'));
     QVERIFY(QFile::exists(journal(data)));
-
     QVERIFY(!StoreTransaction::recover(data.folder));
     QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray(100, 'B'));
     QVERIFY(!QFile::exists(journal(data)));
+}
+
+void StoreTransactionTest::tooLittleRoomChangesNothing()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), "old");
+    FaultyFileAccess disk;
+    disk.setRoom(1000);
+    StoreTransaction transaction(data.folder);
+    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(600, 'A')));
+    const StoreFailure error = transaction.commit();
+    QVERIFY(error);
+    QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
+    QCOMPARE(disk.writes(), 0);
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old"));
 }
 
 void StoreTransactionTest::journalThatDoesNotReadWholeIsDiscarded_data()
