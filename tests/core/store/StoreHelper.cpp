@@ -1,7 +1,8 @@
 // A helper program for the store's process tests.
 //   store_helper loop <folder> <seed>  takes the folder's lock, says "ready", then stores
 //                                      months, opens next months, edits budgets with
-//                                      their category file, starts new periods, for ever
+//                                      their category file, clears all, starts new
+//                                      periods, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
 #include "core/expenses/ExpensePeriod.h"
@@ -92,6 +93,13 @@ int loop(const DataFolder &folder, quint32 seed)
                 BudgetChange::apply(folder, c, budget, old, latest, GridText::gridText(grid));
             if (!changed.ok())
                 return fail(changed.error);
+        } else if (op == 8 && random.bounded(4) == 0) {
+            // Clear All: budgets out of the category file, the period reset.
+            GridText::Rows grid = rows.value.mid(0, CategoryFile::BudgetRows);
+            for (QStringList &row : grid)
+                row = QStringList{row.value(0), QString()};
+            if (StoreFailure error = PeriodFiles::clearAll(folder, GridText::gridText(grid), GridText::emptyRows(25)))
+                return fail(error);
         } else if (latest < 12) {
             if (StoreFailure error = ExpensePeriod::openNextMonth(folder, latest))
                 return fail(error);
