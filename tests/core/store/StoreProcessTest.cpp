@@ -170,6 +170,13 @@ void StoreProcessTest::secondProgramOnTheFolderIsRefused()
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(here.tryLock(), FolderLock::Outcome::Locked);
     QVERIFY(here.message().isEmpty());
+
+    // A folder that cannot hold the lock file is no folder to work in.
+    FolderLock nowhere(DataFolder(data.folder.path(QStringLiteral("absent"))));
+    QCOMPARE(nowhere.tryLock(), FolderLock::Outcome::Failed);
+    QVERIFY2(nowhere.message().startsWith(QStringLiteral("The data folder %1 could not be locked for this program: ")
+                                              .arg(QDir::toNativeSeparators(data.folder.path(QStringLiteral("absent"))))),
+             qPrintable(nowhere.message()));
 }
 
 QTEST_GUILESS_MAIN(StoreProcessTest)
