@@ -95,7 +95,7 @@ QString settingsDamage(const QByteArray &bytes)
     if (records < SettingRecord::allowance)
         return QStringLiteral("it holds %1 of its %2 settings records").arg(records).arg(SettingRecord::allowance);
     for (int n = SettingRecord::monthRatio; n < SettingRecord::monthRatio + 12; ++n)
-        if (!isNumber(record(n), 1e15)) // a month's ratio of balance to budget
+        if (!record(n).trimmed().isEmpty() && !isNumber(record(n), 1e15)) // a month's ratio of balance to budget
             return QStringLiteral("settings record %1 is not a number").arg(n);
     if (!isWholeIn(record(SettingRecord::periodStartMonth), 0, 11))
         return QStringLiteral("the period's start month is not a month");
@@ -105,7 +105,9 @@ QString settingsDamage(const QByteArray &bytes)
         return QStringLiteral("settings record %1 is neither 0 nor 1").arg(SettingRecord::entriesMade);
     if (!isWholeIn(record(SettingRecord::skipGetStarted), 0, 1))
         return QStringLiteral("settings record %1 is neither 0 nor 1").arg(SettingRecord::skipGetStarted);
-    if (!isNumber(record(SettingRecord::allowance), AmountLimit))
+    // The allowance is stored as the income sheet shows it: blank when it shows none.
+    const QString allowance = record(SettingRecord::allowance);
+    if (!allowance.trimmed().isEmpty() && !isNumber(allowance, AmountLimit))
         return QStringLiteral("the monthly allowance is not an amount");
     return {};
 }

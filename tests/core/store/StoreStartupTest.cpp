@@ -68,6 +68,7 @@ void StoreStartupTest::damagedFilesAreRecognised_data()
                                                 << "it holds NUL bytes where text belongs";
     QTest::newRow("settings: start month 1.5") << "18exp.dat" << settingsWith(21, "1.5")
                                                << "the period's start month is not a month";
+    QTest::newRow("settings: blank allowance, as a cleared income sheet stores it") << "18exp.dat" << settingsWith(35, "") << "";
     QTest::newRow("settings: allowance 1E99") << "18exp.dat" << settingsWith(35, "1E99")
                                               << "the monthly allowance is not an amount";
     QTest::newRow("settings: allowance garbage") << "18exp.dat" << settingsWith(35, "\xa4\xa4 lots")
