@@ -45,6 +45,17 @@ StoreFailure openNextMonth(const DataFolder &folder, int latestMonth)
     return transaction.commit();
 }
 
+StoreFailure noteEntry(const DataFolder &folder, int monthIndex)
+{
+    StoreTransaction transaction(folder);
+    const SettingsFile settings = SettingsFile::inEntries(folder);
+    if (StoreFailure error = settings.writeSetting(SettingRecord::latestMonth, blankSigned(monthIndex + 1)))
+        return error;
+    if (StoreFailure error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")))
+        return error;
+    return transaction.commit();
+}
+
 StoreFailure saveMonth(const DataFolder &folder, const StoredMonth &month)
 {
     StoreTransaction transaction(folder);

@@ -22,6 +22,10 @@ StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringLis
 // month index latestMonth from the template, then latestMonth + 1 into the settings.
 StoreFailure openNextMonth(const DataFolder &folder, int latestMonth);
 
+// An entry made in month index `monthIndex`: latestMonth (monthIndex + 1, blank-signed)
+// and entriesMade ("1") into the settings, both or neither.
+StoreFailure noteEntry(const DataFolder &folder, int monthIndex);
+
 // A month of one category as the storing close hands it over.
 struct StoredMonth
 {

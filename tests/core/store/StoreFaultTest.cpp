@@ -115,6 +115,9 @@ void StoreFaultTest::failedWriteKeepsOldBytes_data()
     QTest::newRow("next month") << Writer([](const DataFolder &f) {
         return ExpensePeriod::openNextMonth(f, 3);
     });
+    QTest::newRow("noting an entry") << Writer([](const DataFolder &f) {
+        return ExpensePeriod::noteEntry(f, 3);
+    });
     QTest::newRow("storing a month") << Writer([](const DataFolder &f) {
         ExpensePeriod::StoredMonth month;
         month.category = 2;
@@ -178,6 +181,10 @@ void StoreFaultTest::writesWithRoomSucceed()
     QVERIFY(!ExpensePeriod::openNextMonth(data.folder, 3));
     QCOMPARE(data.bytes(QStringLiteral("Entries/3exp.dat")), FirstRun::monthTemplate());
     QVERIFY(disk.writes() > 0);
+    QVERIFY(!ExpensePeriod::noteEntry(data.folder, 3));
+    const SettingsFile settings = SettingsFile::inEntries(data.folder);
+    QCOMPARE(settings.readSetting(SettingRecord::latestMonth).value, QStringLiteral(" 4").leftJustified(25, QLatin1Char(' ')));
+    QCOMPARE(settings.readSetting(SettingRecord::entriesMade).value.trimmed(), QStringLiteral("1"));
 }
 
 void StoreFaultTest::realFileSizeLimitKeepsOldBytes()
