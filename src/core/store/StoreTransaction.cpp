@@ -203,7 +203,8 @@ StoreFailure StoreTransaction::commit()
                 return error;
             }
         }
-        FileBytes::removeFile(journal);
+        if (FileBytes::removeFile(journal))
+            error->message += QStringLiteral(" The change is completed when Quorvale starts next time.");
         return error;
     }
     m_files.clear();
