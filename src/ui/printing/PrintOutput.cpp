@@ -4,17 +4,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 QColor toColor(quint32 rgb)
 {
     return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
+
+quint32 item0Color(const PrintPage &page)
+{
+    return page.items.isEmpty() ? PrintColor::black : page.items.first().color;
 }
 
 // A PDF is painted into this file beside its place and renamed onto it only when it
@@ -32,6 +39,58 @@ bool moveOnto(const QString &from, const QString &to)
 
 } // namespace
 
+// The measures of QtTextMetrics with the Qt font and its metrics made once per printer
+// font: a long report asks for the same few fonts tens of thousands of times, and
+// making a font and its metrics costs far more than measuring a text with them.
+class PrintOutputMeasures : public TextMetrics
+{
+public:
+    explicit PrintOutputMeasures(const QPaintDevice *device)
+        : m_device(device), m_metrics(device), m_dpiX(device->logicalDpiX() > 0 ? device->logicalDpiX() : 72)
+    {
+    }
+
+    double averageCharWidth(const PrintFont &font) const override { return entry(font).averageCharWidth; }
+    double textWidth(const PrintFont &font, const QString &text) const override
+    {
+        return entry(font).metrics.horizontalAdvance(text) * 1440.0 / m_dpiX; // as QtTextMetrics
+    }
+    double lineHeight(const PrintFont &font) const override { return entry(font).lineHeight; }
+    double ascent(const PrintFont &font) const { return entry(font).ascent; }
+    const QFont &qtFont(const PrintFont &font) const { return entry(font).qtFont; }
+
+private:
+    struct Entry
+    {
+        PrintFont font;
+        QFont qtFont;
+        QFontMetricsF metrics;
+        double averageCharWidth;
+        double lineHeight;
+        double ascent;
+    };
+
+    const Entry &entry(const PrintFont &font) const
+    {
+        if (m_last && m_last->font == font)
+            return *m_last;
+        for (const std::unique_ptr<Entry> &known : m_entries)
+            if (known->font == font)
+                return *(m_last = known.get());
+        const QFont qt = QtTextMetrics::qtFont(font);
+        m_entries.push_back(std::make_unique<Entry>(Entry{font, qt, QFontMetricsF(qt, m_device),
+                                                          m_metrics.averageCharWidth(font),
+                                                          m_metrics.lineHeight(font), m_metrics.ascent(font)}));
+        return *(m_last = m_entries.back().get());
+    }
+
+    const QPaintDevice *m_device;
+    QtTextMetrics m_metrics;
+    double m_dpiX;
+    mutable std::vector<std::unique_ptr<Entry>> m_entries;
+    mutable const Entry *m_last = nullptr;
+};
+
 PrintOutput::PrintOutput(const DataFolder &folder)
     : m_folder(folder), m_forcedPath(qEnvironmentVariable("QUORVALE_PRINT_TO"))
 {
@@ -47,10 +106,15 @@ PrintOutput::PrintOutput(const DataFolder &folder)
     }
     m_printer->setFullPage(false);
     m_printer->setDocName(QStringLiteral("Quorvale"));
-    m_metrics = std::make_unique<QtTextMetrics>(m_printer.get());
+    m_metrics = std::make_unique<PrintOutputMeasures>(m_printer.get());
 }
 
 PrintOutput::~PrintOutput() = default;
+
+const TextMetrics &PrintOutput::metrics() const
+{
+    return *m_metrics;
+}
 
 QSizeF PrintOutput::printableArea() const
 {
@@ -126,12 +190,22 @@ void PrintOutput::paintPage(QPainter &painter, const PrintPage &page) const
     const auto at = [&](double x, double y) { return QPointF(x * sx, y * sy); };
     QPen pen;
     pen.setWidthF(15 * sx); // one screen pixel
+    quint32 penColor = item0Color(page);
+    pen.setColor(toColor(penColor));
+    painter.setPen(pen);
+    const PrintFont *painterFont = nullptr;
     for (const PrintedItem &item : page.items) {
-        pen.setColor(toColor(item.color));
-        painter.setPen(pen);
+        if (item.color != penColor) {
+            penColor = item.color;
+            pen.setColor(toColor(penColor));
+            painter.setPen(pen);
+        }
         switch (item.kind) {
         case PrintedItem::Kind::Text:
-            painter.setFont(QtTextMetrics::qtFont(item.font));
+            if (!painterFont || *painterFont != item.font) {
+                painter.setFont(m_metrics->qtFont(item.font));
+                painterFont = &item.font;
+            }
             painter.drawText(at(item.x1, item.y1 + m_metrics->ascent(item.font)), item.text);
             break;
         case PrintedItem::Kind::Line:

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class PrintOutputMeasures;
 class QPainter;
 class QPrinter;
 
@@ -21,7 +22,8 @@ public:
     explicit PrintOutput(const DataFolder &folder);
     ~PrintOutput();
 
-    const TextMetrics &metrics() const { return *m_metrics; }
+    // The printer's font measures (those of QtTextMetrics), kept per font.
+    const TextMetrics &metrics() const;
     QSizeF printableArea() const; // twips
     bool printsToPdf() const { return m_toPdf; }
 
@@ -35,5 +37,5 @@ private:
     QString m_forcedPath;
     bool m_toPdf = true;
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QtTextMetrics> m_metrics;
+    std::unique_ptr<PrintOutputMeasures> m_metrics;
 };

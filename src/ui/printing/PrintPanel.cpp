@@ -142,19 +142,18 @@ bool PrintPanel::incomeTicked() const
     return Check1[0]->isChecked();
 }
 
-void PrintPanel::print()
+PrintRunPlan PrintPanel::plan() const
 {
-    using Report = PrintRunPlan::Report;
     PrintRunPlan plan;
     for (int i = 0; i < Boxes; ++i)
-        plan.tick(Report(i), Check1[i] && !Check1[i]->isHidden() && Check1[i]->isChecked());
-    if (plan.isEmpty())
-        return; // the panel stays open
+        plan.tick(PrintRunPlan::Report(i), Check1[i] && !Check1[i]->isHidden() && Check1[i]->isChecked());
+    return plan;
+}
 
-    if (m_side.setFileMenuEnabled)
-        m_side.setFileMenuEnabled(true);
-    hide();
-
+PrintRun::StepOf PrintPanel::reportSteps()
+{
+    using Report = PrintRunPlan::Report;
+    using Step = PrintRunPlan::Step;
     const bool records = m_state.showingRecords == 1;
     const QString dateLine =
         ExpenseReport::dateLine(records, m_clock.today(), m_side.dateLabel ? m_side.dateLabel() : QString());
@@ -166,22 +165,22 @@ void PrintPanel::print()
     }
     const QString directory = records && m_side.recordsDirectory ? m_side.recordsDirectory()
                                                                   : m_folder.path(QStringLiteral("Entries"));
-
     // A report the frame could not make has told the user already: no further reason.
     const auto fromFrame = [](bool printed) { return printed ? std::optional<QString>() : QString(); };
-    const auto stepOf = [&](Report report) -> PrintRunPlan::Step {
+
+    return [=](Report report) -> Step {
         switch (report) {
         case Report::Income:
             if (!m_side.printIncome)
                 return {};
-            return [&](PrintJob &job) { return fromFrame(m_side.printIncome(job)); };
+            return [=](PrintJob &job) { return fromFrame(m_side.printIncome(job)); };
         case Report::Budgets:
-            return [&](PrintJob &job) -> std::optional<QString> {
+            return [=](PrintJob &job) -> std::optional<QString> {
                 BudgetListReport::print(job, {dateLine, names, budgets});
                 return std::nullopt;
             };
         case Report::Expenses:
-            return [&](PrintJob &job) -> std::optional<QString> {
+            return [=](PrintJob &job) -> std::optional<QString> {
                 const ExpenseListReport::Outcome outcome =
                     ExpenseListReport::print(job, m_folder, {dateLine, names, budgets, directory});
                 if (outcome.failure)
@@ -193,19 +192,29 @@ void PrintPanel::print()
         case Report::Summary:
             if (!m_side.printSummary)
                 return {};
-            return [&](PrintJob &job) {
+            return [=](PrintJob &job) {
                 return fromFrame(m_side.printSummary(job, SummaryReport::PrintRunSpentColumn));
             };
         case Report::Bargraph:
             if (!m_side.printGraph)
                 return {};
-            return [&](PrintJob &job) { return fromFrame(m_side.printGraph(job)); };
+            return [=](PrintJob &job) { return fromFrame(m_side.printGraph(job)); };
         }
         return {};
     };
+}
 
+void PrintPanel::print()
+{
+    const PrintRunPlan ticked = plan();
+    if (ticked.isEmpty())
+        return; // the panel stays open
+
+    if (m_side.setFileMenuEnabled)
+        m_side.setFileMenuEnabled(true);
+    hide();
     PrintRun run(m_folder, m_prompter);
-    const bool ok = run.run(plan, stepOf);
+    const bool ok = run.run(ticked, reportSteps());
     destroyBoxes();
     emit printed(run.pages(), ok);
 }

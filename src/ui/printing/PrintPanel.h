@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/printing/PrintPage.h"
+#include "core/reports/PrintRunPlan.h"
 #include "core/store/DataFolder.h"
+#include "ui/printing/PrintRun.h"
 #include "ui/shell/WindowId.h"
 
 #include <QPointer>
@@ -60,6 +62,12 @@ public:
 
     // The tick of Income stays after the panel closed, until it is opened again.
     bool incomeTicked() const;
+
+    // The reports ticked now (Summary only while its box is offered).
+    PrintRunPlan plan() const;
+    // How each report of a run is printed: the budget and expense lists from the
+    // sheet's names and budgets as they stand now, the others through the frame.
+    PrintRun::StepOf reportSteps();
 
     QLabel *Label6;                        // title bar
     QVector<QPointer<QCheckBox>> Check1;   // 0 Income, always there; 1..4 only while the panel is open

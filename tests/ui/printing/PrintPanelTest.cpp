@@ -8,11 +8,14 @@
 #include "core/store/GridText.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
+#include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
+#include "ui/printing/QtTextMetrics.h"
 #include "ui/shell/AppState.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -326,6 +329,28 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
         QVERIFY(panel.isHidden());
+    }
+
+    // The run lays out with the output's measures, kept per font: they are those of
+    // QtTextMetrics on the same printer, so columns and page breaks stay where they were.
+    void outputMeasuresAreThePrinters()
+    {
+        TempDataFolder data;
+        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("unused.pdf")).toUtf8());
+        const PrintOutput output(data.folder);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QtTextMetrics direct(&printer);
+        const QList<PrintFont> fonts = {{false, false, 12, QString()}, {true, false, 18, QString()},
+                                        {false, true, 12, QString()}, {true, false, 10, QStringLiteral("Arial")}};
+        for (int round = 0; round < 2; ++round) { // made, then kept
+            for (const PrintFont &font : fonts) {
+                QCOMPARE(output.metrics().averageCharWidth(font), direct.averageCharWidth(font));
+                QCOMPARE(output.metrics().lineHeight(font), direct.lineHeight(font));
+                QCOMPARE(output.metrics().textWidth(font, QStringLiteral("Expenses in March")),
+                         direct.textWidth(font, QStringLiteral("Expenses in March")));
+            }
+        }
     }
 
     void screenshot()
