@@ -44,6 +44,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +95,39 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
 
     buildMenus();
     wireCalculators();
+
+    // F6 moves the keyboard between the toolbar and the active window, as on other
+    // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
+    auto *pane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(pane, &QShortcut::activated, this, &MDIbudget::switchPane);
+}
+
+void MDIbudget::switchPane()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto takesTab = [](QWidget *w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (focus && m_toolbar->isAncestorOf(focus)) {
+        QMdiSubWindow *sub = m_area->activeSubWindow();
+        if (!sub && !m_area->subWindowList().isEmpty())
+            sub = m_area->subWindowList().first();
+        if (!sub || !sub->widget())
+            return;
+        for (QWidget *w = sub->widget()->nextInFocusChain(); w && w != sub->widget(); w = w->nextInFocusChain())
+            if (sub->widget()->isAncestorOf(w) && takesTab(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        return;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(m_toolbar->Picture6), static_cast<QWidget *>(m_toolbar->Picture7),
+                       static_cast<QWidget *>(m_toolbar->Picture8), static_cast<QWidget *>(m_toolbar->Picture9),
+                       static_cast<QWidget *>(m_toolbar->cmdExRec)})
+        if (takesTab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 MDIbudget::~MDIbudget() = default;

@@ -138,6 +138,7 @@ private:
     void setActionEnabled(const QString &name, bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
+    void switchPane(); // F6: between the toolbar and the active window
     void summaryClosed();
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
