@@ -1,0 +1,41 @@
+#include "core/tutorial/TutorialSteps.h"
+
+#include "core/store/Amount.h"
+
+namespace TutorialSteps {
+
+QString startCaption()
+{
+    return QStringLiteral(" QV-Tutorial");
+}
+
+QString startOverCaption()
+{
+    return QStringLiteral(" Tutorial");
+}
+
+std::optional<Page> next(int step)
+{
+    switch (step) {
+    case 1: return Page{2, QStringLiteral(" Tutorial - Allowance"), Opens::MonthlyIncome};
+    case 2: return Page{3, QStringLiteral(" Tutorial - Budgets"), Opens::BudgetStrip};
+    case 3: return Page{4, QStringLiteral(" Tutorial - Expenses"), Opens::StripCategoryButton};
+    case 4: return Page{5, QStringLiteral(" Tutorial - Expenses (continued)"), Opens::ExpenseSheet};
+    case 5: return Page{6, QStringLiteral(" Tutorial - Summary"), Opens::SummaryButton};
+    case 6: return Page{7, QStringLiteral(" Tutorial - Summary (continued)"), Opens::SummaryAccumulated};
+    case 7: return Page{8, QStringLiteral(" Tutorial - File Handling"), Opens::SummaryOff};
+    default: return std::nullopt;
+    }
+}
+
+QString unassignedAfterEnd(const QString &savedAllowance, const QString &savedAssigned)
+{
+    return formatAmount(parseAmount(savedAllowance) - parseAmount(savedAssigned), AmountForm::TwoDecimals);
+}
+
+bool periodButtonsAfterEnd(const QString &savedAssigned)
+{
+    return parseAmount(savedAssigned) > 0;
+}
+
+} // namespace TutorialSteps

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The guided tutorial's page sequence: what "Next >>" shows for each step and what it
+// opens up on the other windows, the captions of the start and of "<< Start Over", and
+// the figures the end puts back on the allowance panel.
+namespace TutorialSteps {
+
+constexpr int Pages = 8;
+constexpr int LastStep = 7;
+constexpr double Left = 300; // the tutorial window's left, twips, at the start and after every page change
+
+QString startCaption();     // " QV-Tutorial"
+QString startOverCaption(); // " Tutorial"
+
+// What "Next >>" opens up besides the page (every page after the first also disables
+// "Next >>" until its demonstration is done).
+enum class Opens {
+    MonthlyIncome,        // the allowance panel's "Monthly Income"
+    BudgetStrip,          // the strip over the budget sheet, in front
+    StripCategoryButton,  // the strip's category button
+    ExpenseSheet,         // the strip off, the expense sheet on
+    SummaryButton,        // the toolbar's summary button
+    SummaryAccumulated,   // summary button off; the summary strip's Graph on, its "March only" off; accumulated figures
+    SummaryOff,           // the summary window off
+};
+
+struct Page
+{
+    int page;        // 2 .. 8: Help/22expT<page>.rtf
+    QString caption;
+    Opens opens;
+};
+
+// The page that "Next >>" shows at a step (1 to 7); nothing at step 0 or beyond 7.
+std::optional<Page> next(int step);
+
+// The unassigned budget the end shows: the saved allowance less the saved assigned
+// budget, in form "0.00".
+QString unassignedAfterEnd(const QString &savedAllowance, const QString &savedAssigned);
+// Clear All and New Budget Period come back when the assigned budget is above 0.
+bool periodButtonsAfterEnd(const QString &savedAssigned);
+
+} // namespace TutorialSteps
