@@ -1,0 +1,313 @@
+#include "ui/tutorial/Tutorial.h"
+
+#include "core/help/HelpFiles.h"
+#include "core/help/RtfReader.h"
+#include "core/layout/FrameLayout.h"
+#include "core/tutorial/TutorialSteps.h"
+#include "ui/help/PanelButton.h"
+#include "ui/planning/AllowanceDisplay.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/ChildWindow.h"
+#include "ui/shell/Look.h"
+#include "ui/shell/Twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTextEdit>
+
+namespace {
+
+// The face below the buttons ends 60 twips under them.
+constexpr double kFaceWidth = 3690;
+constexpr double kFaceHeight = 4245;
+
+template <typename F, typename... Args>
+void call(const F &f, Args &&...args)
+{
+    if (f)
+        f(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+Tutorial::Tutorial(AppState &state, const DataFolder &folder, FrameSide side, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_side(std::move(side))
+{
+    setObjectName(QStringLiteral("Tutorial"));
+    setAccessibleName(QStringLiteral("Tutorial"));
+    setFont(Look::msSansSerifOrArial(true));
+    setMouseTracking(true);
+    buildControls();
+    setCaption(TutorialSteps::startCaption());
+}
+
+void Tutorial::buildControls()
+{
+    setFixedSize(Twips::toPx(kFaceWidth), Twips::toPx(kFaceHeight));
+    picTut = new QWidget(this);
+    picTut->setObjectName(QStringLiteral("picTut"));
+    picTut->setGeometry(Twips::rect(0, 0, kFaceWidth, kFaceHeight));
+    picTut->setMouseTracking(true);
+    picTut->installEventFilter(this);
+    Look::setBackColour(picTut, Look::vbColour(0xC0C0C0));
+
+    RTB1 = new QTextEdit(picTut);
+    RTB1->setObjectName(QStringLiteral("RTB1"));
+    RTB1->setAccessibleName(QStringLiteral("Tutorial page"));
+    RTB1->setGeometry(Twips::rect(60, 120, 3525, 3675));
+    RTB1->setReadOnly(true);
+    RTB1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RTB1->setTabChangesFocus(true);
+    RTB1->setFont(Look::arial(false, 9));
+    RTB1->installEventFilter(this);
+
+    const auto panel = [this](const QString &name, const QString &caption, const QString &does, const QRect &geometry,
+                              const QFont &font) {
+        auto *button = new PanelButton(name, caption, picTut);
+        button->setGeometry(geometry);
+        button->setFont(font);
+        button->setAccessibleName(does);
+        connect(button, &PanelButton::hovered, this, [this, button] {
+            raiseAllPanels();
+            button->setBevel(PanelButton::Inset);
+        });
+        return button;
+    };
+    const QFont sans = Look::msSansSerifOrArial(true);
+    cmdNext = panel(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), QStringLiteral("Next tutorial page"),
+                    Twips::rect(120, 3930, 1095, 255), sans);
+    cmdCancel = panel(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), QStringLiteral("End the tutorial"),
+                      Twips::rect(1440, 3930, 795, 255), Look::arial(true));
+    cmdBack = panel(QStringLiteral("cmdBack"), QStringLiteral("<< Start Over"),
+                    QStringLiteral("Start the tutorial over"), Twips::rect(2460, 3930, 1095, 255), sans);
+
+    connect(cmdNext, &QAbstractButton::clicked, this, &Tutorial::next);
+    connect(cmdCancel, &QAbstractButton::clicked, this, &Tutorial::cancel);
+    connect(cmdBack, &QAbstractButton::clicked, this, &Tutorial::startOver);
+
+    setTabOrder(cmdNext, cmdCancel);
+    setTabOrder(cmdCancel, cmdBack);
+    setTabOrder(cmdBack, RTB1);
+}
+
+void Tutorial::start()
+{
+    call(m_side.closeWindows, WindowIds{WindowId::help, WindowId::Expense, WindowId::sum, WindowId::Retire,
+                                        WindowId::password, WindowId::graph, WindowId::Income});
+    if (m_state.namesDirty == 1)
+        call(m_side.saveCategoryNames);
+    m_state.tutorialStep = TutorialStep::AwaitingIncome;
+    m_running = true;
+
+    setCaption(TutorialSteps::startCaption());
+    loadPage(1);
+    cmdNext->setEnabled(true);
+    cmdBack->setEnabled(false);
+    call(m_side.setMonthlyIncomeEnabled, false);
+    call(m_side.setMenusEnabled, false);
+
+    if (m_side.allowance) {
+        AllowanceDisplay &panel = m_side.allowance();
+        m_savedAllowance = panel.allowanceText();
+        m_savedAssigned = panel.assignedText();
+        panel.setAllowanceText(QStringLiteral("0.00"));
+        panel.setAssignedText(QStringLiteral("0.00"));
+        panel.setPeriodButtonsEnabled(false);
+    }
+    call(m_side.blankBudgetSheet);
+    call(m_side.setHelpMenuTitle, QString());
+
+    ChildWindow::show(this);
+    setLeft(TutorialSteps::Left);
+    applyPlacement();
+    cmdNext->setFocus();
+}
+
+void Tutorial::next()
+{
+    setLeft(TutorialSteps::Left);
+    cmdBack->setEnabled(true);
+    const std::optional<TutorialSteps::Page> page = TutorialSteps::next(int(m_state.tutorialStep));
+    if (!page)
+        return;
+    loadPage(page->page);
+    setCaption(page->caption);
+    cmdNext->setEnabled(false); // until the page's demonstration is done
+    switch (page->opens) {
+    case TutorialSteps::Opens::MonthlyIncome:
+        call(m_side.setMonthlyIncomeEnabled, true);
+        break;
+    case TutorialSteps::Opens::BudgetStrip:
+        call(m_side.showStrip);
+        break;
+    case TutorialSteps::Opens::StripCategoryButton:
+        call(m_side.setStripCategoryEnabled, true);
+        break;
+    case TutorialSteps::Opens::ExpenseSheet:
+        call(m_side.setStripEnabled, false);
+        call(m_side.enableExpenseSheet);
+        break;
+    case TutorialSteps::Opens::SummaryButton:
+        call(m_side.setSummaryButtonEnabled, true);
+        break;
+    case TutorialSteps::Opens::SummaryAccumulated:
+        call(m_side.setSummaryButtonEnabled, false);
+        call(m_side.showSummaryAccumulated);
+        break;
+    case TutorialSteps::Opens::SummaryOff:
+        call(m_side.disableSummaryWindow);
+        break;
+    }
+    // The focus leaves the disabled button for the page.
+    if (!cmdNext->isEnabled() && (cmdNext->hasFocus() || !focusWidget()))
+        cmdBack->setFocus();
+}
+
+void Tutorial::startOver()
+{
+    loadPage(1);
+    cmdNext->setEnabled(true);
+    setCaption(TutorialSteps::startOverCaption());
+    call(m_side.showSheets);
+    call(m_side.setMonthlyIncomeEnabled, false);
+    cmdBack->setEnabled(false);
+    setLeft(TutorialSteps::Left);
+    call(m_side.closeWindows, WindowIds{WindowId::Expense, WindowId::sum, WindowId::graph, WindowId::Income,
+                                        WindowId::TutPic, WindowId::TutPic2});
+    // The summary button that page 6 opened would lead into the summary from page 1.
+    call(m_side.setSummaryButtonEnabled, false);
+    if (m_side.allowance) {
+        AllowanceDisplay &panel = m_side.allowance();
+        panel.setAssignedText(QStringLiteral("0.00"));
+        panel.setAllowanceText(QStringLiteral("0.00"));
+    }
+    bringToFront();
+    m_state.tutorialStep = TutorialStep::AwaitingIncome;
+    cmdNext->setFocus();
+    // The desktop calculator is left alone: it is a program of its own here.
+}
+
+void Tutorial::cancel()
+{
+    ChildWindow::frameOf(this)->close();
+}
+
+void Tutorial::demonstrationDone()
+{
+    enableNext();
+    bringToFront();
+}
+
+void Tutorial::enableNext()
+{
+    cmdNext->setEnabled(true);
+}
+
+void Tutorial::bringToFront()
+{
+    ChildWindow::raise(this);
+}
+
+void Tutorial::applyPlacement()
+{
+    if (!m_side.frameHeight)
+        return;
+    FrameLayout::Input in;
+    in.height = m_side.frameHeight();
+    in.tutorialStep = int(TutorialStep::AwaitingIncome);
+    in.tutorialHeight = Twips::fromPx(ChildWindow::frameOf(this)->height());
+    const FrameLayout::Result placed = FrameLayout::layout(in);
+    ChildWindow::place(this, ChildWindow::leftTwips(this), *placed.tutorial->top);
+}
+
+// The end, whatever closed the window: the user's own figures, grids, buttons and menus
+// come back; nothing the demonstration showed is kept.
+void Tutorial::end()
+{
+    call(m_side.closeWindows,
+         WindowIds{WindowId::Income, WindowId::TutPic, WindowId::sum, WindowId::graph, WindowId::TutPic2});
+    call(m_side.parkExpenseSheet);
+    call(m_side.showSheets);
+    if (m_side.allowance) {
+        AllowanceDisplay &panel = m_side.allowance();
+        panel.setAllowanceText(m_savedAllowance);
+        panel.setAssignedText(m_savedAssigned); // shows the unassigned budget anew
+    }
+    call(m_side.setMonthlyIncomeEnabled, true);
+    call(m_side.setMenusEnabled, true);
+    call(m_side.setHelpMenuTitle, QStringLiteral("&Help"));
+    if (m_side.allowance && TutorialSteps::periodButtonsAfterEnd(m_savedAssigned))
+        m_side.allowance().setPeriodButtonsEnabled(true);
+    call(m_side.loadCategoryNames);
+    call(m_side.restoreBudgetSheet);
+    m_state.tutorialStep = TutorialStep::Off;
+    m_state.currentMonth = 0;
+    m_state.currentCategory = 0;
+    m_state.incomeFromAllowance = 0;
+    m_state.summaryOpen = 0;
+    call(m_side.raiseFrame);
+    // The desktop calculator is left alone: it is a program of its own here.
+}
+
+void Tutorial::closeEvent(QCloseEvent *event)
+{
+    if (m_running) {
+        m_running = false;
+        end();
+        emit ended();
+    }
+    event->accept();
+}
+
+void Tutorial::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Tutorial::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == picTut && event->type() == QEvent::MouseMove)
+        raiseAllPanels();
+    if (watched == RTB1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            cancel();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tutorial::loadPage(int page)
+{
+    const StoreResult<QByteArray> bytes = HelpFiles::readTutorialPage(m_folder, page);
+    const RtfReader::Document doc = bytes.ok() ? RtfReader::read(bytes.value) : RtfReader::Document{};
+    if (doc.isRtf) {
+        RTB1->setHtml(doc.html);
+        return;
+    }
+    // A page that cannot be read says so, so that the user is not left before an empty view.
+    RTB1->setHtml(QStringLiteral("<p style=\"color:#606060\">The tutorial page could not be read (Help/%1).</p>")
+                      .arg(HelpFiles::tutorialFileName(page)));
+}
+
+void Tutorial::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    ChildWindow::frameOf(this)->setWindowTitle(caption);
+}
+
+void Tutorial::setLeft(double leftTwips)
+{
+    ChildWindow::place(this, leftTwips, ChildWindow::topTwips(this));
+}
+
+void Tutorial::raiseAllPanels()
+{
+    for (PanelButton *panel : {cmdNext, cmdCancel, cmdBack})
+        panel->setBevel(PanelButton::Raised);
+}
