@@ -42,7 +42,7 @@ getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prom
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
     SSCheck1->setAccessibleName(QStringLiteral("Don't show me in the future"));
     SSCheck1->setGeometry(Twips::rect(120, 2520, 2415, 225));
-    SSCheck1->setFont(Look::msSansSerifOrArial(true));
+    SSCheck1->setFont(Look::msSansSerifOrArial(false));
     connect(SSCheck1, &QCheckBox::clicked, this, &getstarted::checkClicked);
 
     cmdSave = Look::button(this, QStringLiteral("cmdSave"), QStringLiteral("S"), Twips::rect(2760, 2520, 255, 255));
