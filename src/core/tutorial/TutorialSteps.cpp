@@ -38,4 +38,14 @@ bool periodButtonsAfterEnd(const QString &savedAssigned)
     return parseAmount(savedAssigned) > 0;
 }
 
+QList<bool> categoryButtonsAfterEnd(const QStringList &firstGrid, const QStringList &secondGrid)
+{
+    constexpr int rows = 25;
+    QList<bool> on;
+    for (const QStringList *grid : {&firstGrid, &secondGrid})
+        for (int row = 0; row < rows; ++row)
+            on << (row < grid->size() && parseAmount(grid->at(row)) > 0);
+    return on;
+}
+
 } // namespace TutorialSteps

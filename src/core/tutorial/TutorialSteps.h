@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,5 +45,9 @@ std::optional<Page> next(int step);
 QString unassignedAfterEnd(const QString &savedAllowance, const QString &savedAssigned);
 // Clear All and New Budget Period come back when the assigned budget is above 0.
 bool periodButtonsAfterEnd(const QString &savedAssigned);
+// The category buttons after the end, from the Budget/mo texts of rows 1 to 25 of the
+// first and the second grid: element i - 1 for button i (1 to 50), on when its budget
+// is above 0. Rows not given count as empty.
+QList<bool> categoryButtonsAfterEnd(const QStringList &firstGrid, const QStringList &secondGrid);
 
 } // namespace TutorialSteps

@@ -92,6 +92,8 @@ void Tutorial::buildControls()
 
 void Tutorial::start()
 {
+    if (m_running)
+        return;
     call(m_side.closeWindows, WindowIds{WindowId::help, WindowId::Expense, WindowId::sum, WindowId::Retire,
                                         WindowId::password, WindowId::graph, WindowId::Income});
     if (m_state.namesDirty == 1)

@@ -65,6 +65,27 @@ private slots:
         QTEST(TutorialSteps::unassignedAfterEnd(allowance, assigned), "unassigned");
         QTEST(TutorialSteps::periodButtonsAfterEnd(assigned), "periodButtons");
     }
+
+    // A budget of 0, blank or a text without a number leaves its button off.
+    void categoryButtonsAfterEnd()
+    {
+        QStringList first(25), second(25);
+        first[0] = QStringLiteral("200.00");
+        first[1] = QStringLiteral("0.00");
+        first[2] = QStringLiteral("abc");
+        first[24] = QStringLiteral(".50");
+        second[0] = QStringLiteral("-5.00");
+        second[24] = QStringLiteral("1");
+        const QList<bool> on = TutorialSteps::categoryButtonsAfterEnd(first, second);
+        QCOMPARE(on.size(), 50);
+        QList<bool> expected(50, false);
+        expected[0] = true;  // button 1
+        expected[24] = true; // button 25
+        expected[49] = true; // button 50
+        QCOMPARE(on, expected);
+        // Short lists: the missing rows are off.
+        QCOMPARE(TutorialSteps::categoryButtonsAfterEnd({QStringLiteral("3")}, {}).count(true), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TutorialStepsTest)
