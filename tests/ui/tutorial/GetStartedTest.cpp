@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "FakePrompter.h"
 #include "TempDataFolder.h"
 
@@ -71,6 +72,8 @@ private slots:
         QCOMPARE(frame->x(), Twips::toPx((15000 - Twips::fromPx(frame->width())) / 2));
         QCOMPARE(frame->y(), Twips::toPx((10000 - Twips::fromPx(frame->height())) / 2 - 2000));
         QVERIFY(f.prompter.shown.isEmpty());
+        QCOMPARE(AccessibleTree::unnamedControls(f.window), QStringList());
+        QVERIFY(AccessibleTree::names(f.window).contains(QStringLiteral("Start the tutorial")));
     }
 
     void placement_data()

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "TempDataFolder.h"
 
 #include "core/help/HelpFiles.h"
@@ -493,7 +494,11 @@ private slots:
         QCOMPARE(f.window->cmdCancel->accessibleName(), QStringLiteral("End the tutorial"));
         QCOMPARE(f.window->cmdBack->accessibleName(), QStringLiteral("Start the tutorial over"));
         QCOMPARE(f.window->RTB1->accessibleName(), QStringLiteral("Tutorial page"));
+        QCOMPARE(AccessibleTree::unnamedControls(f.window), QStringList());
         f.makeStrip();
+        f.strip->Command1->setEnabled(true);
+        QCOMPARE(AccessibleTree::unnamedControls(f.strip), QStringList());
+        QVERIFY(AccessibleTree::names(f.strip).contains(QStringLiteral("Category: Auto Fuel")));
         QCOMPARE(f.strip->Text2->accessibleName(), QStringLiteral("Budget per month: 200.00"));
         QCOMPARE(f.strip->Text1->accessibleName(), QStringLiteral("Budget per month of Auto Fuel"));
         // Tab reaches the budget box, which comes out from under its cover.
