@@ -41,7 +41,10 @@ bool moveOnto(const QString &from, const QString &to)
 
 // The measures of QtTextMetrics with the Qt font and its metrics made once per printer
 // font: a long report asks for the same few fonts tens of thousands of times, and
-// making a font and its metrics costs far more than measuring a text with them.
+// making a font and its metrics costs far more than measuring a text with them. The
+// font skips shaping where the script does not need it (kerning is off already): a
+// Latin text is then the sum of its characters, as the print columns assume, and is
+// measured and painted several times faster. Painting uses the same font.
 class PrintOutputMeasures : public TextMetrics
 {
 public:
@@ -53,7 +56,7 @@ public:
     double averageCharWidth(const PrintFont &font) const override { return entry(font).averageCharWidth; }
     double textWidth(const PrintFont &font, const QString &text) const override
     {
-        return entry(font).metrics.horizontalAdvance(text) * 1440.0 / m_dpiX; // as QtTextMetrics
+        return entry(font).metrics.horizontalAdvance(text) * 1440.0 / m_dpiX;
     }
     double lineHeight(const PrintFont &font) const override { return entry(font).lineHeight; }
     double ascent(const PrintFont &font) const { return entry(font).ascent; }
@@ -77,7 +80,9 @@ private:
         for (const std::unique_ptr<Entry> &known : m_entries)
             if (known->font == font)
                 return *(m_last = known.get());
-        const QFont qt = QtTextMetrics::qtFont(font);
+        QFont qt = QtTextMetrics::qtFont(font);
+        qt.setStyleStrategy(QFont::PreferNoShaping);
+        // The average width, line height and ascent do not depend on shaping.
         m_entries.push_back(std::make_unique<Entry>(Entry{font, qt, QFontMetricsF(qt, m_device),
                                                           m_metrics.averageCharWidth(font),
                                                           m_metrics.lineHeight(font), m_metrics.ascent(font)}));
