@@ -5,13 +5,18 @@
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
+#include "core/store/FirstRun.h"
 #include "core/store/GridText.h"
+#include "core/store/MonthlyBudgetFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
+#include "ui/income/Income.h"
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/QtTextMetrics.h"
 #include "ui/shell/AppState.h"
+#include "ui/summary/graph.h"
+#include "ui/summary/sum.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -286,6 +291,63 @@ private slots:
             QVERIFY(!panel.Check1[i]);
         panel.open();
         QVERIFY(!panel.incomeTicked());
+    }
+
+    // The recipe the frame follows: the income sheet, the summary and the graph made
+    // out of sight for the run, loaded, printed into its job and dropped. Their pages
+    // follow one another in one PDF, and making them stores nothing but the ratio the
+    // summary's latest month always stores.
+    void runWithTheWindows()
+    {
+        TempDataFolder data;
+        QVERIFY(!FirstRun::ensureFiles(data.folder));
+        QVERIFY(!MonthlyBudgetFile::inEntries(data.folder).initiatePeriod(2, {QStringLiteral("150.00")}));
+        const SettingsFile settings = SettingsFile::inEntries(data.folder);
+        QVERIFY(!settings.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 2")));
+        QVERIFY(!settings.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 3")));
+        QVERIFY(!settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")));
+        const QByteArray income = data.bytes(QStringLiteral("Entries/17exp.dat"));
+        const QString path = data.dir.filePath(QStringLiteral("windows.pdf"));
+        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        PrintPanel::FrameSide side = frame.side();
+        side.printIncome = [&](PrintJob &job) {
+            Income sheet(state, data.folder, prompter, clock, {});
+            sheet.printIncome(job, false);
+            return true;
+        };
+        side.printSummary = [&](PrintJob &job, int column) {
+            sum::FrameSide sumSide;
+            sumSide.categoryName = side.categoryName;
+            sumSide.budgetText = side.budgetText;
+            sumSide.assignedTotal = [] { return QStringLiteral("170.50"); };
+            sum summary(state, data.folder, prompter, clock, sumSide);
+            summary.load();
+            summary.printInto(job, column, false);
+            return true;
+        };
+        side.printGraph = [&](PrintJob &job) {
+            graph bars(state, data.folder, prompter, clock, {});
+            bars.load();
+            return bars.printInto(job);
+        };
+        PrintPanel panel(state, data.folder, prompter, clock, side);
+        panel.open();
+        tick(panel, {"Income", "Summary", "Bargraph"});
+        panel.cmdPrnt->click();
+
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("The printout was saved as a PDF file:\n") + path});
+        const QStringList pages = pdfPageTexts(path);
+        QCOMPARE(pages.size(), 3);
+        QVERIFY2(pages[0].trimmed().startsWith(QStringLiteral("Income:")), qPrintable(pages[0]));
+        QVERIFY2(pages[1].trimmed().startsWith(QStringLiteral("Quorvale Summary")), qPrintable(pages[1]));
+        QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("Totals through +March:"))));
+        QVERIFY2(pages[2].trimmed().startsWith(QStringLiteral("Budget Performance:")), qPrintable(pages[2]));
+        QCOMPARE(data.bytes(QStringLiteral("Entries/17exp.dat")), income);
     }
 
     // A failed run tells the user what failed and leaves no document that passes for
