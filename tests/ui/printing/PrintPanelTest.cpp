@@ -1,6 +1,7 @@
 #include "FakePrompter.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
+#include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
@@ -62,6 +63,7 @@ struct FakeFrame
     QStringList printed;  // the window printouts asked for, in order
     int summaryColumn = 0;
     bool graphFails = false;
+    QString recordsDirectory = QStringLiteral("/nowhere");
 
     PrintPanel::FrameSide side()
     {
@@ -75,7 +77,7 @@ struct FakeFrame
         side.budgetText = [](int c) {
             return c == 1 ? QStringLiteral("150.00") : c == 26 ? QStringLiteral("20.50") : QString();
         };
-        side.recordsDirectory = [] { return QStringLiteral("/nowhere"); };
+        side.recordsDirectory = [this] { return recordsDirectory; };
         side.dateLabel = [] { return QStringLiteral("   12 December, 2025"); };
         side.printIncome = [this](PrintJob &job) {
             printed << QStringLiteral("income");
@@ -348,6 +350,43 @@ private slots:
         QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("Totals through +March:"))));
         QVERIFY2(pages[2].trimmed().startsWith(QStringLiteral("Budget Performance:")), qPrintable(pages[2]));
         QCOMPARE(data.bytes(QStringLiteral("Entries/17exp.dat")), income);
+    }
+
+    // In the Records view the lists read the Records' settings and month files and head
+    // their date line with the Records' date.
+    void recordsView()
+    {
+        TempDataFolder data;
+        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("records.pdf")).toUtf8());
+        QVERIFY(!SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 3")));
+        const QString records = data.dir.filePath(QStringLiteral("Records"));
+        QVERIFY(QDir().mkpath(records));
+        const SettingsFile saved(records);
+        QVERIFY(!saved.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 10")));
+        QVERIFY(!saved.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 11")));
+        GridText::Rows rows(60, QStringList{QString(), QString()});
+        rows[0] = {QStringLiteral("Bulbs"), QStringLiteral("7.25")};
+        QVERIFY(!MonthExpenseFiles(data.folder, records).writeMonthRecord(10, 26, GridText::gridText(rows)));
+
+        AppState state;
+        state.showingRecords = 1;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        frame.recordsDirectory = records;
+        PrintPanel panel(state, data.folder, prompter, clock, frame.side());
+        QSignalSpy printed(&panel, &PrintPanel::printed);
+        panel.open();
+        tick(panel, {"Budgets", "Expenses"});
+        panel.cmdPrnt->click();
+
+        QCOMPARE(printed.count(), 1);
+        const QString text = PageText::render(printed.at(0).at(0).value<PrintPages>());
+        QCOMPARE(text.count(QStringLiteral("[12] Records from:    12 December, 2025\n")), 2);
+        QVERIFY(text.contains(QStringLiteral("[u12] Expenses in November\n")));
+        QVERIFY(!text.contains(QStringLiteral("Expenses in March")));
+        QVERIFY(text.contains(QStringLiteral("[12] Bulbs\n")));
+        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("11"));
     }
 
     // A failed run tells the user what failed and leaves no document that passes for
