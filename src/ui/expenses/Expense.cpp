@@ -439,11 +439,7 @@ void Expense::confirmAmount()
 void Expense::noteEntry()
 {
     m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
-    const SettingsFile settings = SettingsFile::inEntries(m_folder);
-    StoreFailure error = settings.writeSetting(SettingRecord::latestMonth, m_state.latestMonthText);
-    if (!error)
-        error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
-    if (error)
+    if (const StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_state.currentMonth))
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
+#include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -481,9 +482,16 @@ void budget::writeBudgetChange(Grid *grid)
     const int month = monthOf(state.editLatestMonthText);
     if (month == 0)
         return; // the period has not been initiated: the initiation writes every month
-    const StoreResult<double> adjusted = MonthlyBudgetFile::inEntries(m_folder)
-                                             .changeBudget(categoryOf(grid, state.editRow),
-                                                           grid->cellText(state.editRow, 1), state.oldBudgetText, month);
+    // The monthly budget file and the category file change together, so the two never
+    // disagree whatever ends the program. A grid whose file could not be read keeps
+    // its file as it is: only the monthly budget file changes then.
+    const int category = categoryOf(grid, state.editRow);
+    const StoreResult<double> adjusted =
+        m_unreadable[grid == Grid1 ? 0 : 1]
+            ? MonthlyBudgetFile::inEntries(m_folder).changeBudget(category, grid->cellText(state.editRow, 1),
+                                                                  state.oldBudgetText, month)
+            : BudgetChange::apply(m_folder, category, grid->cellText(state.editRow, 1), state.oldBudgetText, month,
+                                  GridText::gridText(grid->dataRows()));
     if (!adjusted.ok()) {
         m_prompter.tell(adjusted.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return;

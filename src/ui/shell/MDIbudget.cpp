@@ -5,6 +5,8 @@
 #include "core/help/HelpTopics.h"
 #include "core/lock/PasswordFile.h"
 #include "core/store/FirstRun.h"
+#include "core/store/FolderLock.h"
+#include "core/store/StoreStartup.h"
 #include "core/store/LineFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/calculators/CalculatorController.h"
@@ -140,6 +142,22 @@ int MDIbudget::runProgram()
     SystemClock clock;
     MessageBoxPrompter prompter;
     const DataFolder folder(DataFolder::defaultRoot());
+    // One program per data folder: a second start is told which one holds it and ends
+    // without touching a file.
+    FolderLock lock(folder);
+    if (lock.tryLock() != FolderLock::Outcome::Locked) {
+        prompter.tell(lock.message(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return 1;
+    }
+    // A change cut off by a crash is completed or rolled back, leftovers go, and damaged
+    // files are put aside with a word to the user, before anything reads a file.
+    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today());
+    if (startup.failure) {
+        prompter.tell(startup.failure->message, Prompter::appTitle(), Prompter::Icon::Critical);
+        return 1;
+    }
+    for (const QString &damaged : startup.damaged)
+        prompter.tell(damaged, Prompter::appTitle(), Prompter::Icon::Exclamation);
     if (const StoreFailure problem = FirstRun::ensureFiles(folder)) {
         prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
                           .arg(folder.root(), problem->message),
