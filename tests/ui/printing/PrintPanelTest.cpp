@@ -19,6 +19,7 @@
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPrinter>
@@ -178,6 +179,12 @@ private slots:
         QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph"})
                                    : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph"}));
         QCOMPARE(panel.Check1[2]->geometry().top(), 48); // 240 x 2 + 240 twips
+        for (QWidget *control : panel.findChildren<QWidget *>()) {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(item && !item->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel.cmdPrnt)->text(QAccessible::Name),
+                 QStringLiteral("Print the ticked reports"));
         QVERIFY(panel.Check1[0]->hasFocus());
 
         panel.Check1[1]->setChecked(true);
