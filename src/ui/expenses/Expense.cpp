@@ -300,6 +300,40 @@ void Expense::showEntryHint()
     m_state.expenseFromBudget = 1;
 }
 
+void Expense::showTutorialMarch()
+{
+    cmdPrint->setEnabled(false);
+    setEnabled(true);
+    setFocus();
+    hideEditBox();
+    for (int k = 1; k <= 12; ++k)
+        Command2[k]->hide();
+    const char *earlier[] = {"Jan", "Feb"};
+    for (int k = 1; k <= 2; ++k) {
+        Command2[k]->setText(QString::fromLatin1(earlier[k - 1]));
+        Command2[k]->move(Command2[k]->x(), Twips::toPx(285 * k));
+        Command2[k]->setEnabled(false);
+        Command2[k]->show();
+    }
+    cmdNext->hide();
+    cmdTut->move(cmdTut->x(), Twips::toPx(860));
+    cmdTut->show();
+    Shape1->move(Shape1->x(), Twips::toPx(840));
+    Shape1->show();
+    Shape1->lower();
+    showCaptions(QStringLiteral("in Mar"));
+    Label2[1]->setText(QStringLiteral("Assigned monthly budget($):")); // the tutorial leaves this caption
+    Grid1->setRows(1);
+    Grid1->setRows(1 + ExpenseMonth::SummedRows);
+    Grid1->setEnabled(true);
+    m_acceptsClicks = true;
+    FigureLabel::setText(txtBudg, QStringLiteral("200.00"));
+    FigureLabel::setText(Label2[7], QStringLiteral("203.00"));
+    FigureLabel::setText(Label2[8], QStringLiteral("203.00"));
+    FigureLabel::setText(Label2[5], QString());
+    setEnabled(false);
+}
+
 QStringList Expense::amounts() const
 {
     QStringList list;

@@ -47,6 +47,10 @@ public:
     void showExpenseMonth(int k);
     // The prompt in the first item cell after a period initiation.
     void showEntryHint();
+    // The tutorial's March of " Auto Fuel": Jan and Feb shown disabled, the "Mar" button,
+    // budget 200.00, total and balance 203.00; the sheet stays disabled until the
+    // tutorial's next page enables it.
+    void showTutorialMarch();
 
     // Stores the month shown when it is the latest month of a shown category outside
     // the Records view; false (after telling the user) when a file could not be written.

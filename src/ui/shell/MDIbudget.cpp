@@ -5,6 +5,7 @@
 #include "core/help/HelpTopics.h"
 #include "core/lock/PasswordFile.h"
 #include "core/store/FirstRun.h"
+#include "core/tutorial/GetStartedText.h"
 #include "core/store/FolderLock.h"
 #include "core/store/StoreStartup.h"
 #include "core/store/LineFile.h"
@@ -19,7 +20,10 @@
 #include "ui/lock/password.h"
 #include "ui/planning/budget.h"
 #include "ui/shell/About.h"
+#include "ui/printing/PrintPanel.h"
 #include "ui/summary/graph.h"
+#include "ui/tutorial/TutPic.h"
+#include "ui/tutorial/Tutorial.h"
 #include "ui/summary/sum.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Clock.h"
@@ -198,10 +202,13 @@ void MDIbudget::startUp()
     m_state.passwordLine = passwordLine.ok() ? passwordLine.value : QStringLiteral("?");
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     budgetSheet(); // loaded at start, shown only when no password is asked
-    if (m_state.passwordLine.isEmpty())
+    if (m_state.passwordLine.isEmpty()) {
         m_budget->showBudgetSheet();
-    else
+        if (GetStartedText::shownAtStart(m_state.getStartedOff))
+            showGetStarted();
+    } else {
         lockProgram();
+    }
     layoutChildren();
 }
 
@@ -227,6 +234,8 @@ void MDIbudget::layoutChildren()
     in.summaryOpen = m_state.summaryOpen;
     in.summaryWidth = sum::WidthTwips;
     in.summaryHeight = sum::HeightTwips;
+    if (Tutorial *tutorial = tutorialWindow())
+        in.tutorialHeight = Twips::fromPx(ChildWindow::frameOf(tutorial)->height());
     const FrameLayout::Result at = FrameLayout::layout(in);
     auto apply = [](QWidget *window, const std::optional<FrameLayout::Place> &place) {
         if (!window || !place)
@@ -242,6 +251,9 @@ void MDIbudget::layoutChildren()
     m_toolbar->layoutForFrameWidth(in.width);
     apply(expenseSheet(), at.expense);
     apply(summaryWindow(), at.summary);
+    apply(tutorialWindow(), at.tutorial);
+    apply(childWindow(WindowId::TutPic), at.tutorialStrip);
+    apply(childWindow(WindowId::TutPic2), at.summaryStrip);
     if (m_state.helpOpen == 1)
         if (help *window = helpWindow())
             window->applyPlacement();
@@ -299,8 +311,11 @@ void MDIbudget::endProgram()
     m_ended = true;
     if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
         m_budget->saveCategoryNames();
-    if (Expense *expense = expenseSheet())
+    const bool inTutorial = m_state.tutorialStep != TutorialStep::Off;
+    if (Expense *expense = expenseSheet(); expense && !inTutorial)
         expense->storingClose(); // stores an open latest month
+    // The tutorial's end only reads the files back: the user's data stays as it was.
+    closeChildren({WindowId::Tutorial});
     // The income sheet's close writes the income file, so nothing typed there is lost.
     if (password *lock = passwordWindow())
         lock->closeAtExit();
@@ -458,14 +473,15 @@ Income *MDIbudget::openIncomeSheet()
 {
     Income *income = incomeSheet();
     if (!income) {
-        Income::FrameSide side;
-        side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
-        side.dateLabel = [this] { return m_toolbar->dateText(); };
-        income = new Income(m_state, m_folder, m_prompter, m_clock, side);
+        income = new Income(m_state, m_folder, m_prompter, m_clock, incomeSide());
         connect(income, &Income::allowanceSaved, this, [this](const QString &total) {
             allowancePanel()->setAllowanceText(total);
         });
-        connect(income, &Income::tutorialIncomeClosed, this, [this] { allowancePanel()->showTutorialIncome(); });
+        connect(income, &Income::tutorialIncomeClosed, this, [this] {
+            allowancePanel()->showTutorialIncome();
+            if (Tutorial *tutorial = tutorialWindow())
+                tutorial->demonstrationDone();
+        });
         ChildWindow::add(m_area, income, ChildWindow::Border::None);
         ChildWindow::place(income, 8230, 800);
         ChildWindow::show(income);
@@ -502,7 +518,10 @@ void MDIbudget::buildMenus()
     addSeparator(file, QStringLiteral("mnuDivide5"));
     connect(addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word")), &QAction::triggered, this,
             &MDIbudget::openPasswordFromMenu);
-    addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print"));
+    connect(addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print")), &QAction::triggered, this, [this] {
+        hideEditBoxes();
+        printPanel()->open();
+    });
     connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
             &MDIbudget::showUninstallNotice);
     addSeparator(file, QStringLiteral("Divide6"));
@@ -573,7 +592,8 @@ void MDIbudget::buildMenus()
     connect(findChild<QAction *>(QStringLiteral("mnuFasthlp")), &QAction::triggered, this, [this] { contextHelp(true); });
     connect(addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print")), &QAction::triggered, this,
             [this] { HelpManual::print(m_folder, m_prompter); });
-    addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial"));
+    connect(addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial")), &QAction::triggered, this,
+            &MDIbudget::startTutorial);
     addSeparator(help, QStringLiteral("mnuDivide2"));
     connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
             &MDIbudget::showAbout);
@@ -673,6 +693,14 @@ Expense *MDIbudget::openExpenseSheet()
             m_budget->setEnabled(false);
     });
     connect(expense, &Expense::visitEnded, this, &MDIbudget::expenseVisitEnded);
+    connect(expense, &Expense::tutorialExpenseClosed, this, [this] {
+        if (auto *strip = qobject_cast<TutPic *>(childWindow(WindowId::TutPic)))
+            strip->expenseClosed();
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->demonstrationDone();
+        if (m_budget)
+            m_budget->setEnabled(false);
+    });
     return expense;
 }
 
@@ -711,17 +739,7 @@ sum *MDIbudget::openSummary()
     budgetSheet();
     hideEditBoxes();
     m_state.summaryOpen = 1;
-    sum::FrameSide side;
-    side.categoryName = [this](int category) { return m_budget->categoryName(category); };
-    side.budgetText = [this](int category) { return m_budget->budgetText(category); };
-    side.assignedTotal = [this] { return m_filler->assignedText(); };
-    side.recordsDirectory = [this] { return m_budget->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    side.saveCategoryNames = [this] {
-        if (m_state.namesDirty == 1)
-            m_budget->saveCategoryNames();
-    };
-    auto *summary = new sum(m_state, m_folder, m_prompter, m_clock, side);
+    auto *summary = new sum(m_state, m_folder, m_prompter, m_clock, summarySide());
     ChildWindow::add(m_area, summary, ChildWindow::Border::Titled);
     connect(summary, &sum::opened, this, [this] {
         ChildWindow::hide(m_budget);
@@ -736,7 +754,17 @@ sum *MDIbudget::openSummary()
     });
     connect(summary, &sum::closeGraph, this, [this] { closeChildren({WindowId::graph}); });
     connect(summary, &sum::raiseHelp, this, &MDIbudget::raiseHelp);
+    connect(summary, &sum::raiseTutorial, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->bringToFront();
+    });
+    connect(summary, &sum::tutorialNextEnabled, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->enableNext();
+    });
     ChildWindow::show(summary);
+    if (m_state.tutorialStep == TutorialStep::ExpenseShown)
+        summaryInTutorial();
     layoutChildren();
     summary->setFocus();
     return summary;
@@ -753,18 +781,83 @@ void MDIbudget::summaryClosed()
     }
 }
 
+sum::FrameSide MDIbudget::summarySide()
+{
+    sum::FrameSide side;
+    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.saveCategoryNames = [this] {
+        if (m_state.namesDirty == 1)
+            budgetSheet()->saveCategoryNames();
+    };
+    return side;
+}
+
+graph::FrameSide MDIbudget::graphSide()
+{
+    graph::FrameSide side;
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return side;
+}
+
+Income::FrameSide MDIbudget::incomeSide()
+{
+    Income::FrameSide side;
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return side;
+}
+
+PrintPanel *MDIbudget::printPanel()
+{
+    if (!m_printPanel) {
+        PrintPanel::FrameSide side;
+        side.closeWindows = [this](const WindowIds &ids) { closeChildren(ids); };
+        side.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+        // Each report comes from its window made for the run and never shown, so no
+        // window's own close (which stores) runs for a printout.
+        side.printIncome = [this](PrintJob &job) {
+            Income sheet(m_state, m_folder, m_prompter, m_clock, incomeSide());
+            sheet.printIncome(job, false);
+            return true;
+        };
+        side.printSummary = [this](PrintJob &job, int column) {
+            sum summary(m_state, m_folder, m_prompter, m_clock, summarySide());
+            summary.load();
+            summary.printInto(job, column, false);
+            return true;
+        };
+        side.printGraph = [this](PrintJob &job) {
+            graph chart(m_state, m_folder, m_prompter, m_clock, graphSide());
+            chart.load();
+            return chart.printInto(job);
+        };
+        side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+        side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+        side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+        side.dateLabel = [this] { return m_toolbar->dateText(); };
+        m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
+    }
+    return m_printPanel;
+}
+
 graph *MDIbudget::openGraph(double leftTwips)
 {
     graph *chart = graphWindow();
     if (!chart) {
-        graph::FrameSide side;
-        side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
-        side.dateLabel = [this] { return m_toolbar->dateText(); };
-        chart = new graph(m_state, m_folder, m_prompter, m_clock, side);
+        chart = new graph(m_state, m_folder, m_prompter, m_clock, graphSide());
         ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
         connect(chart, &graph::tutorialItemEnabled, this,
                 [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
         connect(chart, &graph::raiseHelp, this, &MDIbudget::raiseHelp);
+        connect(chart, &graph::tutorialNextEnabled, this, [this] {
+            if (Tutorial *tutorial = tutorialWindow())
+                tutorial->enableNext();
+        });
     }
     chart->openAt(leftTwips);
     return chart;

@@ -2,7 +2,10 @@
 
 #include "core/store/DataFolder.h"
 #include "ui/shell/AppState.h"
+#include "ui/income/Income.h"
 #include "ui/shell/WindowId.h"
+#include "ui/summary/graph.h"
+#include "ui/summary/sum.h"
 
 #include <QMainWindow>
 
@@ -13,7 +16,11 @@ class Clock;
 class Expense;
 class Filler;
 class Income;
+class PrintPanel;
 class RecordsBox;
+class Tutorial;
+class TutPic;
+class TutPic2;
 class help;
 class RecordsView;
 class budget;
@@ -106,6 +113,14 @@ public:
     help *openHelp();
     void contextHelp(bool fromFastKey);
 
+    // The guided tutorial: its window, its strips and the get-started dialog.
+    Tutorial *tutorialWindow() const;
+    void startTutorial();
+    void showGetStarted();
+
+    // The print selection panel on the budget sheet (File > Print).
+    PrintPanel *printPanel();
+
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
     double frameHeightTwips() const;
@@ -139,6 +154,13 @@ private:
     void placeExpenseSheet(int category);
     void createPlanningWindows();
     void switchPane(); // F6: between the toolbar and the active window
+    TutPic *showTutorialStrip();
+    TutPic2 *showSummaryStrip();
+    void summaryInTutorial(); // the toolbar's Summary while the tutorial waits for it
+    // What the summary, the graph and the income sheet ask of the frame.
+    sum::FrameSide summarySide();
+    graph::FrameSide graphSide();
+    Income::FrameSide incomeSide();
     void summaryClosed();
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
@@ -155,6 +177,7 @@ private:
     std::unique_ptr<CategoryClick> m_categoryClick;
     budget *m_budget = nullptr;
     RecordsBox *m_recordsBox = nullptr;
+    PrintPanel *m_printPanel = nullptr;
     QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
     Filler *m_filler = nullptr;
 };

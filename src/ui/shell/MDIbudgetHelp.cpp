@@ -10,6 +10,7 @@
 #include "ui/income/Income.h"
 #include "ui/planning/Filler.h"
 #include "ui/planning/budget.h"
+#include "ui/printing/PrintPanel.h"
 #include "ui/records/RecordsBox.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/PictureButton.h"
@@ -74,6 +75,7 @@ void MDIbudget::contextHelp(bool fromFastKey)
         situation.active = ContextHelp::ActiveWindow::Calculator;
     situation.currentCategory = expenseSheetOpen() ? m_state.currentCategory : 0;
     situation.recordsPanelShown = m_recordsBox && m_recordsBox->isVisible();
+    situation.printPanelShown = m_printPanel && m_printPanel->isVisible();
     help *window = openHelp();
     window->showContext(ContextHelp::choose(situation));
     if (fromFastKey && m_state.namesDirty == 1 && m_state.showingRecords == 0)
