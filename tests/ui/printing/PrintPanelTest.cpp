@@ -1,4 +1,5 @@
 #include "FakePrompter.h"
+#include "PdfText.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 #include "core/printing/PageText.h"
@@ -29,30 +30,7 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &path)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(run(QStringLiteral("pdfinfo"), {path}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QStringList pdfPageTexts(const QString &path)
-{
-    QStringList texts = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
-    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
-        texts.removeLast();
-    return texts;
-}
+using PdfText::run;
 
 // The frame as the panel sees it: a budget sheet with Food (1, 150.00), Rent (2, no
 // budget) and Garden (26, 20.50), and the income, summary and graph printouts made
@@ -274,8 +252,8 @@ private slots:
         QCOMPARE(prompter.texts(), QStringList{QStringLiteral("The printout was saved as a PDF file:\n") + path});
         QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
 
-        QCOMPARE(pdfPageCount(path), pageTitles.size());
-        const QStringList pages = pdfPageTexts(path);
+        QCOMPARE(PdfText::pageCount(path), pageTitles.size());
+        const QStringList pages = PdfText::pageTexts(path);
         QCOMPARE(pages.size(), pageTitles.size());
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY2(pages[i].trimmed().startsWith(pageTitles[i]), qPrintable(pages[i].left(200)));
@@ -350,7 +328,7 @@ private slots:
         panel.cmdPrnt->click();
 
         QCOMPARE(prompter.texts(), QStringList{QStringLiteral("The printout was saved as a PDF file:\n") + path});
-        const QStringList pages = pdfPageTexts(path);
+        const QStringList pages = PdfText::pageTexts(path);
         QCOMPARE(pages.size(), 3);
         QVERIFY2(pages[0].trimmed().startsWith(QStringLiteral("Income:")), qPrintable(pages[0]));
         QVERIFY2(pages[1].trimmed().startsWith(QStringLiteral("Quorvale Summary")), qPrintable(pages[1]));
@@ -459,25 +437,6 @@ private slots:
                          direct.textWidth(font, QStringLiteral("Expenses in March")));
             }
         }
-    }
-
-    void screenshot()
-    {
-        const QString target = qEnvironmentVariable("QUORVALE_SHOT");
-        if (target.isEmpty())
-            QSKIP("set QUORVALE_SHOT=/path.png to save a picture of the open panel");
-        TempDataFolder data;
-        AppState state;
-        FakePrompter prompter;
-        FixedClock clock;
-        FakeFrame frame;
-        QWidget sheet;
-        sheet.resize(300, 200);
-        PrintPanel panel(state, data.folder, prompter, clock, frame.side(), &sheet);
-        sheet.show();
-        panel.open();
-        panel.Check1[1]->setChecked(true);
-        QVERIFY(sheet.grab().save(target));
     }
 };
 

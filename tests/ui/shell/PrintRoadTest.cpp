@@ -1,0 +1,56 @@
+// File > Print through the real frame: the ticked reports in their order as one PDF.
+#include "../planning/PlanningFixture.h"
+#include "PdfText.h"
+
+#include "ui/printing/PrintPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+class PrintRoadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
+
+    void tickedReportsMakeOneDocument_data()
+    {
+        QTest::addColumn<QList<int>>("ticked"); // 0 Income, 1 Budgets, 2 Expenses, 3 Summary, 4 Bargraph
+        QTest::addColumn<QStringList>("pageStarts");
+        QTest::newRow("Budgets and Summary") << QList<int>{1, 3}
+                                             << QStringList{QStringLiteral("Monthly Budget:"), QStringLiteral("Quorvale Summary")};
+        QTest::newRow("Income and Bargraph") << QList<int>{0, 4}
+                                             << QStringList{QStringLiteral("Monthly Income"), QStringLiteral("Budget Performance")};
+    }
+    void tickedReportsMakeOneDocument()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QStringList, pageStarts);
+        PlanningFixture f(QStringLiteral("500.00"));
+        MDIbudget &frame = f.start();
+        GridMouse::doubleClick(f.sheet().Grid1, 1, 0);
+        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("Rent"));
+        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("500"));
+        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        const QString pdf = f.data.dir.filePath(QStringLiteral("run.pdf"));
+        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
+
+        frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
+        PrintPanel *panel = frame.printPanel();
+        QVERIFY(panel->isVisible());
+        for (int box : ticked)
+            panel->Check1[box]->setChecked(true);
+        QTest::mouseClick(panel->cmdPrnt, Qt::LeftButton);
+
+        QCOMPARE(PdfText::pageCount(pdf), 2);
+        const QStringList pages = PdfText::pageTexts(pdf);
+        QCOMPARE(pages.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(pages[i].contains(pageStarts[i]), qPrintable(pages[i].left(300)));
+    }
+};
+
+QTEST_MAIN(PrintRoadTest)
+#include "PrintRoadTest.moc"
