@@ -323,7 +323,6 @@ void MDIbudget::endProgram()
     // Nothing here may stop the program from closing; each step is best effort.
     if (m_state.showingRecords == 0)
         m_tools->endCalculators();
-    QFile::remove(m_folder.path(QStringLiteral("helpm.txt")));
 }
 
 void MDIbudget::closeEvent(QCloseEvent *event)

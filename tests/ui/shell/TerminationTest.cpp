@@ -21,8 +21,6 @@ private slots:
     {
         QFETCH(int, signal);
         TempDataFolder data;
-        // The end of the program deletes the help manual's scratch file: a sign it ran.
-        data.put(QStringLiteral("helpm.txt"), "scratch");
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
@@ -31,13 +29,15 @@ private slots:
         program.start(QStringLiteral(QUORVALE_APP), {});
         QVERIFY(program.waitForStarted());
         // Started when the first-run files are there and the frame is up.
-        QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("Entries/18exp.dat")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("quorvale.lock")), 10000);
         QTest::qWait(500);
         ::kill(pid_t(program.processId()), signal);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(!data.exists(QStringLiteral("helpm.txt")));
+        // A program that ends as Exit does gives up its lock on the folder; one killed
+        // outright leaves its lock file behind.
+        QVERIFY(!data.exists(QStringLiteral("quorvale.lock")));
         QVERIFY(data.exists(QStringLiteral("Entries/12exp.dat")));
     }
 };
