@@ -63,21 +63,21 @@ public:
     // The selected text of the edit box (the Edit menu's Copy).
     QString selectedText() const;
 
-    QLabel *Label1;                  // " Month"
+    QLabel *Label1 = nullptr;                  // " Month"
     QVector<QPushButton *> Command2; // month buttons, index 1..12 (13 never shown)
-    QFrame *Shape1;                  // yellow marker behind the month shown
-    QPushButton *cmdNext;            // opens the next month
-    QPushButton *cmdTut;             // "Mar", shown only by the tutorial
-    QWidget *Picture1;               // title bar over the grid's header
-    QLabel *Label3;                  // "Expense Items"
-    QLabel *Label4;                  // "Amount ($)"
-    Grid *Grid1;                     // the items: item, amount
-    QScrollBar *VScroll1;            // lies over the grid's scroll bar while a cell is edited
-    CellEditBox *Text1;              // the edit box
+    QFrame *Shape1 = nullptr;                  // yellow marker behind the month shown
+    QPushButton *cmdNext = nullptr;            // opens the next month
+    QPushButton *cmdTut = nullptr;             // "Mar", shown only by the tutorial
+    QWidget *Picture1 = nullptr;               // title bar over the grid's header
+    QLabel *Label3 = nullptr;                  // "Expense Items"
+    QLabel *Label4 = nullptr;                  // "Amount ($)"
+    Grid *Grid1 = nullptr;                     // the items: item, amount
+    QScrollBar *VScroll1 = nullptr;            // lies over the grid's scroll bar while a cell is edited
+    CellEditBox *Text1 = nullptr;              // the edit box
     QVector<QLabel *> Label2;        // 1, 3, 4, 9 captions; 5 expenditure, 7 total, 8 balance
-    QLabel *txtBudg;                 // assigned budget of the month
-    QPushButton *cmdPrint;
-    QPushButton *cmdExit;            // Close that stores nothing
+    QLabel *txtBudg = nullptr;                 // assigned budget of the month
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdExit = nullptr;            // Close that stores nothing
     QVector<QPushButton *> Command1; // Close that stores month 0..11
 
 signals:

@@ -42,16 +42,16 @@ public:
     // document open for the reports that follow.
     void printIncome(PrintJob &job, bool endDocument = true) const;
 
-    Grid *Grid1;           // items and amounts
-    QWidget *Picture1;     // title bar over the header row
-    QLabel *Label3;        // "Monthly Income"
-    QLabel *Label4;        // "Amount($)"
-    QLabel *Label1;        // "Total Monthly Income($):"
-    QLabel *Label2;        // the total
-    CellEditBox *Text1;    // edit box over the current cell
-    QPushButton *cmdPrint;
-    QPushButton *cmdClear;
-    QPushButton *cmdClose;
+    Grid *Grid1 = nullptr;           // items and amounts
+    QWidget *Picture1 = nullptr;     // title bar over the header row
+    QLabel *Label3 = nullptr;        // "Monthly Income"
+    QLabel *Label4 = nullptr;        // "Amount($)"
+    QLabel *Label1 = nullptr;        // "Total Monthly Income($):"
+    QLabel *Label2 = nullptr;        // the total
+    CellEditBox *Text1 = nullptr;    // edit box over the current cell
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdClose = nullptr;
 
 signals:
     // The close stored the income; its total is the new allowance.

@@ -56,20 +56,20 @@ public:
     void newBudgetPeriod();
     void clearAll();
 
-    QPushButton *cmdMoInc;   // Monthly Income
-    QPushButton *cmdNewBudg; // New Budget Period
-    QPushButton *cmdClear;   // Clear All
-    QGroupBox *Frame1;       // "Monthly Allowance"
-    QWidget *Picture2;       // the allowance box
-    QLabel *Label4;          // "$" of the allowance
-    QLabel *Label2;          // allowance
-    QLabel *Label7;          // "Assigned Budget: "
-    QLabel *Label1;          // "$"
-    QLabel *Label8;          // assigned budget
-    QLabel *Label9;          // "Unassigned Budget:"
-    QLabel *Label3;          // "$"
-    QLabel *Label10;         // unassigned budget
-    QWidget *Image1;         // the decorative picture
+    QPushButton *cmdMoInc = nullptr;   // Monthly Income
+    QPushButton *cmdNewBudg = nullptr; // New Budget Period
+    QPushButton *cmdClear = nullptr;   // Clear All
+    QGroupBox *Frame1 = nullptr;       // "Monthly Allowance"
+    QWidget *Picture2 = nullptr;       // the allowance box
+    QLabel *Label4 = nullptr;          // "$" of the allowance
+    QLabel *Label2 = nullptr;          // allowance
+    QLabel *Label7 = nullptr;          // "Assigned Budget: "
+    QLabel *Label1 = nullptr;          // "$"
+    QLabel *Label8 = nullptr;          // assigned budget
+    QLabel *Label9 = nullptr;          // "Unassigned Budget:"
+    QLabel *Label3 = nullptr;          // "$"
+    QLabel *Label10 = nullptr;         // unassigned budget
+    QWidget *Image1 = nullptr;         // the decorative picture
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -82,22 +82,22 @@ public:
     // the names; false (after telling the user) when they could not be saved.
     bool clearBudgets();
 
-    Grid *Grid1;               // categories 1 to 25
-    Grid *Grid4;               // categories 26 to 50
-    QWidget *Picture1;         // column header over Grid1
-    QLabel *Label2;            // its caption
-    QWidget *Picture3;         // column header over Grid4
-    QLabel *Label3;            // its caption
-    CellEditBox *txtExpense;   // edit box of Grid1
-    CellEditBox *txtExpense2;  // edit box of Grid4
+    Grid *Grid1 = nullptr;               // categories 1 to 25
+    Grid *Grid4 = nullptr;               // categories 26 to 50
+    QWidget *Picture1 = nullptr;         // column header over Grid1
+    QLabel *Label2 = nullptr;            // its caption
+    QWidget *Picture3 = nullptr;         // column header over Grid4
+    QLabel *Label3 = nullptr;            // its caption
+    CellEditBox *txtExpense = nullptr;   // edit box of Grid1
+    CellEditBox *txtExpense2 = nullptr;  // edit box of Grid4
     QVector<QPushButton *> Command3; // category buttons, index 1..50 (0 unused)
-    QWidget *Picture8;         // hover marker for categories 1-25
-    QLabel *Label10;           // its number
-    QWidget *Picture9;         // hover marker for categories 26-50
-    QLabel *Label9;            // its number
-    QLabel *Picture6;          // title picture
-    QLabel *Label1_6;          // hidden: budget text of the category chosen last
-    QLabel *Label4;            // hidden: adjusted balance of the last budget change
+    QWidget *Picture8 = nullptr;         // hover marker for categories 1-25
+    QLabel *Label10 = nullptr;           // its number
+    QWidget *Picture9 = nullptr;         // hover marker for categories 26-50
+    QLabel *Label9 = nullptr;            // its number
+    QLabel *Picture6 = nullptr;          // title picture
+    QLabel *Label1_6 = nullptr;          // hidden: budget text of the category chosen last
+    QLabel *Label4 = nullptr;            // hidden: adjusted balance of the last budget change
 
 signals:
     // A category button or a hover marker was clicked.

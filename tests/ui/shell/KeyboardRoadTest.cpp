@@ -9,6 +9,7 @@
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/summary/sum.h"
+#include "ui/tutorial/getstarted.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,7 +93,14 @@ private slots:
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         budget &sheet = keys.sheet();
-        sheet.Grid1->findChild<QTableView *>()->setFocus(); // where the program starts: the budget sheet
+        // A first start greets with the get-started dialog; Esc closes it.
+        auto *greeting = frame.findChild<getstarted *>();
+        QVERIFY(greeting);
+        QVERIFY(windowTo(greeting));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!frame.findChild<getstarted *>());
+        if (!QApplication::focusWidget())
+            sheet.Grid1->findChild<QTableView *>()->setFocus(); // the window manager activates the frame
 
         // Monthly Income by Tab and Space; 2500 into row 1's amount; Space on Close.
         QVERIFY(windowTo(keys.panel().cmdMoInc));
