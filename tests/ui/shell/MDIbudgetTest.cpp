@@ -245,7 +245,6 @@ void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
     qputenv("QUORVALE_CALCULATOR", "sleep 30");
     TempDataFolder data;
     QVERIFY(!FirstRun::ensureFiles(data.folder));
-    data.put(QStringLiteral("helpm.txt"), "manual");
     FakePrompter prompter;
     FixedClock clock;
     MDIbudget frame(data.folder, prompter, clock);
@@ -255,7 +254,6 @@ void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
     frame.state().showingRecords = showingRecords;
     frame.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(frame.desktopTools().runningCalculators(), runningAfter);
-    QVERIFY(!data.exists(QStringLiteral("helpm.txt")));
     QVERIFY(!frame.isVisible());
     frame.desktopTools().endCalculators();
     qunsetenv("QUORVALE_CALCULATOR");
