@@ -195,15 +195,29 @@ void Filler::clearAll()
             QStringLiteral("Clearing Budget & Expense entries")))
         return;
     setPeriodButtonsEnabled(false);
-    const bool saved = m_side.clearBudgets();
+    m_side.emptyBudgets();
     setAssignedText(QStringLiteral("0.00"));
-    if (!saved)
-        return; // the user was told; the period files stay as they are
-    if (parseAmount(Label10->text()) < 0) {
-        m_prompter.tell(overAssignmentText(Label10->text()));
+    const QStringList gridTexts = m_side.budgetGridTexts();
+    if (parseAmount(Label10->text()) < 0 || gridTexts.size() != 2) {
+        // Over-assigned: the emptied names are saved and the period stays. A grid whose
+        // file could not be read keeps that file: the names are saved as far as they can be.
+        if (!m_side.saveCategoryNames())
+            return; // the user was told; the period files stay as they are
+        if (parseAmount(Label10->text()) < 0) {
+            m_prompter.tell(overAssignmentText(Label10->text()));
+            return;
+        }
+        resetPeriodFiles();
         return;
     }
-    resetPeriodFiles();
+    // The emptied names and the new period's files are written as one change, so a
+    // crash cannot leave budgets in one file and a running period in another.
+    m_state.editLatestMonthText.clear();
+    if (const StoreFailure problem = PeriodFiles::clearAll(m_folder, gridTexts[0], gridTexts[1])) {
+        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return;
+    }
+    m_state.namesDirty = 0;
 }
 
 void Filler::resetPeriodFiles()

@@ -225,13 +225,21 @@ QStringList budget::budgetTexts() const
     return texts;
 }
 
-bool budget::clearBudgets()
+void budget::emptyBudgets()
 {
     setCategoryButtonsEnabled(false);
-    for (Grid *grid : {Grid1, Grid4})
+    for (Grid *grid : {Grid1, Grid4}) {
+        grid->setHighlight(false);
         for (int row = 1; row <= RowsPerGrid && row < grid->rows(); ++row)
             grid->setCellText(row, 1, QString());
-    return saveCategoryNames();
+    }
+}
+
+QStringList budget::gridTexts() const
+{
+    if (m_unreadable[0] || m_unreadable[1])
+        return {};
+    return {GridText::gridText(Grid1->dataRows()), GridText::gridText(Grid4->dataRows())};
 }
 
 QString budget::sourceDirectory() const

@@ -78,9 +78,11 @@ public:
     // The budget cells of categories 1 to 50 in order.
     QStringList budgetTexts() const;
 
-    // Empties the budget column of both grids, disables the category buttons and saves
-    // the names; false (after telling the user) when they could not be saved.
-    bool clearBudgets();
+    // Empties the budget column of both grids and disables the category buttons.
+    void emptyBudgets();
+    // The grid texts of both grids as their files store them; empty when a grid's file
+    // could not be read at the last load.
+    QStringList gridTexts() const;
 
     Grid *Grid1 = nullptr;               // categories 1 to 25
     Grid *Grid4 = nullptr;               // categories 26 to 50

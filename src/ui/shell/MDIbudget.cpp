@@ -371,7 +371,9 @@ void MDIbudget::createPlanningWindows()
     panelSide.openIncomeSheet = [this] { openIncomeSheet()->cmdClose->setFocus(); };
     panelSide.closeWindows = close;
     panelSide.raiseHelp = [this] { raiseHelp(); };
-    panelSide.clearBudgets = [this] { return m_budget && m_budget->clearBudgets(); };
+    panelSide.emptyBudgets = [this] { m_budget->emptyBudgets(); };
+    panelSide.budgetGridTexts = [this] { return m_budget->gridTexts(); };
+    panelSide.saveCategoryNames = [this] { return m_budget->saveCategoryNames(); };
     panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
     m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
     ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);

@@ -146,8 +146,10 @@ private slots:
         side.openIncomeSheet = [&calls] { calls(QStringLiteral("open income")); };
         side.closeWindows = [&calls](const WindowIds &) { calls(QStringLiteral("close")); };
         side.raiseHelp = [] {};
-        side.clearBudgets = [&calls] {
-            calls(QStringLiteral("clear budgets"));
+        side.emptyBudgets = [&calls] { calls(QStringLiteral("empty budgets")); };
+        side.budgetGridTexts = [] { return QStringList{QStringLiteral("Food\t\rRent\t"), QStringLiteral("\t")}; };
+        side.saveCategoryNames = [&calls] {
+            calls(QStringLiteral("save names"));
             return true;
         };
         side.setSummaryEnabled = [&summaryOn](bool on) { summaryOn = on; };
@@ -168,7 +170,10 @@ private slots:
         panel.cmdClear->click();
         QCOMPARE(prompter.shown.first().text,
                  QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"));
-        QVERIFY(calls.list.contains(QStringLiteral("clear budgets")));
+        QVERIFY(calls.list.contains(QStringLiteral("empty budgets")));
+        QVERIFY(!calls.list.contains(QStringLiteral("save names"))); // written with the period, as one change
+        QCOMPARE(CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(m_data->folder).value.value(1),
+                 (QStringList{QStringLiteral("Rent"), QString()}));
         QCOMPARE(panel.Label8->text(), QStringLiteral("0.00"));
         QCOMPARE(panel.Label10->text(), QStringLiteral("2500.00"));
         QCOMPARE(record(*m_data, SettingRecord::latestMonth), QStringLiteral("0")); // the period was reset
