@@ -51,3 +51,10 @@ bool matches(const QByteArray &storedHash, const QString &password)
 }
 
 } // namespace PasswordHash
+
+bool PasswordHash::isStoredHash(const QByteArray &storedLine)
+{
+    return storedLine.startsWith("$argon2id$") && storedLine.size() < crypto_pwhash_STRBYTES
+           && crypto_pwhash_str_needs_rehash(storedLine.constData(), crypto_pwhash_OPSLIMIT_MIN,
+                                             crypto_pwhash_MEMLIMIT_MIN) != -1;
+}

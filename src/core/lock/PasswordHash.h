@@ -19,4 +19,8 @@ std::optional<QByteArray> hash(const QString &password);
 // kind never matches.
 bool matches(const QByteArray &storedHash, const QString &password);
 
+// Whether a stored line is a hash of the kind this program writes; anything else (a
+// damaged file, a line typed by hand) can never match a password.
+bool isStoredHash(const QByteArray &storedLine);
+
 } // namespace PasswordHash

@@ -4,6 +4,7 @@
 #include "core/help/HelpFiles.h"
 #include "core/help/HelpTopics.h"
 #include "core/lock/PasswordFile.h"
+#include "core/lock/PasswordHash.h"
 #include "core/store/FirstRun.h"
 #include "core/tutorial/GetStartedText.h"
 #include "core/store/FolderLock.h"
@@ -200,6 +201,15 @@ void MDIbudget::startUp()
     // still locks: whoever set a password keeps the program closed to others.
     const StoreResult<QString> passwordLine = PasswordFile(m_folder).storedLine();
     m_state.passwordLine = passwordLine.ok() ? passwordLine.value : QStringLiteral("?");
+    // A first line that is no hash this program wrote can match no password: say so,
+    // and how the lock is taken off, rather than leave a door that no key opens.
+    if (!m_state.passwordLine.isEmpty() && !PasswordHash::isStoredHash(m_state.passwordLine.toLatin1()))
+        m_prompter.tell(QStringLiteral("The password file %1 does not hold a password that Quorvale set, so no "
+                                       "password can open the program. The file may be damaged. To take the lock "
+                                       "off, empty the file's first line or delete the file; your budget files are "
+                                       "not affected.")
+                            .arg(PasswordFile(m_folder).path()),
+                        Prompter::appTitle(), Prompter::Icon::Exclamation);
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     budgetSheet(); // loaded at start, shown only when no password is asked
     if (m_state.passwordLine.isEmpty()) {

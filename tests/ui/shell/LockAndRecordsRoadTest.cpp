@@ -114,6 +114,18 @@ private slots:
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/19exp.dat")), QByteArray("\r\n"));
     }
 
+    // A first line that is no hash of ours is reported at start; the lock still holds.
+    void foreignPasswordLineIsReported()
+    {
+        PlanningFixture f(QStringLiteral("500.00"));
+        f.data.put(QStringLiteral("Entries/19exp.dat"), "\x8f\x12garbage\r\n");
+        MDIbudget &frame = f.start();
+        QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The password file ")));
+        QVERIFY(f.prompter.lastText().contains(QStringLiteral("Entries/19exp.dat does not hold a password")));
+        QVERIFY(frame.passwordWindow());
+        QVERIFY(!ChildWindow::isShown(&f.sheet()));
+    }
+
     // Save Records into a new folder, show them read-only with their date, and come
     // back to the user's own figures; the data folder is untouched by the view.
     void recordsSavedShownAndLeft()
