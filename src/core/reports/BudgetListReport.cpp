@@ -13,6 +13,16 @@ constexpr int kCategories = 50;
 
 namespace BudgetListReport {
 
+QVector<int> shownCategories(const Sheet &sheet)
+{
+    QVector<int> shown;
+    const int categories = qMin(kCategories, int(sheet.budgets.size()));
+    for (int c = 1; c <= categories; ++c)
+        if (parseAmount(sheet.budgets.at(c - 1)) != 0)
+            shown << c;
+    return shown;
+}
+
 void print(PrintJob &job, const Sheet &sheet)
 {
     job.setX(kLeft);
@@ -23,13 +33,10 @@ void print(PrintJob &job, const Sheet &sheet)
     job.printItems({sheet.dateLine});
     job.setX(kLeft);
     job.printItems({QString(58, QLatin1Char('_'))});
-    const int categories = qMin(kCategories, int(sheet.budgets.size()));
-    for (int c = 0; c < categories; ++c) {
-        const QString &budget = sheet.budgets.at(c);
-        if (parseAmount(budget) == 0)
-            continue;
+    for (const int c : shownCategories(sheet)) {
         job.setX(kLeft);
-        job.printItems({sheet.names.value(c), PrintItem::toColumn(kBudgetColumn), QStringLiteral("$") + budget});
+        job.printItems({sheet.names.value(c - 1), PrintItem::toColumn(kBudgetColumn),
+                        QStringLiteral("$") + sheet.budgets.at(c - 1)});
     }
 }
 

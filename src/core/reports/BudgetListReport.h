@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class PrintJob;
 
@@ -15,6 +16,9 @@ struct Sheet
     QStringList names;   // the budget sheet's name cells, category c at c - 1 (1..50)
     QStringList budgets; // its budget cells as shown, in the same order
 };
+
+// The categories the list shows, 1..50 in order: those whose budget does not read 0.
+QVector<int> shownCategories(const Sheet &sheet);
 
 // Prints the list from the current page's position; categories whose budget reads 0
 // are left out. The document stays open for the reports that follow in the run.

@@ -25,22 +25,16 @@ QString monthHeading(int monthIndex)
     return name.isEmpty() ? QString() : QStringLiteral("Expenses in ") + name;
 }
 
-Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources)
+Listing read(const DataFolder &folder, const Sources &sources)
 {
-    Outcome outcome;
-    job.setX(kLeft);
-    job.setFont(true, false, 18);
-    job.printItems({QStringLiteral("Expenses:")});
-    job.setFont(false, false, 12);
-    job.setX(kLeft);
-    job.printItems({sources.dateLine});
-
+    Listing listing;
+    Outcome &outcome = listing.outcome;
     const SettingsFile settings(sources.directory);
     const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
     const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
     if (!start.ok() || !latest.ok()) {
         outcome.failure = start.ok() ? latest.error : start.error;
-        return outcome;
+        return listing;
     }
     outcome.periodStartText = start.value;
     outcome.latestMonthText = latest.value;
@@ -51,33 +45,61 @@ Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources)
     const MonthExpenseFiles months(folder, sources.directory);
     const int categories = qMin(kCategories, int(sources.budgets.size()));
     for (int j = first; j <= last; ++j) {
-        job.setX(kLeft);
-        job.setUnderline(true);
-        job.printItems({monthHeading(j - 1)});
-        job.setUnderline(false);
+        Month month;
+        month.monthIndex = j - 1;
+        listing.months.append(month);
+        QVector<Category> &shown = listing.months.last().categories;
         for (int c = 1; c <= categories; ++c) {
             if (parseAmount(sources.budgets.at(c - 1)) == 0)
                 continue;
-            job.setX(kCategoryLeft);
-            job.printItems({sources.names.value(c - 1) + QLatin1Char(':')});
+            Category category;
+            category.category = c;
+            category.name = sources.names.value(c - 1);
+            shown.append(category);
             const StoreResult<GridText::Rows> rows = months.readMonthRecord(j - 1, c);
             if (!rows.ok()) {
                 outcome.failure = rows.error;
-                return outcome;
+                return listing;
             }
-            const int printed = qMin(PrintedRows, int(rows.value.size()));
-            for (int r = 0; r < printed; ++r) {
+            const int read = qMin(PrintedRows, int(rows.value.size()));
+            for (int r = 0; r < read; ++r) {
                 const QStringList &cells = rows.value.at(r);
-                if (parseAmount(cells.value(1)) == 0)
-                    continue;
-                job.printItems({PrintItem::toColumn(kItemColumn), cells.value(0), PrintItem::toColumn(kAmountColumn),
-                                QStringLiteral("$") + cells.value(1)});
+                if (parseAmount(cells.value(1)) != 0)
+                    shown.last().items.append({cells.value(0), cells.value(1)});
             }
         }
     }
+    return listing;
+}
+
+Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources)
+{
+    job.setX(kLeft);
+    job.setFont(true, false, 18);
+    job.printItems({QStringLiteral("Expenses:")});
+    job.setFont(false, false, 12);
+    job.setX(kLeft);
+    job.printItems({sources.dateLine});
+
+    const Listing listing = read(folder, sources);
+    for (const Month &month : listing.months) {
+        job.setX(kLeft);
+        job.setUnderline(true);
+        job.printItems({monthHeading(month.monthIndex)});
+        job.setUnderline(false);
+        for (const Category &category : month.categories) {
+            job.setX(kCategoryLeft);
+            job.printItems({category.name + QLatin1Char(':')});
+            for (const QStringList &item : category.items)
+                job.printItems({PrintItem::toColumn(kItemColumn), item.at(0), PrintItem::toColumn(kAmountColumn),
+                                QStringLiteral("$") + item.at(1)});
+        }
+    }
+    if (listing.outcome.failure)
+        return listing.outcome; // no closing rule under a list cut short
     job.setX(kCategoryLeft);
     job.printItems({QString(66, QLatin1Char('_'))});
-    return outcome;
+    return listing.outcome;
 }
 
 } // namespace ExpenseListReport

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class PrintJob;
 
@@ -29,6 +30,31 @@ struct Outcome
     QString latestMonthText;
     StoreFailure failure;    // the file that could not be read; the list stops there
 };
+
+// The list as read: the months from the period's start month to the latest month
+// opened, in each the categories with a budget and the item rows (name, amount) of
+// rows 1 to 60 that have an amount. After a failure it holds what was read up to the
+// category whose month file failed, that category with no items.
+struct Category
+{
+    int category = 0;  // 1..50
+    QString name;      // its name cell
+    QVector<QStringList> items;
+};
+
+struct Month
+{
+    int monthIndex = 0; // 0 = January
+    QVector<Category> categories;
+};
+
+struct Listing
+{
+    Outcome outcome;
+    QVector<Month> months;
+};
+
+Listing read(const DataFolder &folder, const Sources &sources);
 
 // "Expenses in January" .. "Expenses in December" by month index; empty outside.
 QString monthHeading(int monthIndex);

@@ -18,6 +18,18 @@ void printAt(PrintJob &job, const QList<PrintItem> &items)
 
 namespace IncomeReport {
 
+QVector<QStringList> shownRows(const Sheet &sheet)
+{
+    QVector<QStringList> shown;
+    const int rows = qMin(int(sheet.rows.size()), PrintedRows);
+    for (int r = 0; r < rows; ++r) {
+        const QStringList &cells = sheet.rows.at(r);
+        if (parseAmount(cells.value(1)) != 0)
+            shown.append({cells.value(0), cells.value(1)});
+    }
+    return shown;
+}
+
 void print(PrintJob &job, const Sheet &sheet, bool endDocument)
 {
     const QString rule(58, QLatin1Char('_'));
@@ -26,12 +38,8 @@ void print(PrintJob &job, const Sheet &sheet, bool endDocument)
     job.setFont(false, false, 12);
     printAt(job, {sheet.dateLine});
     printAt(job, {rule});
-    const int rows = qMin(int(sheet.rows.size()), PrintedRows);
-    for (int r = 0; r < rows; ++r) {
-        const QStringList &cells = sheet.rows.at(r);
-        if (parseAmount(cells.value(1)) != 0)
-            printAt(job, {cells.value(0), PrintItem::toColumn(kAmountColumn), QStringLiteral("$"), cells.value(1)});
-    }
+    for (const QStringList &row : shownRows(sheet))
+        printAt(job, {row.at(0), PrintItem::toColumn(kAmountColumn), QStringLiteral("$"), row.at(1)});
     printAt(job, {rule});
     printAt(job, {QStringLiteral("Total Monthly Income:"), PrintItem::toColumn(kAmountColumn), QStringLiteral("$"),
                   sheet.total});

@@ -3,6 +3,8 @@
 #include "core/store/GridText.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class PrintJob;
 
@@ -18,6 +20,10 @@ struct Sheet
     GridText::Rows rows; // the sheet's rows from row 1
     QString total;       // the total as shown
 };
+
+// The rows the printout lists: name and amount of rows 1 to 19 whose amount does not
+// read 0, in sheet order.
+QVector<QStringList> shownRows(const Sheet &sheet);
 
 // Prints the sheet; rows whose amount reads 0 are left out. With endDocument false the
 // document stays open for the reports that follow in the same print run.

@@ -17,6 +17,15 @@ void printAt(PrintJob &job, const QList<PrintItem> &items)
 
 namespace SummaryReport {
 
+QVector<Row> shownRows(const Sheet &sheet)
+{
+    QVector<Row> shown;
+    for (const Row &row : sheet.rows)
+        if (parseAmount(row.budget) != 0)
+            shown << row;
+    return shown;
+}
+
 void print(PrintJob &job, const Sheet &sheet, int totalsSpentColumn, bool endDocument)
 {
     const QLatin1Char blank(' ');
@@ -33,9 +42,7 @@ void print(PrintJob &job, const Sheet &sheet, int totalsSpentColumn, bool endDoc
     job.setBold(false);
     printAt(job, {QString(73, QLatin1Char('_'))});
 
-    for (const Row &row : sheet.rows) {
-        if (parseAmount(row.budget) == 0)
-            continue;
+    for (const Row &row : shownRows(sheet)) {
         printAt(job, {row.name, PrintItem::toColumn(40), row.budget, PrintItem::toColumn(60), row.spent,
                       PrintItem::toColumn(80), row.balance});
     }

@@ -34,6 +34,9 @@ struct Sheet
     QString run;
 };
 
+// The category rows the printout lists: those whose budget does not read 0.
+QVector<Row> shownRows(const Sheet &sheet);
+
 // Prints the sheet; categories whose budget reads 0 are left out. The totals' spent
 // figure stands at totalsSpentColumn. With endDocument false the document stays open
 // for the reports that follow in the same print run.
