@@ -1,18 +1,24 @@
 #include "ui/printing/PrintPanel.h"
 
+#include "core/export/CsvTables.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/BudgetListReport.h"
 #include "core/reports/ExpenseListReport.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/PrintRunPlan.h"
 #include "core/reports/SummaryReport.h"
+#include "core/store/FileBytes.h"
+#include "core/store/LineFile.h"
 #include "ui/printing/PrintRun.h"
 #include "ui/shell/AppState.h"
 #include "ui/shell/Clock.h"
 #include "ui/shell/Look.h"
+#include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -50,7 +56,7 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
     Look::setBackColour(this, Look::vbColour(0xC0C0C0));
 
-    Label6 = Look::label(this, QStringLiteral("Label6"), title, Twips::rect(0, 0, 1575, 225), Qt::AlignLeft,
+    Label6 = Look::label(this, QStringLiteral("Label6"), title, Twips::rect(0, 0, WidthTwips, 225), Qt::AlignLeft,
                          Look::msSansSerifOrArial(true));
     Look::setBackColour(Label6, Look::vbColour(0x800000));
     Look::setTextColour(Label6, Qt::white);
@@ -69,6 +75,14 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     cmdPrnt->setAccessibleName(QStringLiteral("Print the ticked reports"));
     cmdPrnt->setAutoDefault(true);
     connect(cmdPrnt, &QPushButton::clicked, this, &PrintPanel::print);
+
+    cmdCsv = Look::button(this, QStringLiteral("cmdCsv"), QStringLiteral("Save as CSV"),
+                          Twips::rect(1575, 1640, 960, 255), smallArial());
+    cmdCsv->setAccessibleName(QStringLiteral("Save the ticked reports as CSV files"));
+    cmdCsv->setAutoDefault(true);
+    connect(cmdCsv, &QPushButton::clicked, this, &PrintPanel::saveCsv);
+    // Offered once the frame hands over the income, summary and graph figures.
+    cmdCsv->setVisible(m_side.incomeSheet && m_side.summarySheet && m_side.graphSheet);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -112,6 +126,7 @@ void PrintPanel::open()
     }
     setTabOrder(previous, cmdCancelPrint);
     setTabOrder(cmdCancelPrint, cmdPrnt);
+    setTabOrder(cmdPrnt, cmdCsv);
 
     show();
     raise();
@@ -154,17 +169,10 @@ PrintRun::StepOf PrintPanel::reportSteps()
 {
     using Report = PrintRunPlan::Report;
     using Step = PrintRunPlan::Step;
-    const bool records = m_state.showingRecords == 1;
-    const QString dateLine =
-        ExpenseReport::dateLine(records, m_clock.today(), m_side.dateLabel ? m_side.dateLabel() : QString());
-    QStringList names;
-    QStringList budgets;
-    for (int c = 1; c <= Categories; ++c) {
-        names << (m_side.categoryName ? m_side.categoryName(c) : QString());
-        budgets << (m_side.budgetText ? m_side.budgetText(c) : QString());
-    }
-    const QString directory = records && m_side.recordsDirectory ? m_side.recordsDirectory()
-                                                                  : m_folder.path(QStringLiteral("Entries"));
+    const QString dateLine = runDateLine();
+    const QStringList names = sheetNames();
+    const QStringList budgets = sheetBudgets();
+    const QString directory = runDirectory();
     // A report the frame could not make has told the user already: no further reason.
     const auto fromFrame = [](bool printed) { return printed ? std::optional<QString>() : QString(); };
 
@@ -217,4 +225,137 @@ void PrintPanel::print()
     const bool ok = run.run(ticked, reportSteps());
     destroyBoxes();
     emit printed(run.pages(), ok);
+}
+
+QString PrintPanel::runDateLine() const
+{
+    return ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
+                                   m_side.dateLabel ? m_side.dateLabel() : QString());
+}
+
+QStringList PrintPanel::sheetNames() const
+{
+    QStringList names;
+    for (int c = 1; c <= Categories; ++c)
+        names << (m_side.categoryName ? m_side.categoryName(c) : QString());
+    return names;
+}
+
+QStringList PrintPanel::sheetBudgets() const
+{
+    QStringList budgets;
+    for (int c = 1; c <= Categories; ++c)
+        budgets << (m_side.budgetText ? m_side.budgetText(c) : QString());
+    return budgets;
+}
+
+QString PrintPanel::runDirectory() const
+{
+    return m_state.showingRecords == 1 && m_side.recordsDirectory ? m_side.recordsDirectory()
+                                                                   : m_folder.path(QStringLiteral("Entries"));
+}
+
+std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const PrintRunPlan &ticked)
+{
+    using Report = PrintRunPlan::Report;
+    const bool records = m_state.showingRecords == 1;
+    const int recordsYear = records ? CsvTables::yearIn(m_side.dateLabel ? m_side.dateLabel() : QString()) : 0;
+    // Months are written in the Records' year, or in this year.
+    const int year = recordsYear > 0 ? recordsYear : m_clock.today().year();
+    const auto cannot = [this](Report report) {
+        m_prompter.tell(QStringLiteral("The %1 could not be saved as CSV.").arg(PrintRunPlan::reportName(report)));
+        return std::nullopt;
+    };
+
+    QVector<QPair<QString, QByteArray>> files;
+    for (const Report report : ticked.reports()) {
+        switch (report) {
+        case Report::Income: {
+            const std::optional<IncomeReport::Sheet> sheet = m_side.incomeSheet ? m_side.incomeSheet() : std::nullopt;
+            if (!sheet)
+                return cannot(report);
+            files.append({CsvTables::fileName(QStringLiteral("income"), recordsYear), CsvTables::income(*sheet)});
+            break;
+        }
+        case Report::Budgets:
+            files.append({CsvTables::fileName(QStringLiteral("budgets"), recordsYear),
+                          CsvTables::budgets({runDateLine(), sheetNames(), sheetBudgets()})});
+            break;
+        case Report::Expenses: {
+            const ExpenseListReport::Listing listing =
+                ExpenseListReport::read(m_folder, {runDateLine(), sheetNames(), sheetBudgets(), runDirectory()});
+            if (listing.outcome.failure) {
+                m_prompter.tell(listing.outcome.failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+                return std::nullopt;
+            }
+            m_state.periodStartText = listing.outcome.periodStartText;
+            m_state.latestMonthText = listing.outcome.latestMonthText;
+            files.append({CsvTables::fileName(QStringLiteral("expenses"), recordsYear),
+                          CsvTables::expenses(listing.months, year)});
+            break;
+        }
+        case Report::Summary: {
+            const std::optional<SummaryReport::Sheet> sheet =
+                m_side.summarySheet ? m_side.summarySheet() : std::nullopt;
+            if (!sheet)
+                return cannot(report);
+            files.append({CsvTables::fileName(QStringLiteral("summary"), recordsYear), CsvTables::summary(*sheet)});
+            break;
+        }
+        case Report::Bargraph: {
+            const std::optional<GraphReport::Sheet> sheet = m_side.graphSheet ? m_side.graphSheet() : std::nullopt;
+            if (!sheet)
+                return cannot(report);
+            files.append({CsvTables::fileName(QStringLiteral("performance"), recordsYear),
+                          CsvTables::performance(*sheet, year)});
+            break;
+        }
+        }
+    }
+    return files;
+}
+
+void PrintPanel::saveCsv()
+{
+    const PrintRunPlan ticked = plan();
+    if (ticked.isEmpty())
+        return; // the panel stays open
+
+    const QString remembered = m_folder.system(QStringLiteral("csvdir.dat"));
+    const StoreResult<QStringList> last = LineFile::readLines(remembered);
+    const QString start = last.ok() ? last.value.value(0) : QString();
+    const QString chosen = m_side.chooseCsvFolder
+                               ? m_side.chooseCsvFolder(start)
+                               : QFileDialog::getExistingDirectory(this, QStringLiteral("Save as CSV"), start);
+    if (chosen.isEmpty())
+        return; // cancelled: the panel stays open for another choice
+    const QString directory = QDir::cleanPath(chosen);
+
+    const std::optional<QVector<QPair<QString, QByteArray>>> files = csvFiles(ticked);
+    if (files) {
+        if (directory != start)
+            if (const StoreFailure failure = LineFile::writeLineFile(remembered, directory))
+                m_prompter.tell(failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        int saved = 0;
+        for (const QPair<QString, QByteArray> &file : *files) {
+            const QString path = directory + QLatin1Char('/') + file.first;
+            const StoreFailure present = FileBytes::checkReadable(path);
+            if (!(present && present->kind == StoreError::Kind::Missing)
+                && !m_prompter.askYesNo(QStringLiteral("%1 already exists in %2.\n\nReplace it?")
+                                            .arg(file.first, QDir::toNativeSeparators(directory))))
+                continue;
+            // Written whole or not at all: a failed write leaves no part of a file.
+            if (const StoreFailure failure = FileBytes::replaceFileOnDisk(path, file.second)) {
+                m_prompter.tell(QStringLiteral("%1 could not be saved.\n\n%2").arg(file.first, failure->message),
+                                Prompter::appTitle(), Prompter::Icon::Exclamation);
+                break;
+            }
+            ++saved;
+        }
+        if (saved > 0)
+            m_prompter.tell(QStringLiteral("%1 CSV file(s) saved in %2.")
+                                .arg(saved)
+                                .arg(QDir::toNativeSeparators(directory)));
+    }
+    close();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/printing/PrintPage.h"
+#include "core/reports/GraphReport.h"
+#include "core/reports/IncomeReport.h"
+#include "core/reports/SummaryReport.h"
 #include "core/reports/PrintRunPlan.h"
 #include "core/store/DataFolder.h"
 #include "ui/printing/PrintRun.h"
@@ -11,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class Clock;
@@ -43,10 +47,18 @@ public:
         std::function<QString(int category)> budgetText;                    // its budget cell as shown
         std::function<QString()> recordsDirectory;                          // read while Records are shown
         std::function<QString()> dateLabel;                                 // the frame's date label
+        // Save as CSV: the figures the income, summary and graph printouts would print,
+        // or nothing when they could not be read (the user has been told).
+        std::function<std::optional<IncomeReport::Sheet>()> incomeSheet;
+        std::function<std::optional<SummaryReport::Sheet>()> summarySheet; // through the latest month
+        std::function<std::optional<GraphReport::Sheet>()> graphSheet;
+        // The folder for the CSV files, starting from the one used last; empty when the
+        // user cancels. Unset: the standard folder dialog.
+        std::function<QString(const QString &start)> chooseCsvFolder;
     };
 
     static constexpr int Boxes = 5;
-    static constexpr double WidthTwips = 1575;
+    static constexpr double WidthTwips = 2640; // the print row and Save as CSV beside it
     static constexpr double HeightTwips = 2015;
     static constexpr double LeftTwips = 20; // on the budget sheet
     static constexpr double TopTwips = 20;
@@ -59,6 +71,9 @@ public:
     void open();
     void cancel(); // cmdCancelPrint and Esc
     void print();  // cmdPrnt: nothing while no box is ticked
+    // cmdCsv: each ticked report as its own CSV file in a folder the user picks;
+    // nothing while no box is ticked. An existing file is replaced only after a question.
+    void saveCsv();
 
     // The tick of Income stays after the panel closed, until it is opened again.
     bool incomeTicked() const;
@@ -73,6 +88,7 @@ public:
     QVector<QPointer<QCheckBox>> Check1;   // 0 Income, always there; 1..4 only while the panel is open
     QPushButton *cmdCancelPrint;
     QPushButton *cmdPrnt;
+    QPushButton *cmdCsv;
 
 signals:
     // A run put its document out (or failed: ok false, the user has been told).
@@ -82,6 +98,13 @@ private:
     QCheckBox *makeBox(int index);
     void destroyBoxes();
     void close();
+    QStringList sheetNames() const;
+    QStringList sheetBudgets() const;
+    QString runDirectory() const;
+    QString runDateLine() const;
+    // The file name and bytes of each ticked report; nothing when one could not be made
+    // (the user has been told).
+    std::optional<QVector<QPair<QString, QByteArray>>> csvFiles(const PrintRunPlan &ticked);
 
     AppState &m_state;
     DataFolder m_folder;
