@@ -231,14 +231,19 @@ void Income::clearAmounts()
     FigureLabel::setText(Label2, QString());
 }
 
-void Income::printIncome(PrintJob &job, bool endDocument) const
+IncomeReport::Sheet Income::incomeSheet() const
 {
     IncomeReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
                                              m_side.dateLabel ? m_side.dateLabel() : QString());
     sheet.rows = Grid1->dataRows();
     sheet.total = Label2->text();
-    IncomeReport::print(job, sheet, endDocument);
+    return sheet;
+}
+
+void Income::printIncome(PrintJob &job, bool endDocument) const
+{
+    IncomeReport::print(job, incomeSheet(), endDocument);
 }
 
 void Income::printClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/planning/BudgetFigures.h"
+#include "core/reports/IncomeReport.h"
 #include "core/store/DataFolder.h"
 
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
     // The income printout of the sheet as shown; the print selection keeps the
     // document open for the reports that follow.
     void printIncome(PrintJob &job, bool endDocument = true) const;
+    // What the printout shows: the date line, the rows and the total as on the sheet.
+    IncomeReport::Sheet incomeSheet() const;
 
     Grid *Grid1 = nullptr;           // items and amounts
     QWidget *Picture1 = nullptr;     // title bar over the header row

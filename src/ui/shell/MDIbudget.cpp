@@ -847,6 +847,21 @@ PrintPanel *MDIbudget::printPanel()
             chart.load();
             return chart.printInto(job);
         };
+        // The same figures for the CSV files, from the same windows made for the purpose.
+        side.incomeSheet = [this] {
+            const Income sheet(m_state, m_folder, m_prompter, m_clock, incomeSide());
+            return std::optional<IncomeReport::Sheet>(sheet.incomeSheet());
+        };
+        side.summarySheet = [this] {
+            sum summary(m_state, m_folder, m_prompter, m_clock, summarySide());
+            summary.load();
+            return std::optional<SummaryReport::Sheet>(summary.summarySheet());
+        };
+        side.graphSheet = [this] {
+            graph chart(m_state, m_folder, m_prompter, m_clock, graphSide());
+            chart.load();
+            return chart.graphSheet();
+        };
         side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
         side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
         side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };

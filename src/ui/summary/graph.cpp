@@ -268,16 +268,24 @@ void graph::hover(int element)
     }
 }
 
-bool graph::printInto(PrintJob &job)
+std::optional<GraphReport::Sheet> graph::graphSheet()
 {
     GraphReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
                                              m_side.dateLabel ? m_side.dateLabel() : QString());
     sheet.ratios = readRatios(true);
     if (sheet.ratios.isEmpty())
-        return false; // nothing is printed from figures that could not be read
+        return std::nullopt; // no figures are made up from ratios that could not be read
     sheet.year = Label2[2] ? Label2[2]->text() : QString();
-    GraphReport::print(job, sheet);
+    return sheet;
+}
+
+bool graph::printInto(PrintJob &job)
+{
+    const std::optional<GraphReport::Sheet> sheet = graphSheet();
+    if (!sheet)
+        return false; // nothing is printed from figures that could not be read
+    GraphReport::print(job, *sheet);
     return true;
 }
 

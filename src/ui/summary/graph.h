@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/printing/PrintPage.h"
+#include "core/reports/GraphReport.h"
 #include "core/store/DataFolder.h"
 
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class Clock;
@@ -57,6 +59,8 @@ public:
     // The printout into a print run's job; it ends the document. False (after telling
     // the user) when the stored ratios could not be read: nothing is printed then.
     bool printInto(PrintJob &job);
+    // What the printout shows; nothing when the stored ratios could not be read.
+    std::optional<GraphReport::Sheet> graphSheet();
 
     // Mouse over element e of Label2 (0..25), or over the background (-1).
     void hover(int element);
