@@ -2,6 +2,7 @@
 // five files written and read back.
 #include "../planning/PlanningFixture.h"
 #include "../../core/export/CsvReader.h"
+#include "PdfText.h"
 
 #include "ui/printing/PrintPanel.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -45,12 +47,26 @@ private slots:
         const QStringList expected{QStringLiteral("income.csv"), QStringLiteral("budgets.csv"),
                                    QStringLiteral("expenses.csv"), QStringLiteral("summary.csv"),
                                    QStringLiteral("performance.csv")};
-        for (const QString &name : expected)
-            QVERIFY2(QFile::exists(target.filePath(name)), qPrintable(name));
-        QFile budgets(target.filePath(QStringLiteral("budgets.csv")));
-        QVERIFY(budgets.open(QIODevice::ReadOnly));
-        const QVector<QStringList> rows = CsvReader::read(QString::fromUtf8(budgets.readAll()));
-        QVERIFY(rows.contains(QStringList{QStringLiteral("Rent, flat"), QStringLiteral("500.00")}));
+        QMap<QString, QVector<QStringList>> files;
+        for (const QString &name : expected) {
+            QFile file(target.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            files.insert(name, CsvReader::read(QString::fromUtf8(file.readAll())));
+            QVERIFY2(!files[name].isEmpty(), qPrintable(name)); // at least the header row (no expenses yet)
+        }
+        QVERIFY(files[QStringLiteral("budgets.csv")].contains(QStringList{QStringLiteral("Rent, flat"), QStringLiteral("500.00")}));
+
+        // The printout of the same report shows the same figures.
+        const QString pdf = target.filePath(QStringLiteral("budgets.pdf"));
+        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
+        frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
+        for (int box = 0; box < 5; ++box)
+            panel->Check1[box]->setChecked(box == 1);
+        QTest::mouseClick(panel->cmdPrnt, Qt::LeftButton);
+        qunsetenv("QUORVALE_PRINT_TO");
+        const QString printed = PdfText::pageTexts(pdf).join(QLatin1Char('\n'));
+        QVERIFY2(printed.contains(QLatin1String("Rent, flat")) && printed.contains(QLatin1String("500.00")),
+                 qPrintable(printed));
     }
 };
 
