@@ -1,33 +1,11 @@
 #include "FakePrompter.h"
+#include "PdfText.h"
 #include "TempDataFolder.h"
 
 #include "core/help/HelpFiles.h"
 #include "ui/help/HelpManual.h"
 
-#include <QProcess>
 #include <QtTest>
-
-namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList pdfPageTexts(const QString &path)
-{
-    QStringList texts = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
-    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
-        texts.removeLast();
-    return texts;
-}
-
-} // namespace
 
 class HelpManualTest : public QObject
 {
@@ -65,7 +43,7 @@ private slots:
         FakePrompter prompter;
         prompter.answers = {Prompter::Answer::Yes};
         QCOMPARE(HelpManual::print(data.folder, prompter).size(), 12);
-        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList pages = PdfText::pageTexts(pdf);
         QCOMPARE(pages.size(), 12);
         QVERIFY(pages[0].contains(QStringLiteral("Quorvale")));
         QVERIFY(pages[0].contains(QStringLiteral("Help Manual")));

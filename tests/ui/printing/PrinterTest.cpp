@@ -1,4 +1,5 @@
 #include "FakePrompter.h"
+#include "PdfText.h"
 #include "TempDataFolder.h"
 #include "ui/printing/Printer.h"
 #include "ui/printing/QtTextMetrics.h"
@@ -6,38 +7,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QtTest>
-
-namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &path)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(run(QStringLiteral("pdfinfo"), {path}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// The text of each page of a PDF.
-QStringList pdfPageTexts(const QString &path)
-{
-    QStringList texts = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
-    if (!texts.isEmpty() && texts.last().trimmed().isEmpty())
-        texts.removeLast();
-    return texts;
-}
-
-} // namespace
 
 class PrinterTest : public QObject
 {
@@ -77,8 +47,8 @@ void PrinterTest::twoPageDocumentBecomesOnePdf()
     QCOMPARE(printer.lastResult().ok, true);
     QCOMPARE(printer.lastResult().pdfPath, path);
     QCOMPARE(prompter.lastText(), QStringLiteral("The printout was saved as a PDF file:\n") + path);
-    QCOMPARE(pdfPageCount(path), 2);
-    const QStringList pages = pdfPageTexts(path);
+    QCOMPARE(PdfText::pageCount(path), 2);
+    const QStringList pages = PdfText::pageTexts(path);
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].contains(QStringLiteral("Monthly Budget:")));
     QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("Category 1 +\\$ ?1\\n"))));
@@ -107,8 +77,8 @@ void PrinterTest::pdfsUnderPrintsNeverOverwriteEachOther()
         QVERIFY(QFileInfo(paths[i]).fileName().startsWith(QStringLiteral("Quorvale-")));
         QVERIFY(prompter.texts().at(i).endsWith(paths[i]));
     }
-    QVERIFY(pdfPageTexts(paths[0]).value(0).contains(QStringLiteral("first")));
-    QVERIFY(pdfPageTexts(paths[1]).value(0).contains(QStringLiteral("second")));
+    QVERIFY(PdfText::pageTexts(paths[0]).value(0).contains(QStringLiteral("first")));
+    QVERIFY(PdfText::pageTexts(paths[1]).value(0).contains(QStringLiteral("second")));
 }
 
 void PrinterTest::unwritablePdfIsReported()

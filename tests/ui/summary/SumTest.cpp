@@ -10,12 +10,12 @@
 #include "ui/widgets/Grid.h"
 
 #include "FakePrompter.h"
+#include "PdfText.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -380,10 +380,8 @@ private slots:
         QVERIFY(pages.contains(QStringLiteral("[b12] Totals through  March:")));
         QVERIFY(pages.contains(QStringLiteral("[b12] Budget Performance: 99.57% Underrun")));
 
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(30000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString text = PdfText::pageTexts(pdf).join(QLatin1Char('\f'));
+        QVERIFY(!text.isEmpty());
         QVERIFY2(text.contains(QStringLiteral("Quorvale Summary")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Food")) && text.contains(QStringLiteral("3001"))
                      && text.contains(QStringLiteral("2988")), qPrintable(text));
