@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Quorvale need.
 # Safe to run again: apt-get skips what is already there.
 set -e
-PKGS="build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
+PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
 libgl-dev libsodium-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth"
 missing=""
 for p in $PKGS; do

@@ -5,7 +5,7 @@
 #include "ui/widgets/Grid.h"
 
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 // Mouse work on a grid cell, as the user does it.
 namespace GridMouse {

@@ -1,13 +1,13 @@
 #include "core/reports/BudgetListReport.h"
 
 #include "core/printing/PrintJob.h"
+#include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
+#include "core/store/MonthlyBudgetFile.h"
 
 namespace {
 
-constexpr double kLeft = 1000;
 constexpr int kBudgetColumn = 45;
-constexpr int kCategories = 50;
 
 } // namespace
 
@@ -16,7 +16,7 @@ namespace BudgetListReport {
 QVector<int> shownCategories(const Sheet &sheet)
 {
     QVector<int> shown;
-    const int categories = qMin(kCategories, int(sheet.budgets.size()));
+    const int categories = qMin(MonthlyBudgetFile::Categories, int(sheet.budgets.size()));
     for (int c = 1; c <= categories; ++c)
         if (parseAmount(sheet.budgets.at(c - 1)) != 0)
             shown << c;
@@ -25,16 +25,16 @@ QVector<int> shownCategories(const Sheet &sheet)
 
 void print(PrintJob &job, const Sheet &sheet)
 {
-    job.setX(kLeft);
+    job.setX(ReportPage::Left);
     job.setFont(true, false, 18);
     job.printItems({QStringLiteral("Monthly Budget:")});
     job.setFont(false, false, 12);
-    job.setX(kLeft);
+    job.setX(ReportPage::Left);
     job.printItems({sheet.dateLine});
-    job.setX(kLeft);
+    job.setX(ReportPage::Left);
     job.printItems({QString(58, QLatin1Char('_'))});
     for (const int c : shownCategories(sheet)) {
-        job.setX(kLeft);
+        job.setX(ReportPage::Left);
         job.printItems({sheet.names.value(c - 1), PrintItem::toColumn(kBudgetColumn),
                         QStringLiteral("$") + sheet.budgets.at(c - 1)});
     }

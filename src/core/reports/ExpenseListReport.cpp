@@ -3,17 +3,16 @@
 #include "core/expenses/MonthNames.h"
 #include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
+#include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
 
 namespace {
 
-constexpr double kLeft = 1000;
 constexpr double kCategoryLeft = 1200;
 constexpr int kItemColumn = 15;
 constexpr int kAmountColumn = 55;
-constexpr int kCategories = 50;
 
 } // namespace
 
@@ -43,7 +42,7 @@ Listing read(const DataFolder &folder, const Sources &sources)
     const int first = qMax(1, SettingValue::integer(start.value) + 1);
     const int last = qMin(12, SettingValue::integer(latest.value));
     const MonthExpenseFiles months(folder, sources.directory);
-    const int categories = qMin(kCategories, int(sources.budgets.size()));
+    const int categories = qMin(MonthExpenseFiles::Categories, int(sources.budgets.size()));
     for (int j = first; j <= last; ++j) {
         Month month;
         month.monthIndex = j - 1;
@@ -74,16 +73,16 @@ Listing read(const DataFolder &folder, const Sources &sources)
 
 Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources)
 {
-    job.setX(kLeft);
+    job.setX(ReportPage::Left);
     job.setFont(true, false, 18);
     job.printItems({QStringLiteral("Expenses:")});
     job.setFont(false, false, 12);
-    job.setX(kLeft);
+    job.setX(ReportPage::Left);
     job.printItems({sources.dateLine});
 
     const Listing listing = read(folder, sources);
     for (const Month &month : listing.months) {
-        job.setX(kLeft);
+        job.setX(ReportPage::Left);
         job.setUnderline(true);
         job.printItems({monthHeading(month.monthIndex)});
         job.setUnderline(false);

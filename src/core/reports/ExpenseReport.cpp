@@ -3,13 +3,13 @@
 #include "core/expenses/ExpenseMonth.h"
 #include "core/expenses/MonthNames.h"
 #include "core/printing/PrintJob.h"
+#include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
 
 #include <QLocale>
 
 namespace {
 
-constexpr double kLeft = 1000;
 constexpr int kItemColumn = 50;
 constexpr int kNameColumn = 45;
 
@@ -18,13 +18,9 @@ QString rule()
     return QString(58, QLatin1Char('_'));
 }
 
-void printAt(PrintJob &job, const QList<PrintItem> &items)
-{
-    job.setX(kLeft);
-    job.printItems(items);
-}
-
 } // namespace
+
+using ReportPage::printAt;
 
 namespace ExpenseReport {
 

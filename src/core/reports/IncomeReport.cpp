@@ -1,20 +1,16 @@
 #include "core/reports/IncomeReport.h"
 
 #include "core/printing/PrintJob.h"
+#include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
 
 namespace {
 
-constexpr double kLeft = 1000;
 constexpr int kAmountColumn = 45;
 
-void printAt(PrintJob &job, const QList<PrintItem> &items)
-{
-    job.setX(kLeft);
-    job.printItems(items);
-}
-
 } // namespace
+
+using ReportPage::printAt;
 
 namespace IncomeReport {
 

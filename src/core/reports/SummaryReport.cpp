@@ -1,19 +1,10 @@
 #include "core/reports/SummaryReport.h"
 
 #include "core/printing/PrintJob.h"
+#include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
 
-namespace {
-
-constexpr double kLeft = 1000;
-
-void printAt(PrintJob &job, const QList<PrintItem> &items)
-{
-    job.setX(kLeft);
-    job.printItems(items);
-}
-
-} // namespace
+using ReportPage::printAt;
 
 namespace SummaryReport {
 
@@ -34,7 +25,7 @@ void print(PrintJob &job, const Sheet &sheet, int totalsSpentColumn, bool endDoc
     job.setFont(false, false, 12);
     printAt(job, {sheet.dateLine});
 
-    job.setPosition(kLeft, 1000);
+    job.setPosition(ReportPage::Left, 1000);
     job.setBold(true);
     job.printItems({QStringLiteral("Expense Items"), PrintItem::toColumn(36), QStringLiteral("Budget($)"),
                     PrintItem::toColumn(55), QStringLiteral("Spent($)"), PrintItem::toColumn(74),

@@ -12,12 +12,12 @@ RecordFile recordFile(const QString &path)
     return RecordFile(path, QList<int>{width, width, width});
 }
 
-bool validCategory(int category)
+bool validBudgetCategory(int category)
 {
     return category >= 1 && category <= MonthlyBudgetFile::Categories;
 }
 
-StoreError outOfRange(const QString &path, int category, int month)
+StoreError noBudgetRecord(const QString &path, int category, int month)
 {
     return StoreError::failed(
         path, QStringLiteral("there is no record for category %1, month %2.").arg(category).arg(month));
@@ -47,8 +47,8 @@ int MonthlyBudgetFile::budgetRecordNumber(int category, int month)
 
 StoreResult<BudgetRecord> MonthlyBudgetFile::read(int category, int month) const
 {
-    if (!validCategory(category) || month < 0 || month > 12)
-        return {{}, outOfRange(m_path, category, month)};
+    if (!validBudgetCategory(category) || month < 0 || month > 12)
+        return {{}, noBudgetRecord(m_path, category, month)};
     const StoreResult<QStringList> fields =
         recordFile(m_path).readFields(budgetRecordNumber(category, month));
     if (!fields.ok())
@@ -65,7 +65,7 @@ StoreFailure MonthlyBudgetFile::reset() const
 StoreFailure MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList &budgets) const
 {
     if (startMonth < 0 || startMonth > 11)
-        return outOfRange(m_path, 1, startMonth + 1);
+        return noBudgetRecord(m_path, 1, startMonth + 1);
     const QString zero = QStringLiteral("0");
     QList<QStringList> records;
     records.reserve(Categories * 12);
@@ -83,8 +83,8 @@ StoreFailure MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList
 StoreResult<double> MonthlyBudgetFile::changeBudget(int category, const QString &newBudget,
                                                     const QString &oldBudget, int latestMonth) const
 {
-    if (!validCategory(category) || latestMonth < 1 || latestMonth > 12)
-        return {0, outOfRange(m_path, category, latestMonth)};
+    if (!validBudgetCategory(category) || latestMonth < 1 || latestMonth > 12)
+        return {0, noBudgetRecord(m_path, category, latestMonth)};
     const StoreResult<BudgetRecord> current = read(category, latestMonth);
     if (!current.ok())
         return {0, current.error};
@@ -106,8 +106,8 @@ StoreFailure MonthlyBudgetFile::storeMonth(int category, int monthIndex, const Q
                                           double previousSpent, double monthTotal,
                                           double monthBalance, double budget) const
 {
-    if (!validCategory(category) || monthIndex < 0 || monthIndex > 11)
-        return outOfRange(m_path, category, monthIndex + 1);
+    if (!validBudgetCategory(category) || monthIndex < 0 || monthIndex > 11)
+        return noBudgetRecord(m_path, category, monthIndex + 1);
     const QString spent = single(previousSpent + monthTotal);
     QList<QStringList> records;
     for (int j = monthIndex; j <= 11; ++j)

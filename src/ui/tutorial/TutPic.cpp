@@ -17,7 +17,7 @@ namespace {
 const unsigned kPink = 0xFFC0FF;
 const unsigned kLightYellow = 0xE0FFFF;
 const unsigned kPurple = 0x800080;
-const unsigned kGrey = 0x808080;
+const unsigned kLabelGrey = 0x808080;
 
 void colour(QWidget *widget, const QColor &back, const QColor &text)
 {
@@ -71,7 +71,7 @@ TutPic::TutPic(AppState &state, FrameSide side, QWidget *parent) : QWidget(paren
     Picture2->setGeometry(Twips::rect(30, 30, 260, 170));
     Label2 = Look::label(Picture2, QStringLiteral("Label2"), QStringLiteral(" 1"), Twips::rect(0, -10, 285, 255),
                          Qt::AlignLeft, font);
-    colour(Label2, Look::vbColour(kGrey), Qt::white);
+    colour(Label2, Look::vbColour(kLabelGrey), Qt::white);
     Label2->installEventFilter(this);
     Picture2->hide();
 

@@ -15,7 +15,7 @@
 #include <QTextEdit>
 
 namespace {
-constexpr double kFaceHeight = 2850; // the buttons end at 2775
+constexpr double kWindowHeight = 2850; // the buttons end at 2775
 } // namespace
 
 getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent)
@@ -25,7 +25,7 @@ getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prom
     setWindowTitle(QStringLiteral("Let's Get Started"));
     setAccessibleName(QStringLiteral("Let's Get Started"));
     setFont(Look::msSansSerifOrArial(true));
-    setFixedSize(Twips::toPx(WidthTwips - 15), Twips::toPx(kFaceHeight));
+    setFixedSize(Twips::toPx(WidthTwips - 15), Twips::toPx(kWindowHeight));
     setMouseTracking(true);
     Look::setBackColour(this, Look::vbColour(0xC0C0C0));
 

@@ -7,7 +7,7 @@
 
 #include "TempDataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 class ExpenseMonthTest : public QObject
 {

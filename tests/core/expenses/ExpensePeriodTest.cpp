@@ -8,7 +8,7 @@
 #include "TempDataFolder.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "CsvReader.h"
 #include "TempDataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/help/ContextHelp.h"
 
-#include <QtTest>
+#include <QTest>
 
 using ContextHelp::ActiveWindow;
 using ContextHelp::Situation;

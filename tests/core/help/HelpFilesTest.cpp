@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/help/RtfReader.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 class RtfReaderTest : public QObject
 {

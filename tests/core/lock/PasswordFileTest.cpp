@@ -3,7 +3,7 @@
 #include "core/lock/PasswordFile.h"
 #include "core/lock/PasswordHash.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PasswordFile::Check)
 

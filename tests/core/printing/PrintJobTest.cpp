@@ -3,7 +3,7 @@
 #include "core/printing/PrintJob.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

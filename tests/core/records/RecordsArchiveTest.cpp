@@ -6,7 +6,7 @@
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(RecordsArchive::EntryProblem)
 

@@ -4,7 +4,7 @@
 
 #include "FixedTextMetrics.h"
 
-#include <QtTest>
+#include <QTest>
 
 class IncomeReportTest : public QObject
 {

@@ -10,7 +10,7 @@
 #include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "FixedTextMetrics.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

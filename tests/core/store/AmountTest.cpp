@@ -1,6 +1,6 @@
 #include "core/store/Amount.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "core/store/Scrambler.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using GridText::Rows;
 

@@ -9,7 +9,7 @@
 #include "core/store/SettingsFile.h"
 
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 
 class FirstRunTest : public QObject

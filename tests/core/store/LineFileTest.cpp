@@ -3,7 +3,7 @@
 #include "core/store/Cp1252.h"
 #include "core/store/LineFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 class LineFileTest : public QObject
 {

@@ -6,7 +6,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/Scrambler.h"
 
-#include <QtTest>
+#include <QTest>
 
 using GridText::Rows;
 

@@ -3,7 +3,7 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/RecordFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 class MonthlyBudgetFileTest : public QObject
 {

@@ -3,7 +3,7 @@
 #include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 class RecordFileTest : public QObject
 {

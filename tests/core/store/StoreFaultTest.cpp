@@ -17,7 +17,7 @@
 
 #include <QDirIterator>
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <signal.h>

@@ -5,7 +5,7 @@
 #include "core/store/StoreStartup.h"
 #include "core/store/StoreTransaction.h"
 
-#include <QtTest>
+#include <QTest>
 
 class StoreStartupTest : public QObject
 {

@@ -11,7 +11,7 @@
 #include "core/store/SettingsFile.h"
 #include "core/store/StoreTransaction.h"
 
-#include <QtTest>
+#include <QTest>
 
 class StoreTransactionTest : public QObject
 {

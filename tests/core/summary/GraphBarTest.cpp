@@ -3,7 +3,7 @@
 
 #include "TempDataFolder.h"
 
-#include <QtTest>
+#include <QTest>
 
 class GraphBarTest : public QObject
 {

@@ -7,7 +7,7 @@
 #include "TempDataFolder.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

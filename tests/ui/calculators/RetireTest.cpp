@@ -14,7 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

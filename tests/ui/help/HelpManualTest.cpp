@@ -5,7 +5,7 @@
 #include "core/help/HelpFiles.h"
 #include "ui/help/HelpManual.h"
 
-#include <QtTest>
+#include <QTest>
 
 class HelpManualTest : public QObject
 {

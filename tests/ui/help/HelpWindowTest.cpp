@@ -14,7 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

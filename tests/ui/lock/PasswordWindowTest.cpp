@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/widgets/Grid.h"
 
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

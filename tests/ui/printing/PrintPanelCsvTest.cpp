@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -26,7 +26,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

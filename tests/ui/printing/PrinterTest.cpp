@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QtTest>
+#include <QTest>
 
 class PrinterTest : public QObject
 {

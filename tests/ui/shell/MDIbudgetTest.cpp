@@ -20,7 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 class MDIbudgetTest : public QObject
 {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class PrompterTest : public QObject
 {

@@ -2,7 +2,7 @@
 #include "TempDataFolder.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 

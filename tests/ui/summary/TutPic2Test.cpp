@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TutPic2Test : public QObject
 {

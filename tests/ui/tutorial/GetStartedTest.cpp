@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

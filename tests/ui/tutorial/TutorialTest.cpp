@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TutorialStep)
 

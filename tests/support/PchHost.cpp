@@ -1,0 +1,1 @@
+// Compiles the shared precompiled test header (see CMakeLists.txt); holds no code.
