@@ -58,3 +58,24 @@ void PanelButton::keyPressEvent(QKeyEvent *event)
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+PanelButton *PanelRow::add(const QString &name, const QString &caption, const QString &does, const QRect &geometry,
+                           const QFont &font, QWidget *parent)
+{
+    auto *button = new PanelButton(name, caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAccessibleName(does);
+    connect(button, &PanelButton::hovered, this, [this, button] {
+        raiseAll();
+        button->setBevel(PanelButton::Inset);
+    });
+    m_panels.append(button);
+    return button;
+}
+
+void PanelRow::raiseAll()
+{
+    for (PanelButton *panel : m_panels)
+        panel->setBevel(PanelButton::Raised);
+}

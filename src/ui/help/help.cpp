@@ -67,17 +67,10 @@ void help::buildControls()
     RTB1 = view(this, QStringLiteral("RTB1"), QStringLiteral("Detailed help text"), Twips::rect(60, 360, 5475, 5840));
     RTB2 = view(this, QStringLiteral("RTB2"), QStringLiteral("Short help text"), Twips::rect(60, 360, 3315, 4700));
 
+    m_panels = new PanelRow(this);
     const auto panel = [this, &font](const QString &name, const QString &caption, const QString &does,
                                      const QRect &geometry) {
-        auto *button = new PanelButton(name, caption, this);
-        button->setGeometry(geometry);
-        button->setFont(font);
-        button->setAccessibleName(does);
-        connect(button, &PanelButton::hovered, this, [this, button] {
-            raiseAllPanels();
-            button->setBevel(PanelButton::Inset);
-        });
-        return button;
+        return m_panels->add(name, caption, does, geometry, font, this);
     };
     cmdIndex = panel(QStringLiteral("cmdIndex"), QStringLiteral("Topic"), QStringLiteral("Choose a help topic"),
                      Twips::rect(120, 30, 645, 255));
@@ -136,7 +129,7 @@ void help::resetToDesign()
     cmdDetail->show();
     moveTo(cmdClose, 4650, 6285);
     moveTo(cmdDetail, 120, 6290);
-    raiseAllPanels();
+    m_panels->raiseAll();
     setCaption(kDesignCaption);
 }
 
@@ -356,12 +349,6 @@ void help::showRecord(QTextEdit *view, const QString &fileName, int record, bool
                       .arg(record));
 }
 
-void help::raiseAllPanels()
-{
-    for (PanelButton *panel : {cmdIndex, cmdBack, cmdPrint, cmdClose})
-        panel->setBevel(PanelButton::Raised);
-}
-
 void help::closeEvent(QCloseEvent *event)
 {
     if (!m_closing) {
@@ -376,7 +363,7 @@ void help::closeEvent(QCloseEvent *event)
 
 void help::mouseMoveEvent(QMouseEvent *event)
 {
-    raiseAllPanels();
+    m_panels->raiseAll();
     QWidget::mouseMoveEvent(event);
 }
 

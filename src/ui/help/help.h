@@ -10,6 +10,7 @@
 
 struct AppState;
 class PanelButton;
+class PanelRow;
 class Prompter;
 class QPushButton;
 class QTextEdit;
@@ -96,7 +97,6 @@ private:
     void loadShortRecord(int record);
     void loadDetailRecord(int record);
     void showRecord(QTextEdit *view, const QString &fileName, int record, bool read, const QByteArray &bytes);
-    void raiseAllPanels();
     bool previewKey(QKeyEvent *event);
     double widthTwips() const;
 
@@ -104,5 +104,6 @@ private:
     DataFolder m_folder;
     Prompter &m_prompter;
     FrameSide m_side;
+    PanelRow *m_panels = nullptr; // cmdIndex, cmdBack, cmdPrint, cmdClose
     bool m_closing = false;
 };

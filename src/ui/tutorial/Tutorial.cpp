@@ -61,18 +61,9 @@ void Tutorial::buildControls()
     RTB1->setFont(Look::arial(false, 9));
     RTB1->installEventFilter(this);
 
+    m_panels = new PanelRow(this);
     const auto panel = [this](const QString &name, const QString &caption, const QString &does, const QRect &geometry,
-                              const QFont &font) {
-        auto *button = new PanelButton(name, caption, picTut);
-        button->setGeometry(geometry);
-        button->setFont(font);
-        button->setAccessibleName(does);
-        connect(button, &PanelButton::hovered, this, [this, button] {
-            raiseAllPanels();
-            button->setBevel(PanelButton::Inset);
-        });
-        return button;
-    };
+                              const QFont &font) { return m_panels->add(name, caption, does, geometry, font, picTut); };
     const QFont sans = Look::msSansSerifOrArial(true);
     cmdNext = panel(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), QStringLiteral("Next tutorial page"),
                     Twips::rect(120, 3930, 1095, 255), sans);
@@ -273,7 +264,7 @@ void Tutorial::keyPressEvent(QKeyEvent *event)
 bool Tutorial::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picTut && event->type() == QEvent::MouseMove)
-        raiseAllPanels();
+        m_panels->raiseAll();
     if (watched == RTB1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
@@ -306,10 +297,4 @@ void Tutorial::setCaption(const QString &caption)
 void Tutorial::setLeft(double leftTwips)
 {
     ChildWindow::place(this, leftTwips, ChildWindow::topTwips(this));
-}
-
-void Tutorial::raiseAllPanels()
-{
-    for (PanelButton *panel : {cmdNext, cmdCancel, cmdBack})
-        panel->setBevel(PanelButton::Raised);
 }

@@ -10,6 +10,7 @@
 struct AppState;
 class AllowanceDisplay;
 class PanelButton;
+class PanelRow;
 class QTextEdit;
 
 // The guided tutorial: a small window that shows eight pages one after the other while
@@ -103,12 +104,12 @@ private:
     void loadPage(int page);
     void setCaption(const QString &caption);
     void setLeft(double leftTwips);
-    void raiseAllPanels();
     void end();
 
     AppState &m_state;
     DataFolder m_folder;
     FrameSide m_side;
+    PanelRow *m_panels = nullptr; // cmdNext, cmdCancel, cmdBack
     QString m_savedAllowance; // the allowance panel's allowance text at the start
     QString m_savedAssigned;  // its assigned budget text at the start
     bool m_running = false;

@@ -6,6 +6,7 @@
 #include "core/store/SettingsFile.h"
 
 #include "CsvReader.h"
+#include "SparseGrid.h"
 #include "TempDataFolder.h"
 
 #include <QTest>
@@ -30,14 +31,6 @@ void fillSheet(QStringList &names, QStringList &budgets)
     budgets[2] = QStringLiteral(" 80");
     names[25] = QStringLiteral("Garden");
     budgets[25] = QStringLiteral("20.5");
-}
-
-QString grid(const QList<QPair<int, QStringList>> &rows)
-{
-    GridText::Rows all(61, QStringList{QString(), QString()});
-    for (const auto &row : rows)
-        all[row.first - 1] = row.second;
-    return GridText::gridText(all);
 }
 
 } // namespace
@@ -131,14 +124,14 @@ private slots:
         QVERIFY(!settings.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 2")));
         QVERIFY(!settings.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 4")));
         const MonthExpenseFiles months(data.folder);
-        QVERIFY(!months.writeMonthRecord(2, 1, grid({{1, {"Bread", "4.5"}},
+        QVERIFY(!months.writeMonthRecord(2, 1, sparseGridText({{1, {"Bread", "4.5"}},
                                                      {2, {"Milk", "0"}},
                                                      {3, {"Eggs", ""}},
                                                      {60, {"Butter, salted", "2.10"}},
                                                      {61, {"Beyond", "9.00"}}})));
-        QVERIFY(!months.writeMonthRecord(3, 3, grid({{1, {"Tyres", "80"}}})));
-        QVERIFY(!months.writeMonthRecord(3, 26, grid({{1, {"Seeds", "12.00"}}})));
-        QVERIFY(!months.writeMonthRecord(4, 1, grid({{1, {"May item", "1.00"}}}))); // after the latest month
+        QVERIFY(!months.writeMonthRecord(3, 3, sparseGridText({{1, {"Tyres", "80"}}})));
+        QVERIFY(!months.writeMonthRecord(3, 26, sparseGridText({{1, {"Seeds", "12.00"}}})));
+        QVERIFY(!months.writeMonthRecord(4, 1, sparseGridText({{1, {"May item", "1.00"}}}))); // after the latest month
 
         ExpenseListReport::Sources sources;
         fillSheet(sources.names, sources.budgets);

@@ -8,6 +8,7 @@
 
 #include "FaultyFileAccess.h"
 #include "FixedTextMetrics.h"
+#include "SparseGrid.h"
 #include "TempDataFolder.h"
 
 #include <QTest>
@@ -35,15 +36,6 @@ void fillSheet(QStringList &names, QStringList &budgets)
     budgets[3] = QStringLiteral("abc");
     names[25] = QStringLiteral("Garden");
     budgets[25] = QStringLiteral("20.50");
-}
-
-// 61 rows: the amounts given by row (1-based), every other row empty.
-QString grid(const QList<QPair<int, QStringList>> &rows)
-{
-    GridText::Rows all(61, QStringList{QString(), QString()});
-    for (const auto &row : rows)
-        all[row.first - 1] = row.second;
-    return GridText::gridText(all);
 }
 
 void writeSettings(const QString &directory, const QString &start, const QString &latest)
@@ -100,15 +92,15 @@ private slots:
         const QString entries = data.folder.path(QStringLiteral("Entries"));
         writeSettings(entries, QStringLiteral(" 2"), QStringLiteral(" 4"));
         const MonthExpenseFiles months(data.folder);
-        QVERIFY(!months.writeMonthRecord(2, 1, grid({{1, {"Bread", "4.50"}},
+        QVERIFY(!months.writeMonthRecord(2, 1, sparseGridText({{1, {"Bread", "4.50"}},
                                                      {2, {"Milk", "0"}},
                                                      {3, {"Eggs", ""}},
                                                      {4, {"Cheese", "abc"}},
                                                      {60, {"Butter", "2.10"}},
                                                      {61, {"Beyond", "9.00"}}})));
-        QVERIFY(!months.writeMonthRecord(3, 1, grid({{2, {"Rice", "3.00"}}})));
-        QVERIFY(!months.writeMonthRecord(3, 26, grid({{1, {"Seeds", "12.00"}}})));
-        QVERIFY(!months.writeMonthRecord(4, 1, grid({{1, {"May item", "1.00"}}}))); // after the latest month
+        QVERIFY(!months.writeMonthRecord(3, 1, sparseGridText({{2, {"Rice", "3.00"}}})));
+        QVERIFY(!months.writeMonthRecord(3, 26, sparseGridText({{1, {"Seeds", "12.00"}}})));
+        QVERIFY(!months.writeMonthRecord(4, 1, sparseGridText({{1, {"May item", "1.00"}}}))); // after the latest month
 
         ExpenseListReport::Sources sources;
         sources.dateLine = QStringLiteral("Date: April 07, 2026");
@@ -167,7 +159,7 @@ private slots:
         const QString records = data.dir.filePath(QStringLiteral("Records"));
         QVERIFY(QDir().mkpath(records));
         writeSettings(records, QStringLiteral(" 10"), QStringLiteral(" 11"));
-        QVERIFY(!MonthExpenseFiles(data.folder, records).writeMonthRecord(10, 26, grid({{5, {"Bulbs", "7.25"}}})));
+        QVERIFY(!MonthExpenseFiles(data.folder, records).writeMonthRecord(10, 26, sparseGridText({{5, {"Bulbs", "7.25"}}})));
 
         ExpenseListReport::Sources sources;
         sources.dateLine = QStringLiteral("Records from:    12 December, 2025");
@@ -191,7 +183,7 @@ private slots:
         TempDataFolder data;
         const QString entries = data.folder.path(QStringLiteral("Entries"));
         writeSettings(entries, QStringLiteral(" 2"), QStringLiteral(" 3"));
-        QVERIFY(!MonthExpenseFiles(data.folder).writeMonthRecord(2, 1, grid({{1, {"Bread", "4.50"}}})));
+        QVERIFY(!MonthExpenseFiles(data.folder).writeMonthRecord(2, 1, sparseGridText({{1, {"Bread", "4.50"}}})));
         FaultyFileAccess disk;
         disk.refuse(QStringLiteral("2exp.dat"), FaultyFileAccess::Refusal::Read);
         ExpenseListReport::Sources sources;
