@@ -39,6 +39,13 @@ double incomeTotal(const GridText::Rows &incomeRows)
     return total;
 }
 
+GridText::Rows withoutBudgets(GridText::Rows rows)
+{
+    for (int r = 0; r < BudgetRows && r < rows.size(); ++r)
+        rows[r] = QStringList{rows[r].value(0), QString()};
+    return rows;
+}
+
 double unassigned(const QString &allowanceText, const QString &assignedText)
 {
     return parseAmount(allowanceText) - parseAmount(assignedText);

@@ -22,6 +22,9 @@ double assignedByRow(const GridText::Rows &firstGrid, const GridText::Rows &seco
 // The sum of the amounts (column 1) of income rows 1 to 19.
 double incomeTotal(const GridText::Rows &incomeRows);
 
+// The rows with the budget cells of rows 1 to 25 emptied and the names kept (Clear All).
+GridText::Rows withoutBudgets(GridText::Rows rows);
+
 // Allowance less assigned budget, each read from its text.
 double unassigned(const QString &allowanceText, const QString &assignedText);
 

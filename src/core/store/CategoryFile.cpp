@@ -1,8 +1,12 @@
 #include "core/store/CategoryFile.h"
 
 #include "core/store/Amount.h"
+#include "core/store/DamagedFiles.h"
+#include "core/store/FileBytes.h"
 #include "core/store/LineFile.h"
 #include "core/store/Scrambler.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -28,6 +32,12 @@ StoreResult<GridText::Rows> CategoryFile::loadCategoryRows(const DataFolder &) c
         return {{}, stored.error};
     return {GridText::rowsFromLines(LineFile::splitStoredText(Scrambler::unscrambleText(stored.value, Limit))),
             {}};
+}
+
+QString CategoryFile::damage() const
+{
+    const StoreResult<QByteArray> bytes = FileBytes::readFile(m_path);
+    return bytes.ok() ? DamagedFiles::damage(QFileInfo(m_path).fileName(), bytes.value) : QString();
 }
 
 double CategoryFile::assignedBudget(const GridText::Rows &firstGrid, const GridText::Rows &secondGrid)

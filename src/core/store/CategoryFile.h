@@ -34,6 +34,10 @@ public:
     // StoreError::Kind::Missing. The folder is no longer used.
     StoreResult<GridText::Rows> loadCategoryRows(const DataFolder &scratch) const;
 
+    // Why the file as it stands is damaged (see DamagedFiles::damage); empty when it is
+    // sound or cannot be read.
+    QString damage() const;
+
     // The sum of the parsed budget cells (column 1) of rows 1 to 25 of both grids.
     static double assignedBudget(const GridText::Rows &firstGrid, const GridText::Rows &secondGrid);
 

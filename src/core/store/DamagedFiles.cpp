@@ -155,6 +155,24 @@ QString linesDamage(const QByteArray &bytes, bool scrambled)
     return badCharacter(scrambled ? Scrambler::unscrambleText(text, text.size()) : text);
 }
 
+// The month indexes the budget period has opened, start month .. latest month - 1, as
+// the sound settings file holds them; none when the period is not running or the
+// settings cannot tell.
+QList<int> openMonths(const DataFolder &folder)
+{
+    const StoreResult<QByteArray> bytes = FileBytes::readFile(folder.entries(SettingsFile::fileName()));
+    if (!bytes.ok() || !settingsDamage(bytes.value).isEmpty())
+        return {};
+    const QString text = Cp1252::decode(bytes.value);
+    const auto month = [&](int n) {
+        return int(text.mid((n - 1) * SettingsFile::RecordLength, SettingsFile::RecordLength).trimmed().toDouble());
+    };
+    QList<int> months;
+    for (int m = month(SettingRecord::periodStartMonth); m < month(SettingRecord::latestMonth); ++m)
+        months << m;
+    return months;
+}
+
 bool sameBytes(const QString &path, const QByteArray &bytes)
 {
     const StoreResult<QByteArray> existing = FileBytes::readFile(path);
@@ -198,6 +216,11 @@ QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
         names << QStringLiteral("Entries/") + QLatin1String(name);
     names << QStringLiteral("System/20exp.dat") << QStringLiteral("System/21exp.dat");
 
+    // An unopened month's file is empty; one the period has opened holds its records.
+    QStringList opened;
+    for (int m : openMonths(folder))
+        opened << QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m);
+
     QStringList messages;
     for (const QString &relative : names) {
         const QString path = folder.path(relative);
@@ -205,6 +228,8 @@ QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
             continue; // missing files are made by FirstRun; a folder in the way is reported there
         const StoreResult<QByteArray> bytes = FileBytes::readFile(path);
         QString why = bytes.ok() ? damage(QFileInfo(path).fileName(), bytes.value) : bytes.error->message;
+        if (why.isEmpty() && bytes.value.isEmpty() && opened.contains(relative))
+            why = QStringLiteral("it is empty, though the budget period has opened its month");
         if (why.isEmpty())
             continue;
         if (!bytes.ok()) {

@@ -25,17 +25,19 @@ StoreFailure resetPeriodFiles(const DataFolder &folder)
     return transaction.commit();
 }
 
-StoreFailure clearAll(const DataFolder &folder, const QString &firstGridText, const QString &secondGridText)
+StoreFailure clearAll(const DataFolder &folder, const QString &firstGridText, const QString &secondGridText,
+                      bool resetPeriod)
 {
     StoreTransaction transaction(folder);
-    if (StoreFailure error =
-            CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(firstGridText))
-        return error;
-    if (StoreFailure error =
-            CategoryFile(folder.entries(CategoryFile::secondGridFileName())).saveCategoryText(secondGridText))
-        return error;
-    if (StoreFailure error = resetPeriodFiles(folder))
-        return error;
+    const QPair<QString, QString> grids[] = {{CategoryFile::firstGridFileName(), firstGridText},
+                                             {CategoryFile::secondGridFileName(), secondGridText}};
+    for (const auto &[fileName, gridText] : grids)
+        if (!gridText.isNull())
+            if (StoreFailure error = CategoryFile(folder.entries(fileName)).saveCategoryText(gridText))
+                return error;
+    if (resetPeriod)
+        if (StoreFailure error = resetPeriodFiles(folder))
+            return error;
     return transaction.commit();
 }
 

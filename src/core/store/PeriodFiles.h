@@ -17,7 +17,9 @@ inline QString recordsFolderFileName() { return QStringLiteral("20exp.dat"); }
 StoreFailure resetPeriodFiles(const DataFolder &folder);
 
 // Clear All as one StoreTransaction: both category files saved with the given grid
-// texts (their budgets emptied by the caller), then resetPeriodFiles.
-StoreFailure clearAll(const DataFolder &folder, const QString &firstGridText, const QString &secondGridText);
+// texts (their budgets emptied by the caller; a null text keeps that file as it is),
+// then, when `resetPeriod`, resetPeriodFiles. Nothing is written when any part fails.
+StoreFailure clearAll(const DataFolder &folder, const QString &firstGridText, const QString &secondGridText,
+                      bool resetPeriod = true);
 
 } // namespace PeriodFiles

@@ -2,6 +2,7 @@
 
 #include "core/store/Amount.h"
 #include "core/store/DataFolder.h"
+#include "core/store/FileBytes.h"
 #include "core/store/RecordFile.h"
 
 SettingsFile::SettingsFile(const QString &directory)
@@ -30,6 +31,11 @@ StoreResult<double> SettingsFile::settingValue(int n) const
     if (!text.ok())
         return {0, text.error};
     return {parseAmount(text.value), {}};
+}
+
+StoreFailure SettingsFile::checkPresent() const
+{
+    return FileBytes::readRange(m_path, 0, 0).error;
 }
 
 StoreFailure SettingsFile::resetPeriod() const

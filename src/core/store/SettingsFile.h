@@ -38,6 +38,11 @@ public:
     // Record n parsed with parseAmount; never-written records read 0.
     StoreResult<double> settingValue(int n) const;
 
+    // The store's error when the file is not there or cannot be read, as when the data
+    // folder was removed or renamed while the program runs; empty otherwise. Reading a
+    // record would make a missing file anew and read 0, a period that is not running.
+    StoreFailure checkPresent() const;
+
     // "0" into records 1 to 33; 34 and 35 stay as they are.
     StoreFailure resetPeriod() const;
 

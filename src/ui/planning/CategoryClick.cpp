@@ -58,6 +58,13 @@ void CategoryClick::categoryButtonClick(int n)
         m_prompter.tell(noBudgetsText());
         return;
     }
+    // Settings that are gone (the data folder was removed or renamed) would read as a
+    // period not yet begun: the store's word is given instead of an offer to begin one.
+    if (state.showingRecords == 0)
+        if (const StoreFailure missing = SettingsFile::inEntries(m_folder).checkPresent()) {
+            m_prompter.tell(missing->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+            return;
+        }
     const double unassigned = parseAmount(m_panel.unassignedText());
     if (unassigned < 0)
         m_prompter.tell(overAssignedText(unassigned));

@@ -194,37 +194,34 @@ void Filler::clearAll()
             QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"),
             QStringLiteral("Clearing Budget & Expense entries")))
         return;
-    setPeriodButtonsEnabled(false);
-    m_side.emptyBudgets();
-    setAssignedText(QStringLiteral("0.00"));
-    const QStringList gridTexts = m_side.budgetGridTexts();
-    if (parseAmount(Label10->text()) < 0 || gridTexts.size() != 2) {
-        // Over-assigned: the emptied names are saved and the period stays. A grid whose
-        // file could not be read keeps that file: the names are saved as far as they can be.
-        if (!m_side.saveCategoryNames())
-            return; // the user was told; the period files stay as they are
-        if (parseAmount(Label10->text()) < 0) {
-            m_prompter.tell(overAssignmentText(Label10->text()));
-            return;
-        }
-        resetPeriodFiles();
-        return;
-    }
-    // The emptied names and the new period's files are written as one change, so a
-    // crash cannot leave budgets in one file and a running period in another.
-    m_state.editLatestMonthText.clear();
-    if (const StoreFailure problem = PeriodFiles::clearAll(m_folder, gridTexts[0], gridTexts[1])) {
+    // The emptied budgets and the new period's files are written as one change before the
+    // sheet shows them, so a crash cannot leave budgets in one file and a running period
+    // in another, and a change the store refuses leaves the sheet as it was. With a
+    // negative allowance the emptied budgets are saved and the period stays.
+    const QStringList gridTexts = m_side.gridTextsWithoutBudgets();
+    const bool overAssigned = BudgetFigures::unassigned(Label2->text(), QStringLiteral("0.00")) < 0;
+    if (const StoreFailure problem =
+            PeriodFiles::clearAll(m_folder, gridTexts.value(0), gridTexts.value(1), !overAssigned)) {
         m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return;
     }
+    if (!overAssigned)
+        m_state.editLatestMonthText.clear();
     m_state.namesDirty = 0;
+    setPeriodButtonsEnabled(false);
+    m_side.emptyBudgets();
+    setAssignedText(QStringLiteral("0.00"));
+    if (overAssigned)
+        m_prompter.tell(overAssignmentText(Label10->text()));
 }
 
 void Filler::resetPeriodFiles()
 {
-    m_state.editLatestMonthText.clear();
-    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))
+    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder)) {
         m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return;
+    }
+    m_state.editLatestMonthText.clear();
 }
 
 void Filler::paintEvent(QPaintEvent *)

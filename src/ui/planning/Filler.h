@@ -30,10 +30,10 @@ public:
         std::function<void(const WindowIds &)> closeWindows;
         std::function<void()> raiseHelp;                 // the help window in front while open
         std::function<void()> emptyBudgets;              // budget cells emptied, category buttons off
-        // The grid texts of categories 1-25 and 26-50 to store; empty when a grid's file
-        // could not be read at the last load (that file must not be written over).
-        std::function<QStringList()> budgetGridTexts;
-        std::function<bool()> saveCategoryNames;         // false (the user was told) when not saved
+        // The texts of the category files of categories 1-25 and 26-50 with the budgets
+        // emptied; a null text for a file that could not be read at the last load (it
+        // must not be written over).
+        std::function<QStringList()> gridTextsWithoutBudgets;
         std::function<void(bool)> setSummaryEnabled;     // the toolbar's Summary button
     };
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -235,11 +236,15 @@ void budget::emptyBudgets()
     }
 }
 
-QStringList budget::gridTexts() const
+QStringList budget::gridTextsWithoutBudgets() const
 {
-    if (m_unreadable[0] || m_unreadable[1])
-        return {};
-    return {GridText::gridText(Grid1->dataRows()), GridText::gridText(Grid4->dataRows())};
+    QStringList texts;
+    for (int i = 0; i < 2; ++i) {
+        const Grid *grid = i == 0 ? Grid1 : Grid4;
+        texts << (m_files[i] == FileState::Unreadable ? QString()
+                                                      : GridText::gridText(BudgetFigures::withoutBudgets(grid->dataRows())));
+    }
+    return texts;
 }
 
 QString budget::sourceDirectory() const
@@ -250,7 +255,7 @@ QString budget::sourceDirectory() const
 bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileName)
 {
     const CategoryFile file(directory + QLatin1Char('/') + fileName);
-    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
+    StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
     if (!loaded.ok()) {
         if (m_state.showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
             m_prompter.tell(QStringLiteral("File not found"));
@@ -259,9 +264,21 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
         }
         m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     }
-    // A file that is there but could not be read must not be saved over with an empty grid.
-    m_unreadable[grid == Grid1 ? 0 : 1] = !loaded.ok() && loaded.error->kind == StoreError::Kind::Failed
-                                          && m_state.showingRecords == 0;
+    FileState &state = m_files[grid == Grid1 ? 0 : 1];
+    const FileState before = state;
+    state = FileState::Sound;
+    if (m_state.showingRecords == 0) {
+        // A file that is there but could not be read must not be saved over with an empty
+        // grid; a damaged one is not shown, nor written back, as it reads.
+        if (!loaded.ok() && loaded.error->kind == StoreError::Kind::Failed) {
+            state = FileState::Unreadable;
+        } else if (const QString why = file.damage(); !why.isEmpty()) {
+            state = FileState::Damaged;
+            loaded.value.clear();
+            if (before != FileState::Damaged)
+                m_prompter.tell(damagedText(grid, file.path(), why), Prompter::appTitle(), Prompter::Icon::Exclamation);
+        }
+    }
     grid->setRows(1);
     for (const QStringList &cells : loaded.value)
         grid->addItem(cells.join(QLatin1Char('\t')));
@@ -269,6 +286,15 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
     while (grid->rows() <= RowsPerGrid)
         grid->addItem(QString());
     return true;
+}
+
+QString budget::damagedText(Grid *grid, const QString &path, const QString &why) const
+{
+    return QStringLiteral("The names and budgets of categories %1 to %2 start empty: their file %3 is damaged (%4). "
+                          "It is written again from the names and budgets you enter there.")
+        .arg(categoryOf(grid, 1))
+        .arg(categoryOf(grid, RowsPerGrid))
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 void budget::leaveRecordsView()
@@ -307,17 +333,8 @@ bool budget::saveCategoryNames()
     Grid *const grids[] = {Grid1, Grid4};
     for (int i = 0; i < 2; ++i) {
         grids[i]->setHighlight(false);
-        if (m_unreadable[i]) {
-            if (state.namesDirty == 1)
-                m_prompter.tell(
-                    QStringLiteral("The names and budgets of categories %1 to %2 were not saved: their file %3 "
-                                   "could not be read when it was loaded, and saving now would replace it.")
-                        .arg(categoryOf(grids[i], 1))
-                        .arg(categoryOf(grids[i], RowsPerGrid))
-                        .arg(m_folder.entries(files[i])),
-                    Prompter::appTitle(), Prompter::Icon::Exclamation);
-            continue;
-        }
+        if (m_files[i] != FileState::Sound)
+            continue; // the user was told at load; every edit there was stored or refused at once
         const CategoryFile file(m_folder.entries(files[i]));
         if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(grids[i]->dataRows()))) {
             m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
@@ -412,7 +429,9 @@ void budget::beginCellEdit(Grid *grid)
     box->raise();
     box->show();
     box->setFocus();
-    state.editLatestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
+    const SettingsFile settings = SettingsFile::inEntries(m_folder);
+    m_editSettingsError = settings.checkPresent();
+    state.editLatestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
     state.oldBudgetText.clear();
     state.editRow = row;
     if (grid->col() == 1)
@@ -454,6 +473,13 @@ void budget::confirmCellEdit(Grid *grid)
         return;
     }
 
+    // The edit reaches the disk before the sheet shows it: one the store refuses leaves
+    // the sheet, the allowance panel and every file as they were.
+    if (!refused && !storeEdit(grid, row, col, rows)) {
+        box->hide();
+        return;
+    }
+
     state.namesDirty = 1;
     if (col == 0) {
         grid->setText(cellText);
@@ -464,8 +490,6 @@ void budget::confirmCellEdit(Grid *grid)
         if (parseAmount(box->text()) > 0)
             m_panel.setPeriodButtonsEnabled(true);
         recomputeAssigned(grid);
-        if (!refused)
-            writeBudgetChange(grid);
         box->hide();
         m_side.enableSummary();
     }
@@ -483,28 +507,44 @@ void budget::recomputeAssigned(Grid *edited)
     enableCategoryButtons(edited);
 }
 
-void budget::writeBudgetChange(Grid *grid)
+bool budget::storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows)
 {
-    AppState &state = m_state;
+    FileState &file = m_files[grid == Grid1 ? 0 : 1];
+    const int category = categoryOf(grid, row);
+    const QString path = BudgetChange::categoryFilePath(m_folder, category);
+    StoreFailure problem;
     Label4->clear();
-    const int month = monthOf(state.editLatestMonthText);
-    if (month == 0)
-        return; // the period has not been initiated: the initiation writes every month
-    // The monthly budget file and the category file change together, so the two never
-    // disagree whatever ends the program. A grid whose file could not be read keeps
-    // its file as it is: only the monthly budget file changes then.
-    const int category = categoryOf(grid, state.editRow);
-    const StoreResult<double> adjusted =
-        m_unreadable[grid == Grid1 ? 0 : 1]
-            ? MonthlyBudgetFile::inEntries(m_folder).changeBudget(category, grid->cellText(state.editRow, 1),
-                                                                  state.oldBudgetText, month)
-            : BudgetChange::apply(m_folder, category, grid->cellText(state.editRow, 1), state.oldBudgetText, month,
-                                  GridText::gridText(grid->dataRows()));
-    if (!adjusted.ok()) {
-        m_prompter.tell(adjusted.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return;
+    if (file == FileState::Unreadable) {
+        m_prompter.tell(QStringLiteral("The names and budgets of categories %1 to %2 cannot be changed: their file %3 "
+                                       "could not be read when it was loaded, and saving now would replace it.")
+                            .arg(categoryOf(grid, 1))
+                            .arg(categoryOf(grid, RowsPerGrid))
+                            .arg(QDir::toNativeSeparators(path)),
+                        Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return false;
     }
-    Label4->setText(formatAmount(adjusted.value, AmountForm::PlainSingle));
+    const QString gridText = GridText::gridText(rows);
+    const int month = col == 1 ? monthOf(m_state.editLatestMonthText) : 0;
+    if (col == 1 && m_editSettingsError) {
+        problem = m_editSettingsError; // whether the period runs is not known: no file is changed
+    } else if (month == 0) {
+        // A name, or a budget before the period is initiated (the initiation writes every month).
+        problem = CategoryFile(path).saveCategoryText(gridText);
+    } else {
+        // The monthly budget file and the category file change together, so the two never
+        // disagree whatever ends the program.
+        const StoreResult<double> adjusted =
+            BudgetChange::apply(m_folder, category, rows[row - 1].value(1), m_state.oldBudgetText, month, gridText);
+        problem = adjusted.error;
+        if (adjusted.ok())
+            Label4->setText(formatAmount(adjusted.value, AmountForm::PlainSingle));
+    }
+    if (problem) {
+        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return false;
+    }
+    file = FileState::Sound; // a damaged file now holds what the user confirmed
+    return true;
 }
 
 void budget::showMarker(int n)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
+#include "core/store/GridText.h"
+#include "core/store/StoreResult.h"
 #include "ui/shell/WindowId.h"
 
 #include <QVector>
@@ -49,7 +51,8 @@ public:
     // Refills both grids from the category files and the allowance panel's amounts.
     void loadCategoryNames();
     // Writes both grids to their category files; false (after telling the user) when
-    // a file could not be written.
+    // a file could not be written. A grid whose file could not be read, or was found
+    // damaged and has had no edit confirmed since, keeps its file as it is.
     bool saveCategoryNames();
 
     void beginCellEdit(Grid *grid);
@@ -80,9 +83,9 @@ public:
 
     // Empties the budget column of both grids and disables the category buttons.
     void emptyBudgets();
-    // The grid texts of both grids as their files store them; empty when a grid's file
-    // could not be read at the last load.
-    QStringList gridTexts() const;
+    // The texts both category files hold once the budgets are emptied (Clear All); a
+    // null text for a grid whose file could not be read at the last load.
+    QStringList gridTextsWithoutBudgets() const;
 
     Grid *Grid1 = nullptr;               // categories 1 to 25
     Grid *Grid4 = nullptr;               // categories 26 to 50
@@ -129,7 +132,10 @@ private:
     Grid *otherGrid(const Grid *grid) const;
     int categoryOf(const Grid *grid, int row) const;
     void recomputeAssigned(Grid *edited);
-    void writeBudgetChange(Grid *grid);
+    // Stores a confirmed edit of the grid's row `row`, column `col`, that gives the grid
+    // `rows`; false (after telling the user) when the store refused it.
+    bool storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows);
+    QString damagedText(Grid *grid, const QString &path, const QString &why) const;
     QString sourceDirectory() const;
     void leaveRecordsView();
 
@@ -140,5 +146,12 @@ private:
     FrameSide m_side;
     QString m_recordsDirectory;
     int m_hoveredCategory = 0;
-    bool m_unreadable[2] = {false, false}; // Grid1's, Grid4's file could not be read at the last load
+    // What is known of Grid1's and Grid4's category file since the last load.
+    enum class FileState {
+        Sound,
+        Unreadable, // could not be read: edits are refused, the file is never written
+        Damaged,    // damaged: the grid started empty; the file is written from the first confirmed edit on
+    };
+    FileState m_files[2] = {FileState::Sound, FileState::Sound};
+    StoreFailure m_editSettingsError; // the settings could not be read when the edit began
 };

@@ -382,8 +382,7 @@ void MDIbudget::createPlanningWindows()
     panelSide.closeWindows = close;
     panelSide.raiseHelp = [this] { raiseHelp(); };
     panelSide.emptyBudgets = [this] { m_budget->emptyBudgets(); };
-    panelSide.budgetGridTexts = [this] { return m_budget->gridTexts(); };
-    panelSide.saveCategoryNames = [this] { return m_budget->saveCategoryNames(); };
+    panelSide.gridTextsWithoutBudgets = [this] { return m_budget->gridTextsWithoutBudgets(); };
     panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
     m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
     ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);

@@ -3,6 +3,11 @@
 //                                      months, opens next months, edits budgets with
 //                                      their category file, clears all, starts new
 //                                      periods, for ever
+//   store_helper names <folder> <seed> takes the folder's lock, says "ready", then edits
+//                                      a name (with its budget before the period runs)
+//                                      in its category file as the budget sheet stores
+//                                      it, initiates the period from the category files
+//                                      or starts a new period, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
 #include "core/expenses/ExpensePeriod.h"
@@ -109,6 +114,55 @@ int loop(const DataFolder &folder, quint32 seed)
     }
 }
 
+// The budgets of categories 1 to 50 as the two category files hold them.
+StoreResult<QStringList> storedBudgets(const DataFolder &folder)
+{
+    QStringList budgets;
+    for (const QString &fileName : {CategoryFile::firstGridFileName(), CategoryFile::secondGridFileName()}) {
+        const StoreResult<GridText::Rows> rows = CategoryFile(folder.entries(fileName)).loadCategoryRows(folder);
+        if (!rows.ok())
+            return {{}, rows.error};
+        for (int r = 0; r < CategoryFile::BudgetRows; ++r)
+            budgets << rows.value.value(r).value(1);
+    }
+    return {budgets, {}};
+}
+
+int names(const DataFolder &folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const SettingsFile settings = SettingsFile::inEntries(folder);
+    say(QStringLiteral("ready"));
+    for (int edit = 0;; ++edit) {
+        const bool running = settings.settingValue(SettingRecord::latestMonth).value != 0;
+        if (running && random.bounded(2) == 0) {
+            if (StoreFailure error = PeriodFiles::resetPeriodFiles(folder)) // New Budget Period
+                return fail(error);
+            continue;
+        }
+        const int c = 1 + random.bounded(50);
+        const CategoryFile file(BudgetChange::categoryFilePath(folder, c));
+        const StoreResult<GridText::Rows> rows = file.loadCategoryRows(folder);
+        if (!rows.ok())
+            return fail(rows.error);
+        GridText::Rows grid = rows.value;
+        while (grid.size() < CategoryFile::BudgetRows)
+            grid << QStringList{QString(), QString()};
+        QStringList &row = grid[(c - 1) % CategoryFile::BudgetRows];
+        row = QStringList{QStringLiteral("Name %1").arg(edit),
+                          running ? row.value(1) : cents(100 * random.bounded(0, 500))};
+        if (StoreFailure error = file.saveCategoryText(GridText::gridText(grid.mid(0, CategoryFile::BudgetRows))))
+            return fail(error);
+        if (running)
+            continue;
+        const StoreResult<QStringList> budgets = storedBudgets(folder);
+        if (!budgets.ok())
+            return fail(budgets.error);
+        if (StoreFailure error = ExpensePeriod::initiate(folder, random.bounded(12), budgets.value))
+            return fail(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,5 +188,7 @@ int main(int argc, char **argv)
     }
     if (args[1] == QLatin1String("loop") && args.size() > 3)
         return loop(folder, args[3].toUInt());
+    if (args[1] == QLatin1String("names") && args.size() > 3)
+        return names(folder, args[3].toUInt());
     return 1;
 }

@@ -71,10 +71,11 @@ QString disagreement(const DataFolder &folder)
         if (monthSize(m) != (open ? MonthExpenseFiles::Categories * MonthExpenseFiles::RecordLength : 0))
             return QStringLiteral("month %1 holds %2 bytes (start %3, latest %4)").arg(m).arg(monthSize(m)).arg(start).arg(latest);
     }
-    const GridText::Rows names =
-        CategoryFile(folder.entries(CategoryFile::firstGridFileName())).loadCategoryRows(folder).value;
-    for (int c = 1; c <= CategoryFile::BudgetRows; ++c) {
-        const double budget = parseAmount(names.value(c - 1).value(1));
+    const GridText::Rows names[] = {
+        CategoryFile(folder.entries(CategoryFile::firstGridFileName())).loadCategoryRows(folder).value,
+        CategoryFile(folder.entries(CategoryFile::secondGridFileName())).loadCategoryRows(folder).value};
+    for (int c = 1; c <= MonthExpenseFiles::Categories; ++c) {
+        const double budget = parseAmount(names[(c - 1) / CategoryFile::BudgetRows].value((c - 1) % CategoryFile::BudgetRows).value(1));
         for (int k = latest; k <= 12; ++k) {
             const QString stored = budgets.read(c, k).value.monthBudget;
             if (parseAmount(stored) != budget)
@@ -103,8 +104,53 @@ class StoreProcessTest : public QObject
 
 private slots:
     void killsLeaveFilesThatAgree();
+    void killsDuringNameEditsAndInitiationLeaveFilesThatAgree();
     void secondProgramOnTheFolderIsRefused();
 };
+
+// Kills the helper running `mode` at random points, 200 times; after each kill a start
+// must leave files that agree. Gives how many kills came while a change replaced files.
+int killRepeatedly(const TempDataFolder &data, const QString &mode, quint32 seed)
+{
+    const DataFolder &folder = data.folder;
+    constexpr int Kills = 200;
+    int replayed = 0;
+    QRandomGenerator random(seed);
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess helper;
+        if (!startHelper(helper, {mode, folder.root(), QString::number(random.generate())})) {
+            QTest::qFail("the helper did not start", __FILE__, __LINE__);
+            return -1;
+        }
+        const QByteArray said = helper.readLine().trimmed();
+        QTest::qWait(int(random.bounded(2, 60)));
+        if (said != "ready" || helper.state() != QProcess::Running) {
+            QTest::qFail(qPrintable(QString::fromLocal8Bit(said + helper.readAll())), __FILE__, __LINE__);
+            return -1;
+        }
+        helper.kill();
+        helper.waitForFinished(10000);
+
+        if (data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()))
+            ++replayed;
+        FolderLock lock(folder);
+        const bool locked = lock.tryLock() == FolderLock::Outcome::Locked; // the killed program's lock is stale
+        const StoreStartup::Report report = StoreStartup::run(folder, QDate(2026, 12, 13));
+        QString problem = !locked ? QStringLiteral("the lock is held")
+                          : report.failure ? report.failure->message
+                                           : report.damaged.join(QLatin1Char('\n'));
+        if (problem.isEmpty() && data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()))
+            problem = QStringLiteral("the journal is still there");
+        if (problem.isEmpty())
+            problem = disagreement(folder);
+        if (!problem.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("after kill %1: %2").arg(kill + 1).arg(problem)), __FILE__, __LINE__);
+            return -1;
+        }
+    }
+    qInfo("%d kills, %d of them during a change's replacement of files", Kills, replayed);
+    return replayed;
+}
 
 void StoreProcessTest::killsLeaveFilesThatAgree()
 {
@@ -115,32 +161,16 @@ void StoreProcessTest::killsLeaveFilesThatAgree()
     for (int c = 1; c <= CategoryFile::BudgetRows; ++c)
         names << QStringList{QStringLiteral("Category %1").arg(c), QStringLiteral("%1.00").arg(10 * c)};
     QVERIFY(!CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(names)));
+    QVERIFY(killRepeatedly(data, QStringLiteral("loop"), 20261213) > 0);
+}
 
-    constexpr int Kills = 200;
-    int replayed = 0;
-    QRandomGenerator random(20261213);
-    for (int kill = 0; kill < Kills; ++kill) {
-        QProcess helper;
-        QVERIFY(startHelper(helper, {QStringLiteral("loop"), folder.root(), QString::number(random.generate())}));
-        QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
-        QTest::qWait(int(random.bounded(2, 60)));
-        QVERIFY2(helper.state() == QProcess::Running, helper.readAll().constData());
-        helper.kill();
-        QVERIFY(helper.waitForFinished(10000));
-
-        if (data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()))
-            ++replayed;
-        FolderLock lock(folder);
-        QCOMPARE(lock.tryLock(), FolderLock::Outcome::Locked); // the killed program's lock is stale
-        const StoreStartup::Report report = StoreStartup::run(folder, QDate(2026, 12, 13));
-        QVERIFY2(!report.failure, report.failure ? qPrintable(report.failure->message) : "");
-        QVERIFY2(report.damaged.isEmpty(), qPrintable(report.damaged.join(QLatin1Char('\n'))));
-        QVERIFY(!data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()));
-        const QString problem = disagreement(folder);
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(kill + 1).arg(problem)));
-    }
-    qInfo("%d kills, %d of them during a change's replacement of files", Kills, replayed);
-    QVERIFY(replayed > 0);
+// Names and budgets stored as they are typed, each followed by an initiation from them
+// or a new period: the category files and the monthly budget file never disagree.
+void StoreProcessTest::killsDuringNameEditsAndInitiationLeaveFilesThatAgree()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QVERIFY(killRepeatedly(data, QStringLiteral("names"), 20260305) > 0);
 }
 
 void StoreProcessTest::secondProgramOnTheFolderIsRefused()

@@ -16,6 +16,8 @@ private slots:
     void damagedFilesAreRecognised();
     void firstRunFilesAreSound();
     void damagedFileIsNamedAndCopiedAside();
+    void emptyMonthFileIsDamagedOnlyOnceItsMonthIsOpen_data();
+    void emptyMonthFileIsDamagedOnlyOnceItsMonthIsOpen();
     void leftoverTemporariesAreRemoved();
 };
 
@@ -136,6 +138,45 @@ void StoreStartupTest::damagedFileIsNamedAndCopiedAside()
     QCOMPARE(data.bytes(QStringLiteral("Entries/18exp.dat.damaged-2026-12-13")), blank);
     // The copies themselves are no data files: no message about them.
     QCOMPARE(StoreStartup::run(data.folder, today).damaged.size(), 2);
+}
+
+// A period that began in March (2) and has reached May (latest month 5) has opened the
+// files of March, April and May; the others are empty by rights.
+void StoreStartupTest::emptyMonthFileIsDamagedOnlyOnceItsMonthIsOpen_data()
+{
+    QTest::addColumn<QByteArray>("latestMonth");
+    QTest::addColumn<int>("emptied");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("the latest month") << QByteArray(" 5") << 4 << true;
+    QTest::newRow("the start month") << QByteArray(" 5") << 2 << true;
+    QTest::newRow("before the start") << QByteArray(" 5") << 1 << false;
+    QTest::newRow("after the latest month") << QByteArray(" 5") << 5 << false;
+    QTest::newRow("no period running") << QByteArray("0") << 2 << false;
+}
+
+void StoreStartupTest::emptyMonthFileIsDamagedOnlyOnceItsMonthIsOpen()
+{
+    QFETCH(QByteArray, latestMonth);
+    QFETCH(int, emptied);
+    QFETCH(bool, damaged);
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QByteArray settings = settingsWith(22, latestMonth);
+    settings.replace(20 * 25, 25, QByteArray(" 2").leftJustified(25, ' '));
+    data.put(QStringLiteral("Entries/18exp.dat"), settings);
+    const QByteArray opened = data.bytes(QStringLiteral("System/21exp.dat"));
+    for (int m = 0; m <= 11; ++m)
+        data.put(QStringLiteral("Entries/%1exp.dat").arg(m),
+                 m >= 2 && m <= 4 && m != emptied && latestMonth != "0" ? opened : QByteArray());
+
+    const QStringList messages = StoreStartup::run(data.folder, QDate(2026, 5, 20)).damaged;
+    const QString path = data.folder.entries(QStringLiteral("%1exp.dat").arg(emptied));
+    if (damaged)
+        QCOMPARE(messages, QStringList(QStringLiteral("The file %1 is damaged: it is empty, though the budget period has "
+                                                      "opened its month. A copy of it as it was is kept as "
+                                                      "%1.damaged-2026-05-20.").arg(path)));
+    else
+        QCOMPARE(messages, QStringList());
 }
 
 void StoreStartupTest::leftoverTemporariesAreRemoved()

@@ -512,7 +512,8 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse_data()
 }
 
 // A category file that is there but cannot be read (here a folder in its place) loads
-// as an empty grid; saving skips it rather than replacing the file with that grid.
+// as an empty grid; an edit there is refused, and neither it nor the end replaces the
+// file with that grid. The readable grid stores its edits as usual.
 void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
 {
     PlanningFixture f(QStringLiteral("100.00"));
@@ -523,11 +524,19 @@ void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
     f.prompter.shown.clear();
     budget &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 0, QStringLiteral("Rent"), QStringLiteral("50"));
+    QVERIFY(f.prompter.shown.isEmpty());
+    const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
+    QCOMPARE(rows.value.at(0), (QStringList{QStringLiteral("Rent"), QStringLiteral("50.00")}));
+
+    GridMouse::doubleClick(sheet.Grid4, 1, 0);
+    QTest::keyClicks(sheet.txtExpense2, QStringLiteral("Car"));
+    QTest::keyClick(sheet.txtExpense2, Qt::Key_Return);
+    QCOMPARE(f.prompter.shown.size(), 1);
+    QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 26 to 50 cannot be changed")));
+    QCOMPARE(sheet.Grid4->cellText(1, 0), QString());
     f.frame->endProgram();
     QCOMPARE(f.prompter.shown.size(), 1);
-    QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 26 to 50 were not saved")));
-    const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
-    QCOMPARE(rows.value.at(0), (QStringList{QStringLiteral("Rent"), QStringLiteral("50.00")})); // the readable grid is saved
+    QVERIFY(QFileInfo(f.data.folder.entries(QStringLiteral("13exp.dat"))).isDir());
 }
 
 // Enter or F2 on a grid opens the box on its current cell, as a double-click does.

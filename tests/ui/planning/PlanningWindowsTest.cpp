@@ -147,11 +147,7 @@ private slots:
         side.closeWindows = [&calls](const WindowIds &) { calls(QStringLiteral("close")); };
         side.raiseHelp = [] {};
         side.emptyBudgets = [&calls] { calls(QStringLiteral("empty budgets")); };
-        side.budgetGridTexts = [] { return QStringList{QStringLiteral("Food\t\rRent\t"), QStringLiteral("\t")}; };
-        side.saveCategoryNames = [&calls] {
-            calls(QStringLiteral("save names"));
-            return true;
-        };
+        side.gridTextsWithoutBudgets = [] { return QStringList{QStringLiteral("Food\t\rRent\t"), QStringLiteral("\t")}; };
         side.setSummaryEnabled = [&summaryOn](bool on) { summaryOn = on; };
         Filler panel(state, m_data->folder, prompter, side);
         panel.show();
@@ -171,7 +167,6 @@ private slots:
         QCOMPARE(prompter.shown.first().text,
                  QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"));
         QVERIFY(calls.list.contains(QStringLiteral("empty budgets")));
-        QVERIFY(!calls.list.contains(QStringLiteral("save names"))); // written with the period, as one change
         QCOMPARE(CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(m_data->folder).value.value(1),
                  (QStringList{QStringLiteral("Rent"), QString()}));
         QCOMPARE(panel.Label8->text(), QStringLiteral("0.00"));

@@ -48,13 +48,14 @@ private slots:
         QCOMPARE(frame.incomeSheet()->Label2->text(), QStringLiteral("2600.00"));
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), income);
 
-        // A name edit cannot be saved at the end either: the old names stay, the user is told.
+        // A name edit cannot be stored: the user is told at once and the old name stays.
+        f.prompter.shown.clear();
         GridMouse::doubleClick(sheet.Grid1, 2, 0);
         QTest::keyClicks(sheet.txtExpense, QStringLiteral("Food"));
         QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-        f.prompter.shown.clear();
+        QVERIFY(f.prompter.lastText().contains(QStringLiteral("the disk is full")));
+        QCOMPARE(sheet.Grid1->cellText(2, 0), QString());
         frame.endProgram();
-        QVERIFY(f.prompter.texts().join(QLatin1Char('\n')).contains(QStringLiteral("the disk is full")));
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), names);
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), income);
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settings);
