@@ -3,6 +3,7 @@
 #include "ui/shell/MDIbudget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -11,11 +12,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine::Answer answer = CommandLine::answer(arguments, DataFolder::defaultRoot());
+    const QString dataFolder = DataFolder::defaultRoot();
+    const CommandLine::Answer answer = CommandLine::answer(arguments, dataFolder);
     if (!answer.startProgram) {
         std::fputs(answer.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    // The first start of a fresh install finds no data folder: it is made here, so that the
+    // lock file and the first files have their place. Where it cannot be made, the lock says so.
+    QDir().mkpath(dataFolder);
     QApplication app(argc, argv);
     return MDIbudget::runProgram();
 }

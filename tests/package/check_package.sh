@@ -72,6 +72,15 @@ help=$(env -u QUORVALE_HOME HOME=/home/ann XDG_DATA_HOME= "$program" --help)
 echo "$help" | grep -qx "Data folder: /home/ann/.local/share/Quorvale/Quorvale" || fail "--help names no per-user data folder"
 QUORVALE_HOME=/srv/budget "$program" -h | grep -qx "Data folder: /srv/budget" || fail "--help ignores QUORVALE_HOME"
 
+# A first start makes the data folder and its files (a fresh install has no folder yet).
+fresh=$work/fresh/Quorvale
+QUORVALE_HOME=$fresh "$program" -platform offscreen >"$work/start.log" 2>&1 &
+started=$!
+for _ in $(seq 50); do [ -f "$fresh/quorvale.lock" ] && [ -d "$fresh/Entries" ] && break; sleep 0.2; done
+kill "$started" 2>/dev/null || true
+wait "$started" || true
+[ -d "$fresh/Entries" ] || { cat "$work/start.log"; fail "a first start made no data folder"; }
+
 # The manual page names the same options and environment variables as --help.
 man=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/quorvale.1.gz" 2>/dev/null | col -b)
 names() { grep -Eo -- '(^| )--?[a-z]+|QUORVALE_[A-Z_]+' | grep -Ev -- '^ ?-(platform|style)$' | tr -d ' ' | sort -u; }
