@@ -45,7 +45,7 @@ cat >"$work/expected" <<'LIST'
 - /usr/share/metainfo/org.quorvale.Quorvale.metainfo.xml
 LIST
 grep '^-' "$work/files" | diff -u "$work/expected" - || fail "the package's files differ from the list above"
-# every folder is one a file above lies in; nothing else (no build paths, no static library)
+# nothing but those files and their folders: no links, no devices
 grep -v '^[-d]' "$work/files" && fail "entries other than files and folders"
 for size in 16 22 24 32 48 64 128 256 512; do
   file "$work/root/usr/share/icons/hicolor/${size}x$size/apps/quorvale.png" | grep -q "PNG image data, $size x $size," \
