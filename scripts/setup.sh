@@ -1,9 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Quorvale need.
+# Installs the Debian packages that building, running, testing and packaging Quorvale need
+# (the last: dpkg-dev reads the dependencies off the program, librsvg2-bin renders the icons,
+# lintian, appstream and desktop-file-utils check the package; CPack needs no fakeroot).
 # Safe to run again: apt-get skips what is already there.
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-libgl-dev libsodium-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth"
+libgl-dev libsodium-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth \
+dpkg-dev lintian appstream desktop-file-utils librsvg2-bin file man-db bsdextrautils"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
