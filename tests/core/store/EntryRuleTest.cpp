@@ -2,7 +2,11 @@
 // locale: '.' is the decimal point and ',' groups thousands).
 #include "core/store/EntryRule.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
 
 class EntryRuleTest : public QObject
 {
@@ -57,6 +61,29 @@ private slots:
         QCOMPARE(entry.taken(), refusal.isEmpty());
         QCOMPARE(entry.text, cell);
         QCOMPARE(entry.value, cell.toDouble());
+    }
+
+    // Whatever is typed: a taken amount is in form "0.00", reads back as its value and
+    // stays within the limit; anything else is refused with a message.
+    void randomTexts()
+    {
+        const QString alphabet = QStringLiteral("0123456789999.,.-+eE &HhOoinfaN$%\t");
+        QRandomGenerator random(20261213);
+        for (int i = 0; i < 20000; ++i) {
+            QString typed;
+            for (int n = int(random.bounded(0, 16)); n > 0; --n)
+                typed += alphabet.at(int(random.bounded(0, int(alphabet.size()))));
+            const EntryRule::Entry entry = EntryRule::confirm(typed);
+            if (!entry.taken())
+                continue;
+            QVERIFY2(entry.text.isEmpty() == typed.trimmed().isEmpty(), qPrintable(typed));
+            if (entry.text.isEmpty())
+                continue;
+            QVERIFY2(QRegularExpression(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$")).match(entry.text).hasMatch(),
+                     qPrintable(typed + QStringLiteral(" -> ") + entry.text));
+            QVERIFY2(std::fabs(entry.value) <= 9999999.99, qPrintable(typed));
+            QCOMPARE(entry.text.toDouble(), entry.value);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 class FolderLockTest : public QObject
@@ -51,6 +52,27 @@ private slots:
         QCOMPARE(second.tryLock(), FolderLock::Outcome::HeldByOther);
         QVERIFY2(second.message().contains(QStringLiteral("(process %1)").arg(QCoreApplication::applicationPid())),
                  qPrintable(second.message()));
+    }
+
+    // Any bytes on fewer lines than a lock file's process, program and host: the lock is
+    // taken, and never as if another program ran. (Three lines may name a program on
+    // another computer sharing the folder, which is not taken over.)
+    void randomLockFiles()
+    {
+        QRandomGenerator random(20261213);
+        TempDataFolder data;
+        for (int i = 0; i < 300; ++i) {
+            QByteArray bytes(int(random.bounded(0, 200)), '\0');
+            for (char &b : bytes)
+                while ((b = char(random.bounded(0, 256))) == '\n') {
+                }
+            if (i % 3 == 0) // a process number first, as a lock file begins
+                bytes.prepend(QByteArray::number(random.bounded(-5, 100000)) + '\n');
+            data.put(FolderLock::lockFileName(), bytes);
+            FolderLock lock(data.folder);
+            QVERIFY2(lock.tryLock() == FolderLock::Outcome::Locked, qPrintable(lock.message()));
+            QVERIFY2(!lock.message().contains(QStringLiteral("already running")), qPrintable(lock.message()));
+        }
     }
 
     // A damaged lock file that a running program still holds is not taken from it.
