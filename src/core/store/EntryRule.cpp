@@ -31,12 +31,12 @@ Entry confirm(const QString &typed)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return {};
+    // The locale reads "inf" and "nan" as numbers; they are no amounts.
+    const bool digits = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
     for (const QLocale &locale : {QLocale::system(), QLocale::c()}) {
         bool ok = false;
         const double value = locale.toDouble(text, &ok);
-        // The locale reads "inf" and "nan" as numbers; they are no amounts. A number
-        // too large for a double is no longer ok, but still all digits.
-        const bool digits = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        // A number too large for a double is not ok, but infinite: too large, not no number.
         if (!digits || (!ok && !std::isinf(value)))
             continue;
         const QString shown = formatAmount(value, AmountForm::TwoDecimals);
