@@ -2,10 +2,35 @@
 
 #include "core/store/Amount.h"
 
+#include <QRegularExpression>
+
 namespace CsvWriter {
 
-QString field(const QString &text)
+namespace {
+
+// A number as the program writes one ("-3.25", "-24.6"): a spreadsheet reads it as a
+// number, never as a formula.
+bool isNumber(const QString &text)
 {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// Text that a spreadsheet would take for a formula, or a cell that begins with a TAB or
+// CR, is kept as text by an apostrophe before it.
+QString asText(const QString &text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !starts.contains(text.at(0)) || isNumber(text))
+        return text;
+    return QLatin1Char('\'') + text;
+}
+
+} // namespace
+
+QString field(const QString &cell)
+{
+    const QString text = asText(cell);
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
                         || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
                         || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));

@@ -8,6 +8,9 @@
 // Comma-separated text as spreadsheets read it without help: a header row, one record
 // per line ended by CR LF, a field quoted when it holds a comma, a quote, a CR or an
 // LF (or starts or ends with a blank), quotes inside a quoted field doubled; UTF-8.
+// A text field that begins with =, +, -, @, a TAB or a CR gets an apostrophe before it,
+// so a spreadsheet shows it as text instead of running it as a formula; numbers as the
+// program writes them ("-3.25", "-24.6") stay as they are.
 namespace CsvWriter {
 
 QString field(const QString &text);

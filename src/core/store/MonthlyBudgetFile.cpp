@@ -4,6 +4,10 @@
 #include "core/store/DataFolder.h"
 #include "core/store/RecordFile.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace {
 
 RecordFile recordFile(const QString &path)
@@ -23,10 +27,47 @@ StoreError noBudgetRecord(const QString &path, int category, int month)
         path, QStringLiteral("there is no record for category %1, month %2.").arg(category).arg(month));
 }
 
-QString single(double value)
+// The running totals of one write, checked before any of them reaches the file.
+class Totals
 {
-    return formatAmount(value, AmountForm::BlankSignedSingle);
-}
+public:
+    Totals(const QString &path, int category) : m_path(path), m_category(category) {}
+
+    // The text of a running total for month k in `form`. The totals are sums of cents:
+    // less than half a cent in size is what binary arithmetic leaves of a sum that is
+    // 0 (5.55E-17 for 0.1 + 0.2 - 0.3), and is written 0, since its exponent would not
+    // fit the field. A fifteen-digit text that does not fit the field is written with
+    // seven digits, as every later write of the total is. A total beyond
+    // MonthlyBudgetFile::TotalLimit is noted and gives no text.
+    QString text(const char *what, int month, double value, AmountForm form)
+    {
+        const double total = std::fabs(value) < 0.005 ? 0.0 : value;
+        if (!(std::fabs(total) <= MonthlyBudgetFile::TotalLimit)) {
+            if (!m_refusal)
+                m_refusal = StoreError::failed(
+                    m_path,
+                    QStringLiteral("the %1 of category %2 in %3 would be %4, and a running total there can be "
+                                   "at most %5 in size. Nothing was changed.")
+                        .arg(QLatin1String(what))
+                        .arg(m_category)
+                        .arg(QLocale(QLocale::English).monthName(month))
+                        .arg(formatAmount(value, AmountForm::TwoDecimals))
+                        .arg(formatAmount(MonthlyBudgetFile::TotalLimit, AmountForm::PlainDouble)));
+            return {};
+        }
+        const QString text = formatAmount(total, form);
+        return text.size() <= MonthlyBudgetFile::FieldWidth ? text
+                                                             : formatAmount(total, AmountForm::BlankSignedSingle);
+    }
+
+    // Why the write is refused: the first total beyond the limit.
+    const StoreFailure &refusal() const { return m_refusal; }
+
+private:
+    QString m_path;
+    int m_category;
+    StoreFailure m_refusal;
+};
 
 } // namespace
 
@@ -72,10 +113,14 @@ StoreFailure MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList
     for (int c = 1; c <= Categories; ++c) {
         const QString budget = budgets.value(c - 1);
         const double value = parseAmount(budget);
+        Totals totals(m_path, c);
         for (int k = 1; k <= 11; ++k)
             records << QStringList{budget, zero,
-                                   formatAmount((k - startMonth) * value, AmountForm::BlankSignedDouble)};
+                                   totals.text("balance to date", k, (k - startMonth) * value,
+                                               AmountForm::BlankSignedDouble)};
         records << QStringList{budget, zero, zero};
+        if (totals.refusal())
+            return totals.refusal();
     }
     return recordFile(m_path).writeRange(budgetRecordNumber(1, 1), records);
 }
@@ -92,10 +137,14 @@ StoreResult<double> MonthlyBudgetFile::changeBudget(int category, const QString 
     const double budget = parseAmount(newBudget);
     const double adjusted =
         parseAmount(current.value.balanceToDate) + budget - parseAmount(oldBudget);
+    Totals totals(m_path, category);
     QList<QStringList> records;
     for (int k = latestMonth; k <= 12; ++k)
         records << QStringList{newBudget, current.value.spentToDate,
-                               single(adjusted + budget * (k - latestMonth))};
+                               totals.text("balance to date", k, adjusted + budget * (k - latestMonth),
+                                           AmountForm::BlankSignedSingle)};
+    if (totals.refusal())
+        return {0, totals.refusal()};
     if (StoreFailure error =
             recordFile(m_path).writeRange(budgetRecordNumber(category, latestMonth), records))
         return {0, error};
@@ -108,9 +157,15 @@ StoreFailure MonthlyBudgetFile::storeMonth(int category, int monthIndex, const Q
 {
     if (!validBudgetCategory(category) || monthIndex < 0 || monthIndex > 11)
         return noBudgetRecord(m_path, category, monthIndex + 1);
-    const QString spent = single(previousSpent + monthTotal);
+    Totals totals(m_path, category);
+    const QString spent =
+        totals.text("spent to date", monthIndex + 1, previousSpent + monthTotal, AmountForm::BlankSignedSingle);
     QList<QStringList> records;
     for (int j = monthIndex; j <= 11; ++j)
-        records << QStringList{monthBudget, spent, single(monthBalance + (j - monthIndex) * budget)};
+        records << QStringList{monthBudget, spent,
+                               totals.text("balance to date", j + 1, monthBalance + (j - monthIndex) * budget,
+                                           AmountForm::BlankSignedSingle)};
+    if (totals.refusal())
+        return totals.refusal();
     return recordFile(m_path).writeRange(budgetRecordNumber(category, monthIndex + 1), records);
 }

@@ -23,6 +23,11 @@ public:
     static constexpr int FieldWidth = 10;
     static constexpr int RecordCount = 601;
     static constexpr int Categories = 50;
+    // The largest running total (spent or balance to date) in size that a field holds:
+    // with seven digits, as single precision writes it, anything up to 9999999.99 fits
+    // ("-9999999", " 1E+07"), while 10000005 would need " 1.000001E+07" and be cut. A
+    // budget fits field 1 up to the same figure ("9999999.99", EntryRule::AmountLimit).
+    static constexpr double TotalLimit = 9999999.99;
     static QString fileName() { return QStringLiteral("16exp.dat"); }
 
     // The file in `directory` (Entries, or a records directory).
@@ -39,9 +44,14 @@ public:
     // Recreates the file: records 1..601 with "0" in all three fields.
     StoreFailure reset() const;
 
+    // Each write below rounds its running totals to the cent and refuses, naming the
+    // category, month and limit and writing nothing, when one of them is beyond
+    // TotalLimit in size.
+
     // Writes months 1..12 of all 50 categories for a period starting in month index
     // startMonth (0 = January): budget text b, spent "0", balance (k - startMonth) * b
-    // blank-signed in double precision for k = 1..11, "0" for December.
+    // blank-signed in double precision for k = 1..11 (seven digits where fifteen would
+    // not fit the field), "0" for December.
     // budgets[c - 1] is the budget text of category c; missing entries count as empty.
     StoreFailure initiatePeriod(int startMonth, const QStringList &budgets) const;
 

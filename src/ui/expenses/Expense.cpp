@@ -460,7 +460,10 @@ void Expense::confirmItem()
 
 void Expense::confirmAmount()
 {
-    const QString amount = EntryRule::confirmedAmount(Text1->text());
+    const EntryRule::Entry entry = Text1->confirmAmount(m_prompter);
+    if (!entry.taken())
+        return;
+    const QString amount = entry.text;
     if (!acceptCellText(amount))
         return;
     Grid1->setText(amount);

@@ -206,12 +206,10 @@ void Income::enterPressed()
         Text1->setFocus();
         return;
     }
-    if (!EntryRule::withinLimit(Text1->text())) {
-        m_prompter.tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
-        Text1->setFocus();
+    const EntryRule::Entry entry = Text1->confirmAmount(m_prompter);
+    if (!entry.taken())
         return;
-    }
-    const QString amount = EntryRule::confirmedAmount(Text1->text());
+    const QString amount = entry.text;
     if (refuseIfTooLong(row, 1, amount))
         return;
     Grid1->setText(amount);

@@ -448,13 +448,11 @@ void budget::confirmCellEdit(Grid *grid)
     CellEditBox *box = boxOf(grid);
     const int row = grid->row();
     const int col = grid->col();
-    if (col == 1 && !EntryRule::withinLimit(box->text())) {
-        m_prompter.tell(EntryRule::beyondLimitText(), Prompter::appTitle(), Prompter::Icon::Exclamation);
-        box->setFocus();
+    const EntryRule::Entry amount = col == 1 ? box->confirmAmount(m_prompter) : EntryRule::Entry();
+    if (!amount.taken())
         return;
-    }
-    const bool refused = col == 1 && parseAmount(box->text()) < 0; // negative budgets are refused
-    const QString cellText = col == 0 ? box->text() : (refused ? grid->text() : EntryRule::confirmedAmount(box->text()));
+    const bool refused = amount.value < 0; // negative budgets are refused
+    const QString cellText = col == 0 ? box->text() : (refused ? grid->text() : amount.text);
 
     // The category file keeps 600 characters; an entry that would not be kept whole is
     // refused here, while the user can still shorten it.

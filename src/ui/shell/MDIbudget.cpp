@@ -150,10 +150,11 @@ int MDIbudget::runProgram()
     // One program per data folder: a second start is told which one holds it and ends
     // without touching a file.
     FolderLock lock(folder);
-    if (lock.tryLock() != FolderLock::Outcome::Locked) {
+    const FolderLock::Outcome locked = lock.tryLock();
+    if (!lock.message().isEmpty())
         prompter.tell(lock.message(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (locked != FolderLock::Outcome::Locked)
         return 1;
-    }
     // A change cut off by a crash is completed or rolled back, leftovers go, and damaged
     // files are put aside with a word to the user, before anything reads a file.
     const StoreStartup::Report startup = StoreStartup::run(folder, clock.today());

@@ -1,6 +1,7 @@
 #include "ui/widgets/CellEditBox.h"
 
 #include "core/store/Cp1252.h"
+#include "ui/shell/Prompter.h"
 #include "ui/shell/Twips.h"
 #include "ui/widgets/Grid.h"
 
@@ -54,6 +55,16 @@ QRect CellEditBox::cellRect(const Grid &grid, int row, int col)
     for (int r = grid.topRow(); r < row; ++r)
         top += Twips::toPx(grid.rowHeight(r));
     return QRect(left, top, Twips::toPx(grid.colWidth(col)), Twips::toPx(grid.rowHeight(row)));
+}
+
+EntryRule::Entry CellEditBox::confirmAmount(Prompter &prompter)
+{
+    const EntryRule::Entry entry = EntryRule::confirm(text());
+    if (!entry.taken()) {
+        prompter.tell(entry.refusal, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        setFocus();
+    }
+    return entry;
 }
 
 void CellEditBox::coverCell(const Grid &grid, int row, int col)

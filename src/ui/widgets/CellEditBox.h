@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/store/EntryRule.h"
+
 #include <QLineEdit>
 
 class Grid;
+class Prompter;
 
 // The borderless box that a sheet lays over the current cell of its grid to edit it.
 // It refuses characters that the data files cannot hold (Windows-1252) and control
@@ -21,6 +24,10 @@ public:
 
     // Puts a cell's text into the box.
     void setCellText(const QString &text);
+
+    // The box's text as a confirmed amount (EntryRule::confirm). A refused amount is
+    // told through `prompter`; the box keeps its text and takes the focus back.
+    EntryRule::Entry confirmAmount(Prompter &prompter);
 
     // Lays the box over a cell of `grid`, which must share the box's parent: the
     // cell's rectangle as the grid draws it (the row heights from the header and the

@@ -55,6 +55,17 @@ private slots:
         QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << QByteArray("\"one\r\ntwo\"");
         QTest::newRow("lone LF") << QStringLiteral("one\ntwo") << QByteArray("\"one\ntwo\"");
         QTest::newRow("blanks kept") << QStringLiteral(" Rent ") << QByteArray("\" Rent \"");
+        // Text a spreadsheet would run is kept as text by an apostrophe; numbers stay.
+        QTest::newRow("formula") << QStringLiteral("=HYPERLINK(\"http://x.test\",\"y\")")
+                                 << QByteArray("\"'=HYPERLINK(\"\"http://x.test\"\",\"\"y\"\")\"");
+        QTest::newRow("command") << QStringLiteral("=cmd|' /C calc'!A0") << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("plus") << QStringLiteral("+1+2") << QByteArray("'+1+2");
+        QTest::newRow("minus") << QStringLiteral("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)");
+        QTest::newRow("TAB first") << QStringLiteral("\t=1") << QByteArray("'\t=1");
+        QTest::newRow("CR first") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"");
+        QTest::newRow("a negative number") << QStringLiteral("-12.50") << QByteArray("-12.50");
+        QTest::newRow("sign inside") << QStringLiteral("Tea - green") << QByteArray("Tea - green");
         QTest::newRow("Windows-1252") << Cp1252::decode("Caf\xE9 \x80 \x93Zo\xEB\x94")
                                       << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9CZo\xC3\xAB\xE2\x80\x9D");
     }

@@ -18,6 +18,8 @@ private slots:
     void budgetChangeInApril();
     void storingMarch();
     void outOfRangeIsRefused();
+    void totalsAtTheirLimits_data();
+    void totalsAtTheirLimits();
 
 private:
     static QStringList budgets(const QString &first, const QString &twentySixth = {});
@@ -169,6 +171,100 @@ void MonthlyBudgetFileTest::outOfRangeIsRefused()
 
     QDir(data.folder.path(QStringLiteral("Entries"))).removeRecursively();
     QVERIFY(file.reset());
+}
+
+// Each write of a running total, at and beyond what the 10-character fields hold: a
+// total is written so that it reads back whole, or refused with the limit before the
+// file changes. `write` stores March (m = 2) with spent P + T and balance B + (j - 2) b,
+// initiates in month index s with budget b, or changes the budget in month M from b0 to b.
+void MonthlyBudgetFileTest::totalsAtTheirLimits_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QList<double>>("figures"); // store: P, T, B, b; initiate: s, b; change: balance of M, M, b0, b
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("field");       // 2 spent, 3 balance
+    QTest::addColumn<QString>("written"); // the field as it reads, trimmed; empty when refused
+    QTest::addColumn<QString>("refusal"); // the end of the message when refused
+
+    const QString store = QStringLiteral("store"), initiate = QStringLiteral("initiate"),
+                  change = QStringLiteral("change");
+    QTest::newRow("spent at the limit") << store << QList<double>{0, 9999999.99, 0, 0} << 3 << 2
+                                        << QStringLiteral("1E+07") << QString();
+    QTest::newRow("negative spent at the limit") << store << QList<double>{0, -9999999.99, 0, 0} << 3 << 2
+                                                 << QStringLiteral("-1E+07") << QString();
+    QTest::newRow("seven digits of a large spent") << store << QList<double>{0, 1234567.89, 0, 0} << 3 << 2
+                                                   << QStringLiteral("1234568") << QString();
+    QTest::newRow("what binary leaves of cents that sum to 0") << store << QList<double>{0.1 + 0.2, -0.3, 0, 0}
+                                                               << 3 << 2 << QStringLiteral("0") << QString();
+    QTest::newRow("spent beyond the limit") << store << QList<double>{9999999.99, 0.01, 0, 0} << 3 << 2 << QString()
+                                            << QStringLiteral("the spent to date of category 1 in March would be "
+                                                              "10000000.00, and a running total there can be at "
+                                                              "most 9999999.99 in size. Nothing was changed.");
+    QTest::newRow("balance reaching the limit in December") << store << QList<double>{0, 0, 9999990.99, 1} << 12
+                                                            << 3 << QStringLiteral("1E+07") << QString();
+    QTest::newRow("balance beyond the limit in December")
+        << store << QList<double>{0, 0, 9999991, 1} << 12 << 3 << QString()
+        << QStringLiteral("the balance to date of category 1 in December would be 10000000.00, and a running "
+                          "total there can be at most 9999999.99 in size. Nothing was changed.");
+    QTest::newRow("balance of -0.30 and three budgets of 0.10") << store << QList<double>{0, 0, -0.3, 0.1} << 6
+                                                                << 3 << QStringLiteral("0") << QString();
+    QTest::newRow("initiation: fifteen digits that fit") << initiate << QList<double>{9, 999999.99} << 10 << 3
+                                                         << QStringLiteral("999999.99") << QString();
+    QTest::newRow("initiation: seven digits where fifteen do not fit")
+        << initiate << QList<double>{9, 999999.99} << 11 << 3 << QStringLiteral("2000000") << QString();
+    QTest::newRow("initiation: eleven budgets within the limit") << initiate << QList<double>{0, 909090.9} << 11
+                                                                 << 3 << QStringLiteral("9999999.9") << QString();
+    QTest::newRow("initiation: eleven budgets beyond the limit")
+        << initiate << QList<double>{0, 909090.91} << 11 << 3 << QString()
+        << QStringLiteral("the balance to date of category 1 in November would be 10000000.01, and a running "
+                          "total there can be at most 9999999.99 in size. Nothing was changed.");
+    QTest::newRow("budget change reaching the limit") << change << QList<double>{9999990, 12, 0, 9.99} << 12 << 3
+                                                      << QStringLiteral("1E+07") << QString();
+    QTest::newRow("budget change beyond the limit")
+        << change << QList<double>{9999990, 12, 0, 10} << 12 << 3 << QString()
+        << QStringLiteral("the balance to date of category 1 in December would be 10000000.00, and a running "
+                          "total there can be at most 9999999.99 in size. Nothing was changed.");
+    QTest::newRow("budget change that cancels out") << change << QList<double>{0.1, 12, 0.3, 0.2} << 12 << 3
+                                                    << QStringLiteral("0") << QString();
+}
+
+void MonthlyBudgetFileTest::totalsAtTheirLimits()
+{
+    QFETCH(QString, write);
+    QFETCH(QList<double>, figures);
+    QFETCH(int, month);
+    QFETCH(int, field);
+    QFETCH(QString, written);
+    QFETCH(QString, refusal);
+    TempDataFolder data;
+    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
+    QVERIFY(!file.reset());
+    const auto text = [](double value) { return QString::number(value, 'f', 2); };
+    if (write == QLatin1String("change"))
+        QVERIFY(!RecordFile(file.path(), QList<int>{10, 10, 10})
+                     .write(MonthlyBudgetFile::budgetRecordNumber(1, int(figures[1])),
+                            {text(figures[2]), QStringLiteral("0"), QString::number(figures[0], 'g', 10)}));
+    const QByteArray before = data.bytes(QStringLiteral("Entries/16exp.dat"));
+
+    StoreFailure failure;
+    if (write == QLatin1String("store"))
+        failure = file.storeMonth(1, 2, QStringLiteral("1.00"), figures[0], figures[1], figures[2], figures[3]);
+    else if (write == QLatin1String("initiate"))
+        failure = file.initiatePeriod(int(figures[0]), budgets(text(figures[1])));
+    else
+        failure = file.changeBudget(1, text(figures[3]), text(figures[2]), int(figures[1])).error;
+
+    if (!refusal.isEmpty()) {
+        QVERIFY(failure);
+        QVERIFY2(failure->message.endsWith(refusal), qPrintable(failure->message));
+        QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), before);
+        return;
+    }
+    QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+    const BudgetRecord record = file.read(1, month).value;
+    const QString stored = field == 2 ? record.spentToDate : record.balanceToDate;
+    QCOMPARE(stored.size(), MonthlyBudgetFile::FieldWidth);
+    QCOMPARE(stored.trimmed(), written);
 }
 
 QTEST_GUILESS_MAIN(MonthlyBudgetFileTest)

@@ -166,7 +166,6 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("expenditure");
         QTest::newRow("whole number") << QStringLiteral("12") << QStringLiteral("12.00") << QStringLiteral("12.00");
-        QTest::newRow("not a number stays and adds 0") << QStringLiteral("abc") << QStringLiteral("abc") << QStringLiteral("0.00");
         QTest::newRow("thousands separator") << QStringLiteral("1,234.5") << QStringLiteral("1234.50") << QStringLiteral("1234.50");
     }
     void amountEntryRule()
@@ -177,6 +176,66 @@ private slots:
         type(typed);
         QTEST(m_sheet->Grid1->cellText(2, 1), "cell");
         QTEST(label(QStringLiteral("Label2_5"))->text(), "expenditure");
+    }
+
+    // An amount the files cannot hold, or text that is no number, is refused where it
+    // is typed: the message, the box open with the text, the cell and the files as they were.
+    void refusedAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("This amount is too large. An amount can be at most 9999999.99.");
+        QTest::newRow("beyond the limit once rounded") << QStringLiteral("9999999.995") << tooLarge;
+        QTest::newRow("beyond a double") << QStringLiteral("1e308") << tooLarge;
+        QTest::newRow("NaN") << QStringLiteral("NaN")
+                             << QStringLiteral("\"NaN\" is not an amount. Please type the amount as a number, such as 12.50.");
+        QTest::newRow("decimal comma") << QStringLiteral("12,50")
+                                       << QStringLiteral("\"12,50\" is not an amount. Please type the amount as a number, such as 12.50.");
+    }
+    void refusedAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        openMarch();
+        const QByteArray month = m_data->bytes(QStringLiteral("Entries/2exp.dat"));
+        const QByteArray budgets = m_data->bytes(QStringLiteral("Entries/16exp.dat"));
+        clickCell(2, 1);
+        QTest::keyClicks(m_sheet->Text1, typed);
+        const QString inBox = m_sheet->Text1->text(); // the amount keys stop at a very large figure
+        QTest::keyClick(m_sheet->Text1, Qt::Key_Return);
+        QCOMPARE(m_prompter.texts(), QStringList{message});
+        QVERIFY(m_sheet->Text1->isVisible());
+        QCOMPARE(m_sheet->Text1->text(), inBox);
+        QCOMPARE(m_sheet->Grid1->cellText(2, 1), QString());
+        QCOMPARE(label(QStringLiteral("Label2_5"))->text(), QStringLiteral("0.00"));
+        QCOMPARE(m_data->bytes(QStringLiteral("Entries/2exp.dat")), month);
+        QCOMPARE(m_data->bytes(QStringLiteral("Entries/16exp.dat")), budgets);
+    }
+
+    // Amounts that each fit but add up to more than the monthly budget file holds: the
+    // month is not stored, the user is told the limit, and the sheet keeps the items.
+    void monthBeyondTheFileIsNotStored()
+    {
+        openMarch();
+        const QByteArray month = m_data->bytes(QStringLiteral("Entries/2exp.dat"));
+        const QByteArray budgets = m_data->bytes(QStringLiteral("Entries/16exp.dat"));
+        for (int row : {1, 2}) {
+            clickCell(row, 0);
+            type(QStringLiteral("Gold"));
+            type(QStringLiteral("9999999"));
+        }
+        m_prompter.shown.clear();
+        m_sheet->storingClose();
+        QCOMPARE(m_prompter.texts().size(), 1);
+        QVERIFY2(m_prompter.lastText().startsWith(QStringLiteral("The expenses of March could not be stored.\n")),
+                 qPrintable(m_prompter.lastText()));
+        QVERIFY2(m_prompter.lastText().endsWith(
+                     QStringLiteral(": the spent to date of category 4 in March would be 19999998.00, and a running "
+                                    "total there can be at most 9999999.99 in size. Nothing was changed.")),
+                 qPrintable(m_prompter.lastText()));
+        QCOMPARE(m_data->bytes(QStringLiteral("Entries/2exp.dat")), month);
+        QCOMPARE(m_data->bytes(QStringLiteral("Entries/16exp.dat")), budgets);
+        QCOMPARE(m_sheet->Grid1->cellText(2, 1), QStringLiteral("9999999.00"));
     }
 
     void keyLimits()
@@ -200,6 +259,8 @@ private slots:
         GridText::Rows full(60, QStringList{QString(), QString()});
         for (int r = 0; r < 59; ++r)
             full[r] = {QString(25, QLatin1Char('i')), QStringLiteral("1.00")}; // 59 * 29 + 119 = 1830
+        for (int r = 0; r < 20; ++r)
+            full[r][1] = QStringLiteral("1000000.00"); // 1830 + 20 * 6 = 1950
         QVERIFY(!MonthExpenseFiles(folder()).writeMonthRecord(2, kCategory, GridText::gridText(full)));
         m_state.currentCategory = kCategory;
         m_state.periodStartText = QStringLiteral(" 2");
@@ -208,10 +269,10 @@ private slots:
         m_sheet->showExpenseMonth(3);
 
         clickCell(60, 0);
-        type(QString(25, QLatin1Char('j'))); // 1855 characters: fits
+        type(QString(25, QLatin1Char('j'))); // 1975 characters: fits
         QCOMPARE(m_sheet->Grid1->cellText(60, 0), QString(25, QLatin1Char('j')));
-        m_sheet->Text1->setText(QString(140, QLatin1Char('9')));
-        QTest::keyClick(m_sheet->Text1, Qt::Key_Return); // 1995 characters: refused
+        m_sheet->Text1->setText(QStringLiteral("-9999999.99"));
+        QTest::keyClick(m_sheet->Text1, Qt::Key_Return); // 1986 characters: refused
         QCOMPARE(m_prompter.shown.size(), 1);
         QVERIFY(m_prompter.lastText().contains(QStringLiteral("1980")));
         QVERIFY(m_sheet->Text1->isVisible());

@@ -3,7 +3,6 @@
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/store/CategoryFile.h"
-#include "core/store/EntryRule.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
 
@@ -43,7 +42,8 @@ private slots:
     void opensFromFileAndTotalsRowsOneToNineteen();
     void confirmedAmount_data();
     void confirmedAmount();
-    void amountBeyondLimitIsRefused();
+    void refusedAmount_data();
+    void refusedAmount();
     void keyboardOpensTheEntry();
     void itemTakesTwentyCharactersAndBackspaceStillWorks();
     void clear_data();
@@ -80,7 +80,6 @@ void IncomeSheetTest::confirmedAmount_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("total");
     QTest::newRow("number becomes 0.00") << QStringLiteral("12") << QStringLiteral("12.00") << QStringLiteral("112.00");
-    QTest::newRow("text stays and counts 0") << QStringLiteral("abc") << QStringLiteral("abc") << QStringLiteral("100.00");
     QTest::newRow("empty stays empty") << QString() << QString() << QStringLiteral("100.00");
 }
 
@@ -100,17 +99,38 @@ void IncomeSheetTest::confirmedAmount()
     QVERIFY(income->cmdClose->hasFocus() || !QApplication::focusWidget());
 }
 
-void IncomeSheetTest::amountBeyondLimitIsRefused()
+void IncomeSheetTest::refusedAmount_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral("This amount is too large. An amount can be at most 9999999.99.");
+    QTest::newRow("beyond the limit") << QStringLiteral("10000000") << tooLarge;
+    QTest::newRow("beyond a double") << QStringLiteral("1e400") << tooLarge;
+    QTest::newRow("inf") << QStringLiteral("inf")
+                         << QStringLiteral("\"inf\" is not an amount. Please type the amount as a number, such as 12.50.");
+    QTest::newRow("text") << QStringLiteral("abc")
+                          << QStringLiteral("\"abc\" is not an amount. Please type the amount as a number, such as 12.50.");
+}
+
+// The message, the box open with the text, the cell, the total and the files as they were.
+void IncomeSheetTest::refusedAmount()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     PlanningFixture f;
     writeIncome(f.data, QStringLiteral("Pension\t100.00\r\t\r\t"));
+    const QByteArray income17 = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
+    const QByteArray settings = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
     MDIbudget &frame = f.start();
     Income *income = frame.openIncomeSheet();
-    enter(income, 2, 1, QStringLiteral("1e400"));
-    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    enter(income, 2, 1, typed);
+    QCOMPARE(f.prompter.texts(), QStringList{message});
     QCOMPARE(income->Grid1->cellText(2, 1), QString());
     QCOMPARE(income->Label2->text(), QStringLiteral("100.00"));
     QVERIFY(income->Text1->isVisible());
+    QCOMPARE(income->Text1->text(), typed);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), income17);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settings);
 }
 
 // Enter on the grid opens the box on the current cell, as a click does.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include "core/store/CategoryFile.h"
-#include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
@@ -135,7 +134,6 @@ void BudgetSheetTest::confirmedBudget_data()
     QTest::newRow("number takes form 0.00") << QStringLiteral(" 250 ") << QStringLiteral("250.00") << true << QStringLiteral("250.00");
     QTest::newRow("zero disables the button") << QStringLiteral("0") << QStringLiteral("0.00") << false << QStringLiteral("0.00");
     QTest::newRow("negative is refused") << QStringLiteral("-5") << QStringLiteral("100.00") << true << QStringLiteral("100.00");
-    QTest::newRow("text stays as typed") << QStringLiteral("abc") << QStringLiteral("abc") << false << QStringLiteral("0.00");
     QTest::newRow("thousands separator") << QStringLiteral("1,000.50") << QStringLiteral("1000.50") << true << QStringLiteral("1000.50");
 }
 
@@ -163,26 +161,44 @@ void BudgetSheetTest::confirmedBudget()
 void BudgetSheetTest::budgetBeyondLimitIsRefused_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("eight digits would be cut in the monthly budget file") << QStringLiteral("12345678");
-    QTest::newRow("beyond what a number holds") << QStringLiteral("1e400");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral("This amount is too large. An amount can be at most 9999999.99.");
+    const auto noAmount = [](const char *text) {
+        return QStringLiteral("\"%1\" is not an amount. Please type the amount as a number, such as 12.50.")
+            .arg(QLatin1String(text));
+    };
+    QTest::newRow("eight digits would be cut in the monthly budget file") << QStringLiteral("12345678") << tooLarge;
+    QTest::newRow("beyond what a number holds") << QStringLiteral("1e400") << tooLarge;
+    QTest::newRow("NaN") << QStringLiteral("NaN") << noAmount("NaN");
+    QTest::newRow("inf") << QStringLiteral("inf") << noAmount("inf");
+    QTest::newRow("hexadecimal") << QStringLiteral("&H1F") << noAmount("&H1F");
+    QTest::newRow("decimal comma, not 12") << QStringLiteral("12,50") << noAmount("12,50");
+    QTest::newRow("text") << QStringLiteral("abc") << noAmount("abc");
 }
 
 // The box stays open with the typed text; the cell and the files keep what they had.
 void BudgetSheetTest::budgetBeyondLimitIsRefused()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, message);
     PlanningFixture f(QStringLiteral("2000.00"));
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t100.00"));
+    QStringList budgets(50);
+    budgets[0] = QStringLiteral("100.00");
+    QVERIFY(!MonthlyBudgetFile::inEntries(f.data.folder).initiatePeriod(2, budgets));
+    f.setting(SettingRecord::latestMonth, QStringLiteral(" 3"));
     const QByteArray before = f.data.bytes(QStringLiteral("Entries/12exp.dat"));
+    const QByteArray months = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
     f.start();
     budget &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 1, QString(), typed);
-    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    QCOMPARE(f.prompter.texts(), QStringList{message});
     QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("100.00"));
     QVERIFY(sheet.txtExpense->isVisible());
     QCOMPARE(sheet.txtExpense->text(), typed);
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("100.00"));
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), before);
+    QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), months);
 }
 
 // Period running since March (latest month 3): the change writes months 3 to 12.
