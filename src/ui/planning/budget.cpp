@@ -485,7 +485,7 @@ void budget::confirmCellEdit(Grid *grid)
         beginCellEdit(grid);
     } else {
         grid->setText(cellText);
-        if (parseAmount(box->text()) > 0)
+        if (parseAmount(cellText) > 0)
             m_panel.setPeriodButtonsEnabled(true);
         recomputeAssigned(grid);
         box->hide();
