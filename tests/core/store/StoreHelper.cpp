@@ -3,6 +3,9 @@
 //                                      months, opens next months, edits budgets with
 //                                      their category file, clears all, starts new
 //                                      periods, for ever
+//   store_helper income <folder> <seed>
+//                                      takes the folder's lock, says "ready", then closes
+//                                      the income sheet with new lists, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
 #include "core/expenses/ExpensePeriod.h"
@@ -10,6 +13,7 @@
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/FolderLock.h"
+#include "core/store/IncomeFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/SettingsFile.h"
@@ -109,6 +113,24 @@ int loop(const DataFolder &folder, quint32 seed)
     }
 }
 
+// The income close as the sheet makes it: a list of items and its total as the allowance.
+int incomeLoop(const DataFolder &folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    say(QStringLiteral("ready"));
+    for (;;) {
+        GridText::Rows items;
+        int total = 0;
+        for (int i = random.bounded(1, 20); i > 0; --i) {
+            const int amount = random.bounded(1, 500000);
+            total += amount;
+            items << QStringList{QStringLiteral("income %1").arg(i), cents(amount)};
+        }
+        if (StoreFailure error = IncomeFiles::saveIncome(folder, GridText::gridText(items), cents(total)))
+            return fail(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,5 +156,7 @@ int main(int argc, char **argv)
     }
     if (args[1] == QLatin1String("loop") && args.size() > 3)
         return loop(folder, args[3].toUInt());
+    if (args[1] == QLatin1String("income") && args.size() > 3)
+        return incomeLoop(folder, args[3].toUInt());
     return 1;
 }

@@ -103,6 +103,7 @@ class StoreProcessTest : public QObject
 
 private slots:
     void killsLeaveFilesThatAgree();
+    void incomeCloseKillsLeaveListAndAllowanceAgreeing();
     void secondProgramOnTheFolderIsRefused();
 };
 
@@ -141,6 +142,48 @@ void StoreProcessTest::killsLeaveFilesThatAgree()
     }
     qInfo("%d kills, %d of them during a change's replacement of files", Kills, replayed);
     QVERIFY(replayed > 0);
+}
+
+void StoreProcessTest::incomeCloseKillsLeaveListAndAllowanceAgreeing()
+{
+    TempDataFolder data;
+    const DataFolder &folder = data.folder;
+    QVERIFY(!FirstRun::ensureFiles(folder));
+    const SettingsFile settings = SettingsFile::inEntries(folder);
+    const CategoryFile income(folder.entries(CategoryFile::incomeFileName()));
+
+    constexpr int Kills = 200;
+    int replayed = 0;
+    QSet<QString> allowances;
+    QRandomGenerator random(20261214);
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess helper;
+        QVERIFY(startHelper(helper, {QStringLiteral("income"), folder.root(), QString::number(random.generate())}));
+        QCOMPARE(helper.readLine().trimmed(), QByteArray("ready"));
+        QTest::qWait(int(random.bounded(2, 60)));
+        QVERIFY2(helper.state() == QProcess::Running, helper.readAll().constData());
+        helper.kill();
+        QVERIFY(helper.waitForFinished(10000));
+
+        if (data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()))
+            ++replayed;
+        FolderLock lock(folder);
+        QCOMPARE(lock.tryLock(), FolderLock::Outcome::Locked);
+        const StoreStartup::Report report = StoreStartup::run(folder, QDate(2026, 12, 13));
+        QVERIFY2(!report.failure, report.failure ? qPrintable(report.failure->message) : "");
+        QVERIFY2(report.damaged.isEmpty(), qPrintable(report.damaged.join(QLatin1Char('\n'))));
+        const StoreResult<GridText::Rows> list = income.loadCategoryRows(folder);
+        QVERIFY(list.ok());
+        const QString allowance = settings.readSetting(SettingRecord::allowance).value.trimmed();
+        allowances << allowance;
+        QVERIFY2(std::fabs(itemsTotal(list.value) - parseAmount(allowance)) < 0.005,
+                 qPrintable(QStringLiteral("after kill %1: the income list totals %2, the allowance is %3")
+                                .arg(kill + 1).arg(itemsTotal(list.value), 0, 'f', 2).arg(allowance)));
+    }
+    qInfo("%d kills, %d of them during a change's replacement of files, %lld allowances seen", Kills, replayed,
+          qlonglong(allowances.size()));
+    QVERIFY(replayed > 0);
+    QVERIFY(allowances.size() > Kills / 2); // the kills came while different lists were stored
 }
 
 void StoreProcessTest::secondProgramOnTheFolderIsRefused()
