@@ -211,6 +211,43 @@ private slots:
         QCOMPARE(ChildWindow::leftTwips(expense), 240.0); // 236.5 on the pixel grid
     }
 
+    // The Planning menu opened and closed over an open month leaves the month open: its
+    // Close stores what was typed, Copy takes from the sheet, F3 stays off.
+    void planningMenuKeepsTheOpenMonth()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        budget &sheet = f.sheet();
+        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(expense);
+        GridMouse::click(expense->Grid1, 1, 0);
+        typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
+
+        QMenu *planning = frame.findChild<QMenu *>(QStringLiteral("mnuOption"));
+        planning->popup(QPoint(0, 0));
+        QTRY_VERIFY(planning->isVisible());
+        QTest::keyClick(planning, Qt::Key_Escape);
+        QTRY_VERIFY(!planning->isVisible());
+
+        expense->Text1->setText(QStringLiteral("Bread rolls"));
+        expense->Text1->setSelection(0, 5);
+        QGuiApplication::clipboard()->clear();
+        frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Bread"));
+        expense->Text1->clear();
+        frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+        QVERIFY(!frame.summaryWindow());
+
+        QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 1).value.value(0),
+                 (QStringList{QStringLiteral("Bread"), QStringLiteral("12.50")}));
+        QCOMPARE(MonthlyBudgetFile::inEntries(f.data.folder).read(1, 3).value.spentToDate,
+                 field(QStringLiteral(" 12.5")));
+    }
+
     // Income 3000, Food 3000, March initiated, 12.5 spent and stored; F3 shows the
     // accumulated summary in place of the sheets, March only and back, the graph, and
     // Cancel brings the sheets back.
