@@ -2,6 +2,7 @@
 
 #include "core/store/DataFolder.h"
 #include "ui/shell/AppState.h"
+#include "ui/shell/LockCurtain.h"
 #include "ui/income/Income.h"
 #include "ui/shell/WindowId.h"
 #include "ui/summary/graph.h"
@@ -179,5 +180,6 @@ private:
     RecordsBox *m_recordsBox = nullptr;
     PrintPanel *m_printPanel = nullptr;
     QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
+    LockCurtain m_curtain;       // drawn while the program is locked
     Filler *m_filler = nullptr;
 };
