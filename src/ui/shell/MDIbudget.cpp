@@ -429,7 +429,7 @@ void MDIbudget::createPlanningWindows()
     CategoryClick::FrameSide clickSide;
     clickSide.closeWindows = close;
     clickSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
-    clickSide.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+    clickSide.setFileMenuEnabled = [this](bool on) { setFileItemsBesideExitEnabled(on); };
     clickSide.setPlanningMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuOption"), on); };
     clickSide.setToolbarButtonsEnabled = [this](bool on) {
         for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
@@ -481,6 +481,23 @@ void MDIbudget::setMenuEnabled(const QString &name, bool on)
 {
     if (auto *menu = findChild<QMenu *>(name))
         menu->menuAction()->setEnabled(on);
+}
+
+void MDIbudget::setFileItemsBesideExitEnabled(bool on)
+{
+    setMenuEnabled(QStringLiteral("mnuFile"), true);
+    if (on) {
+        for (const QPointer<QAction> &item : std::as_const(m_fileItemsOff))
+            if (item)
+                item->setEnabled(true);
+        m_fileItemsOff.clear();
+        return;
+    }
+    for (QAction *item : findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        if (item->objectName() != QLatin1String("mnuExit") && !item->isSeparator() && item->isEnabled()) {
+            item->setEnabled(false);
+            m_fileItemsOff << item;
+        }
 }
 
 void MDIbudget::setActionEnabled(const QString &name, bool on)
@@ -743,7 +760,7 @@ void MDIbudget::expenseVisitEnded(bool byClose)
     }
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->setEnabled(true);
-    setMenuEnabled(QStringLiteral("mnuFile"), true);
+    setFileItemsBesideExitEnabled(true);
     if (byClose) {
         setActionEnabled(QStringLiteral("mnuTut"), true);
         if (m_filler)
