@@ -10,6 +10,7 @@
 #include "FaultyFileAccess.h"
 #include "FixedTextMetrics.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
@@ -52,6 +53,7 @@ private slots:
     void clear();
     void closingAfterClearStoresAnEmptyAllowance();
     void refusedAllowanceLeavesListPanelAndSheetAsTheyWere();
+    void textFromAnAssistiveToolKeepsTheRowsWhole();
     void eachReopeningAddsOneEmptyRow();
     void recordsViewIsReadOnlyAndWritesNothing();
     void tutorialStepOneDemonstratesWithoutFiles();
@@ -232,6 +234,30 @@ void IncomeSheetTest::refusedAllowanceLeavesListPanelAndSheetAsTheyWere()
     QCOMPARE(f.setting(SettingRecord::allowance).trimmed(), QStringLiteral("3172.45"));
     QCOMPARE(storedIncome(f.data).value(1), (QStringList{QStringLiteral("Rent in"), QStringLiteral("172.45")}));
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("3172.45"));
+}
+
+// An assistive tool that puts a TAB or a line break into the entry box splits no row.
+void IncomeSheetTest::textFromAnAssistiveToolKeepsTheRowsWhole()
+{
+    PlanningFixture f(QStringLiteral("3000.00"));
+    writeIncome(f.data, QStringLiteral("Salary\t3000.00"));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    GridMouse::click(income->Grid1, 1, 0);
+    QVERIFY(income->Text1->isVisible());
+    QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(income->Text1)->editableTextInterface();
+    QVERIFY(text);
+    text->replaceText(0, 6, QStringLiteral("Rent\t999\rBonus"));
+    text->insertText(0, QStringLiteral("Pay\r\n"));
+    QCOMPARE(income->Text1->text(), QStringLiteral("Salary"));
+    text->insertText(6, QStringLiteral(" paid"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!frame.incomeSheet());
+    const GridText::Rows stored = storedIncome(f.data);
+    QCOMPARE(stored.value(0), (QStringList{QStringLiteral("Salary paid"), QStringLiteral("3000.00")}));
+    QCOMPARE(stored.value(1), (QStringList{QString(), QString()}));
 }
 
 void IncomeSheetTest::eachReopeningAddsOneEmptyRow()
