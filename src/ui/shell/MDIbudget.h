@@ -2,8 +2,8 @@
 
 #include "core/store/DataFolder.h"
 #include "ui/shell/AppState.h"
-#include "ui/shell/LockCurtain.h"
 #include "ui/income/Income.h"
+#include "ui/shell/LockCurtain.h"
 #include "ui/shell/WindowId.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"

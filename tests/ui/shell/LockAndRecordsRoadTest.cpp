@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,8 +51,8 @@ QMap<QString, QByteArray> snapshot(const QString &root)
     return files;
 }
 // What an assistive tool finds in the whole program: the controls it can act on or
-// type into (by name, when enabled) and the texts of cells and entry boxes it can read
-// (when not empty). Nodes inside `spared` are left out.
+// type into (by name, when enabled) and the texts of cells, entry boxes and figure
+// labels it can read (when not empty). Nodes inside `spared` are left out.
 struct Reachable
 {
     QStringList controls;
@@ -78,6 +80,9 @@ void walk(QAccessibleInterface *node, QWidget *spared, Reachable &found, int dep
         found.cells << name;
     else if (!value.isEmpty())
         found.cells << value;
+    // A figure label is read by its role; its figure follows a colon or a dollar sign.
+    if (role == QAccessible::StaticText && name.contains(QRegularExpression(QStringLiteral("[:$] *[-0-9]"))))
+        found.cells << name;
     if (role != QAccessible::Cell && !node->state().disabled) {
         const bool acts = node->actionInterface() && !node->actionInterface()->actionNames().isEmpty();
         if (acts || node->editableTextInterface() || role == QAccessible::Table)
@@ -195,6 +200,8 @@ private slots:
             QVERIFY2(found.controls.isEmpty(),
                      qPrintable(QStringLiteral("%1: enabled behind the lock: ").arg(QLatin1String(when))
                                 + found.controls.join(QStringLiteral(", "))));
+            for (QMdiSubWindow *window : frame.area()->subWindowList())
+                QVERIFY2(window == ChildWindow::frameOf(lock) || !window->isVisible(), when);
             QVERIFY2(found.cells.isEmpty(),
                      qPrintable(QStringLiteral("%1: cells read behind the lock: ").arg(QLatin1String(when))
                                 + found.cells.join(QStringLiteral(", "))));
@@ -218,7 +225,8 @@ private slots:
         Income *income = frame.openIncomeSheet();
         GridMouse::click(income->Grid1, 1, 0); // its entry box now holds "Salary"
         const Reachable open = reachable(&frame);
-        QVERIFY2(open.cells.contains(QStringLiteral("Rent")) && open.cells.contains(QStringLiteral("Salary")),
+        QVERIFY2(open.cells.contains(QStringLiteral("Rent")) && open.cells.contains(QStringLiteral("Salary"))
+                     && open.cells.contains(QStringLiteral("Monthly allowance: $ 2500.00")),
                  qPrintable(open.cells.join(QStringLiteral(", "))));
         QVERIFY2(open.controls.contains(QStringLiteral("Clear All (role %1)").arg(int(QAccessible::Button))),
                  qPrintable(open.controls.join(QStringLiteral(", "))));
@@ -231,6 +239,7 @@ private slots:
 
         typeLine(frame.passwordWindow()->Text1, QStringLiteral("abc"));
         QVERIFY(!frame.passwordWindow());
+        QVERIFY(ChildWindow::isShown(income));
         const Reachable reopened = reachable(&frame);
         QCOMPARE(reopened.controls, open.controls);
         QCOMPARE(reopened.cells, open.cells);
