@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kAmountColumn = 45;
+constexpr int kIncomeAmountColumn = 45;
 
 } // namespace
 
@@ -35,9 +35,9 @@ void print(PrintJob &job, const Sheet &sheet, bool endDocument)
     printAt(job, {sheet.dateLine});
     printAt(job, {rule});
     for (const QStringList &row : shownRows(sheet))
-        printAt(job, {row.at(0), PrintItem::toColumn(kAmountColumn), QStringLiteral("$"), row.at(1)});
+        printAt(job, {row.at(0), PrintItem::toColumn(kIncomeAmountColumn), QStringLiteral("$"), row.at(1)});
     printAt(job, {rule});
-    printAt(job, {QStringLiteral("Total Monthly Income:"), PrintItem::toColumn(kAmountColumn), QStringLiteral("$"),
+    printAt(job, {QStringLiteral("Total Monthly Income:"), PrintItem::toColumn(kIncomeAmountColumn), QStringLiteral("$"),
                   sheet.total});
     if (endDocument)
         job.endDocument();

@@ -14,11 +14,9 @@ CalculatorController::CalculatorController(AppState &state, Prompter &prompter, 
 
 void CalculatorController::planningMenuOpened()
 {
-    m_state.helpOpen = 0;
-    m_state.currentCategory = 0;
-    m_state.summaryOpen = 0;
+    // Only the calculators' own state: the expense sheet, the summary, help and the
+    // income sheet may stay open behind the menu and keep theirs.
     m_state.calculatorKind = 0;
-    m_state.incomeFromAllowance = 0;
     closeDialog();
 }
 

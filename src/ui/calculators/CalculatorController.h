@@ -21,8 +21,8 @@ public:
     CalculatorController(AppState &state, Prompter &prompter, Clock &clock, QMdiArea *area,
                          QObject *parent = nullptr);
 
-    // The Planning menu is about to show: resets the state fields it owns and closes
-    // an open dialog.
+    // The Planning menu is about to show: forgets the calculator chosen last and closes
+    // an open dialog; the other windows' state stays as it is.
     void planningMenuOpened();
 
     // Opens the dialog for a calculator (1 to 6), built afresh.

@@ -6,7 +6,7 @@
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
-#include "core/store/SettingsFile.h"
+#include "core/store/IncomeFiles.h"
 #include "core/store/UserGridText.h"
 #include "ui/printing/Printer.h"
 #include "ui/shell/AppState.h"
@@ -256,16 +256,13 @@ bool Income::closing()
         return true;
     AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::Off && state.showingRecords == 0) {
-        const CategoryFile file(m_folder.entries(CategoryFile::incomeFileName()));
-        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(Grid1->dataRows()))) {
+        if (const StoreFailure problem =
+                IncomeFiles::saveIncome(m_folder, GridText::gridText(Grid1->dataRows()), Label2->text())) {
             m_prompter.tell(problem->message + QStringLiteral("\nThe income sheet stays open."), Prompter::appTitle(),
                             Prompter::Icon::Exclamation);
             return false;
         }
         emit allowanceSaved(Label2->text());
-        if (const StoreFailure problem =
-                SettingsFile::inEntries(m_folder).writeSetting(SettingRecord::allowance, Label2->text()))
-            m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
     } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         state.tutorialStep = TutorialStep::IncomeShown;
         emit tutorialIncomeClosed();

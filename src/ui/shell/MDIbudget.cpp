@@ -48,6 +48,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -146,6 +147,21 @@ int MDIbudget::runProgram()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
     SystemClock clock;
     MessageBoxPrompter prompter;
+    // A logout or a kill ends the program as Exit does: the names and an open month are
+    // saved. The signals are caught before the folder is locked, so none ends the
+    // program outright once it holds the folder. Nobody answers a message box then:
+    // what could not be saved is reported without waiting, and a box already shown goes.
+    TerminationWatcher termination;
+    QPointer<MDIbudget> running;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, qApp, [&] {
+        terminated = true;
+        prompter.setUnattended(true);
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+        if (running)
+            running->close();
+    });
     const DataFolder folder(DataFolder::defaultRoot());
     // One program per data folder: a second start is told which one holds it and ends
     // without touching a file.
@@ -173,15 +189,19 @@ int MDIbudget::runProgram()
     // Without its help texts the program still runs; the help window says what is missing.
     if (const StoreFailure problem = HelpFiles::ensureFiles(folder))
         prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (terminated)
+        return 0;
     MDIbudget frame(folder, prompter, clock);
     prompter.setParent(&frame);
-    // A logout or a kill ends the program as Exit does: the names and an open month are
-    // saved. So does the desktop session ending while the program runs.
-    TerminationWatcher termination;
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &frame, &QWidget::close);
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frame, [&frame] { frame.endProgram(); });
+    running = &frame;
+    // So does the desktop session ending while the program runs.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frame, [&frame, &prompter] {
+        prompter.setUnattended(true);
+        frame.endProgram();
+        prompter.setUnattended(false);
+    });
     frame.startUp();
-    return QApplication::exec();
+    return terminated ? 0 : QApplication::exec();
 }
 
 void MDIbudget::startUp()
@@ -409,7 +429,7 @@ void MDIbudget::createPlanningWindows()
     CategoryClick::FrameSide clickSide;
     clickSide.closeWindows = close;
     clickSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
-    clickSide.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+    clickSide.setFileMenuEnabled = [this](bool on) { setFileItemsBesideExitEnabled(on); };
     clickSide.setPlanningMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuOption"), on); };
     clickSide.setToolbarButtonsEnabled = [this](bool on) {
         for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
@@ -461,6 +481,23 @@ void MDIbudget::setMenuEnabled(const QString &name, bool on)
 {
     if (auto *menu = findChild<QMenu *>(name))
         menu->menuAction()->setEnabled(on);
+}
+
+void MDIbudget::setFileItemsBesideExitEnabled(bool on)
+{
+    setMenuEnabled(QStringLiteral("mnuFile"), true);
+    if (on) {
+        for (const QPointer<QAction> &item : std::as_const(m_fileItemsOff))
+            if (item)
+                item->setEnabled(true);
+        m_fileItemsOff.clear();
+        return;
+    }
+    for (QAction *item : findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        if (item->objectName() != QLatin1String("mnuExit") && !item->isSeparator() && item->isEnabled()) {
+            item->setEnabled(false);
+            m_fileItemsOff << item;
+        }
 }
 
 void MDIbudget::setActionEnabled(const QString &name, bool on)
@@ -723,7 +760,7 @@ void MDIbudget::expenseVisitEnded(bool byClose)
     }
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->setEnabled(true);
-    setMenuEnabled(QStringLiteral("mnuFile"), true);
+    setFileItemsBesideExitEnabled(true);
     if (byClose) {
         setActionEnabled(QStringLiteral("mnuTut"), true);
         if (m_filler)

@@ -3,11 +3,13 @@
 #include "core/store/DataFolder.h"
 #include "ui/shell/AppState.h"
 #include "ui/income/Income.h"
+#include "ui/shell/LockCurtain.h"
 #include "ui/shell/WindowId.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -151,6 +153,10 @@ private:
     void focusHelp();
     void setMenuEnabled(const QString &name, bool on);
     void setActionEnabled(const QString &name, bool on);
+    // While an expense month is open the File menu offers only Exit: its other items
+    // would leave the month behind, while Exit stores it (or says why it cannot) and
+    // ends. The items turned off here are turned on again, and only those.
+    void setFileItemsBesideExitEnabled(bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
     void switchPane(); // F6: between the toolbar and the active window
@@ -179,5 +185,7 @@ private:
     RecordsBox *m_recordsBox = nullptr;
     PrintPanel *m_printPanel = nullptr;
     QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
+    LockCurtain m_curtain;       // drawn while the program is locked
+    QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
     Filler *m_filler = nullptr;
 };

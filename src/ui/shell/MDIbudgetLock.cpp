@@ -15,6 +15,7 @@
 #include "ui/widgets/Grid.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -44,6 +45,7 @@ password *MDIbudget::openPasswordWindow()
         window = new password(m_folder, m_prompter);
         ChildWindow::add(m_area, window, ChildWindow::Border::Tool);
         connect(window, &password::unlocked, this, [this] {
+            m_curtain.drawBack();
             m_toolbar->setEnabled(true);
             for (QAction *key : m_fastKeys)
                 key->setEnabled(true);
@@ -75,6 +77,7 @@ void MDIbudget::lockProgram()
     for (QAction *key : m_fastKeys)
         key->setEnabled(false);   // no fast key reaches a window behind the lock
     password *window = openPasswordWindow();
+    m_curtain.draw(m_area, menuBar(), ChildWindow::frameOf(window));
     window->openForCheck();
 }
 

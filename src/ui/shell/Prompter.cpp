@@ -2,18 +2,38 @@
 
 #include <QMessageBox>
 
-Prompter::Answer MessageBoxPrompter::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
+#include <cstdio>
+
+namespace {
+void dress(QMessageBox &box, const QString &text, const QString &title, Prompter::Icon icon)
 {
-    QMessageBox box(m_parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Prompter::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Prompter::Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Prompter::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Prompter::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Prompter::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
+}
+} // namespace
+
+Prompter::Answer MessageBoxPrompter::show(const QString &text, const QString &title, Buttons buttons, Icon icon)
+{
+    if (m_unattended) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        std::fflush(stderr);
+        auto *box = new QMessageBox(m_parent);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        dress(*box, text, title, icon);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setModal(false);
+        box->show();
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    QMessageBox box(m_parent);
+    dress(box, text, title, icon);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -37,6 +37,12 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     Answer show(const QString &text, const QString &title, Buttons buttons, Icon icon) override;
 
+    // While the session ends (a logout, a shutdown, a signal) nobody is there to press a
+    // button: each message goes to the standard error and into a box that does not wait,
+    // and a question takes its safe answer, No.
+    void setUnattended(bool on) { m_unattended = on; }
+
 private:
     QWidget *m_parent;
+    bool m_unattended = false;
 };

@@ -11,19 +11,21 @@
 #include <algorithm>
 
 namespace {
-// Accepts only texts that Windows-1252 can hold, so nothing typed or pasted is later
-// replaced in the file, and no control characters: a pasted TAB or line break would
-// split the cell into further cells or rows when the grid text is read back.
+// Only texts that Windows-1252 can hold, so nothing typed or pasted is later replaced
+// in the file, and no control characters: a pasted TAB or line break would split the
+// cell into further cells or rows when the grid text is read back.
+bool cellCanHold(const QString &text)
+{
+    const bool control = std::any_of(text.cbegin(), text.cend(),
+                                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return !control && Cp1252::canEncode(text);
+}
+
 class Cp1252Validator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        const bool control = std::any_of(input.cbegin(), input.cend(),
-                                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-        return !control && Cp1252::canEncode(input) ? Acceptable : Invalid;
-    }
+    State validate(QString &input, int &) const override { return cellCanHold(input) ? Acceptable : Invalid; }
 };
 } // namespace
 
@@ -31,6 +33,17 @@ CellEditBox::CellEditBox(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
     setValidator(new Cp1252Validator(this));
+    // The validator sees typing and pasting only; an assistive tool inserts or replaces
+    // text around it. Whatever way a text the cell cannot hold comes in, it is refused
+    // as a paste is: the box keeps the text it had.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
+        if (now == m_held)
+            return;
+        if (m_puttingCellText || cellCanHold(now))
+            m_held = now;
+        else
+            setText(m_held);
+    });
     hide();
 }
 
@@ -43,7 +56,9 @@ void CellEditBox::setLimit(int characters)
 void CellEditBox::setCellText(const QString &text)
 {
     setMaxLength(qMax(m_limit, text.size()));
+    m_puttingCellText = true;
     setText(text);
+    m_puttingCellText = false;
 }
 
 QRect CellEditBox::cellRect(const Grid &grid, int row, int col)

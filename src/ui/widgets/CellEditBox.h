@@ -50,4 +50,6 @@ protected:
 
 private:
     int m_limit = 32767;
+    QString m_held;                // the text last taken in
+    bool m_puttingCellText = false; // a cell's text is put in by the program
 };

@@ -380,3 +380,8 @@ QList<QStringList> Grid::dataRows() const
         out.append({cellText(r, 0), cellText(r, 1)});
     return out;
 }
+
+void Grid::setConcealed(bool on)
+{
+    m_model->setConcealed(on);
+}

@@ -75,6 +75,10 @@ public:
     void setForeColor(const QColor &color);
     void setScrollBars(bool on); // vertical bar always, horizontal when needed
 
+    // While concealed the grid shows no cell text or picture to the eye or to assistive
+    // tools (the password lock); the cells keep their contents for the program.
+    void setConcealed(bool on);
+
 signals:
     void currentCellChanged();
     void clicked();

@@ -95,6 +95,14 @@ void GridModel::setMarkedCells(const QRect &cells)
     allCellsChanged();
 }
 
+void GridModel::setConcealed(bool on)
+{
+    if (on == m_concealed)
+        return;
+    m_concealed = on;
+    allCellsChanged();
+}
+
 int GridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_cells.size() - 1;
@@ -114,9 +122,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const bool marked = m_marked.contains(col, row);
     switch (role) {
     case Qt::DisplayRole:
-        return m_cells[row][col].text;
+        return m_concealed ? QVariant() : QVariant(m_cells[row][col].text);
     case Qt::DecorationRole:
-        return m_cells[row][col].picture.isNull() ? QVariant() : QVariant(m_cells[row][col].picture);
+        return m_concealed || m_cells[row][col].picture.isNull() ? QVariant() : QVariant(m_cells[row][col].picture);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_alignments[col] | Qt::AlignVCenter);
     case Qt::BackgroundRole:

@@ -31,6 +31,10 @@ public:
     // in grid numbering); a null rect marks nothing.
     void setMarkedCells(const QRect &cells);
 
+    // While concealed the cells give no text or picture to the view (and so to
+    // assistive tools); text() still gives them to the program.
+    void setConcealed(bool on);
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -50,4 +54,5 @@ private:
     int m_cols = 2;
     QVector<Qt::Alignment> m_alignments{Qt::AlignLeft, Qt::AlignLeft};
     QRect m_marked;
+    bool m_concealed = false;
 };

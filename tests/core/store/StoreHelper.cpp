@@ -8,6 +8,9 @@
 //                                      in its category file as the budget sheet stores
 //                                      it, initiates the period from the category files
 //                                      or starts a new period, for ever
+//   store_helper income <folder> <seed>
+//                                      takes the folder's lock, says "ready", then closes
+//                                      the income sheet with new lists, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
 #include "core/expenses/ExpensePeriod.h"
@@ -15,6 +18,7 @@
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/FolderLock.h"
+#include "core/store/IncomeFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/SettingsFile.h"
@@ -163,6 +167,24 @@ int names(const DataFolder &folder, quint32 seed)
     }
 }
 
+// The income close as the sheet makes it: a list of items and its total as the allowance.
+int incomeLoop(const DataFolder &folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    say(QStringLiteral("ready"));
+    for (;;) {
+        GridText::Rows items;
+        int total = 0;
+        for (int i = random.bounded(1, 20); i > 0; --i) {
+            const int amount = random.bounded(1, 500000);
+            total += amount;
+            items << QStringList{QStringLiteral("income %1").arg(i), cents(amount)};
+        }
+        if (StoreFailure error = IncomeFiles::saveIncome(folder, GridText::gridText(items), cents(total)))
+            return fail(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -190,5 +212,7 @@ int main(int argc, char **argv)
         return loop(folder, args[3].toUInt());
     if (args[1] == QLatin1String("names") && args.size() > 3)
         return names(folder, args[3].toUInt());
+    if (args[1] == QLatin1String("income") && args.size() > 3)
+        return incomeLoop(folder, args[3].toUInt());
     return 1;
 }

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -105,12 +106,15 @@ class StoreProcessTest : public QObject
 private slots:
     void killsLeaveFilesThatAgree();
     void killsDuringNameEditsAndInitiationLeaveFilesThatAgree();
+    void incomeCloseKillsLeaveListAndAllowanceAgreeing();
     void secondProgramOnTheFolderIsRefused();
 };
 
 // Kills the helper running `mode` at random points, 200 times; after each kill a start
-// must leave files that agree. Gives how many kills came while a change replaced files.
-int killRepeatedly(const TempDataFolder &data, const QString &mode, quint32 seed)
+// must leave files that agree (`check` gives what disagrees, empty when nothing does).
+// Gives how many kills came while a change replaced files.
+int killRepeatedly(const TempDataFolder &data, const QString &mode, quint32 seed,
+                   const std::function<QString(const DataFolder &)> &check = disagreement)
 {
     const DataFolder &folder = data.folder;
     constexpr int Kills = 200;
@@ -142,7 +146,7 @@ int killRepeatedly(const TempDataFolder &data, const QString &mode, quint32 seed
         if (problem.isEmpty() && data.exists(QStringLiteral("System/") + StoreTransaction::journalFileName()))
             problem = QStringLiteral("the journal is still there");
         if (problem.isEmpty())
-            problem = disagreement(folder);
+            problem = check(folder);
         if (!problem.isEmpty()) {
             QTest::qFail(qPrintable(QStringLiteral("after kill %1: %2").arg(kill + 1).arg(problem)), __FILE__, __LINE__);
             return -1;
@@ -171,6 +175,31 @@ void StoreProcessTest::killsDuringNameEditsAndInitiationLeaveFilesThatAgree()
     TempDataFolder data;
     QVERIFY(!FirstRun::ensureFiles(data.folder));
     QVERIFY(killRepeatedly(data, QStringLiteral("names"), 20260305) > 0);
+}
+
+// The income close stores the list and the allowance made of it: after any kill the
+// list's total is the allowance.
+void StoreProcessTest::incomeCloseKillsLeaveListAndAllowanceAgreeing()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    QSet<QString> allowances;
+    const auto listAgrees = [&allowances](const DataFolder &folder) {
+        const StoreResult<GridText::Rows> list =
+            CategoryFile(folder.entries(CategoryFile::incomeFileName())).loadCategoryRows(folder);
+        if (!list.ok())
+            return list.error->message;
+        const QString allowance =
+            SettingsFile::inEntries(folder).readSetting(SettingRecord::allowance).value.trimmed();
+        allowances << allowance;
+        if (std::fabs(itemsTotal(list.value) - parseAmount(allowance)) < 0.005)
+            return QString();
+        return QStringLiteral("the income list totals %1, the allowance is %2")
+            .arg(itemsTotal(list.value), 0, 'f', 2)
+            .arg(allowance);
+    };
+    QVERIFY(killRepeatedly(data, QStringLiteral("income"), 20261214, listAgrees) > 0);
+    QVERIFY(allowances.size() > 100); // the kills came while different lists were stored
 }
 
 void StoreProcessTest::secondProgramOnTheFolderIsRefused()

@@ -290,10 +290,9 @@ void RetireTest::closingReenablesTutorialAndResetsKind()
     QVERIFY(!f.dialog());
     QCOMPARE(f.frame.state().calculatorKind, 0);
     QVERIFY(f.tutorialEnabled());
-    if (how == QLatin1String("menu")) {
-        QCOMPARE(f.frame.state().helpOpen, 0);
-        QCOMPARE(f.frame.state().currentCategory, 0);
-    }
+    // Only the calculators' own state goes; the other windows keep theirs.
+    QCOMPARE(f.frame.state().helpOpen, 1);
+    QCOMPARE(f.frame.state().currentCategory, 7);
 }
 
 void RetireTest::calculateShowsTheResultLines_data()

@@ -1,5 +1,7 @@
 #include "../planning/PlanningFixture.h"
+#include "FaultyFileAccess.h"
 
+#include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/expenses/Expense.h"
@@ -97,14 +99,14 @@ private slots:
         QCOMPARE(expense->txtBudg->text(), QStringLiteral("150.00"));
         // Beside the first grid, shifted with the frame: 0.3 x (15000 - 12045) + 4400.
         QCOMPARE(ChildWindow::leftTwips(expense), 5280.0); // 5286.5 on the pixel grid
-        QVERIFY(!menuEnabled(frame, "mnuFile"));
+        QVERIFY(!frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->isEnabled());
 
         GridMouse::click(expense->Grid1, 3, 1);
         QVERIFY(!sheet.isEnabled());
         typeExpense(expense, QStringLiteral("Fuel"), QStringLiteral("45.50"));
         QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
         QVERIFY(sheet.isEnabled());
-        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QVERIFY(frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->isEnabled());
         QVERIFY(!sheet.Grid1->highlight());
         QCOMPARE(budgets.read(4, 3).value.spentToDate, field(QStringLiteral(" 45.5")));
         QCOMPARE(budgets.read(4, 3).value.balanceToDate, field(QStringLiteral(" 104.5")));
@@ -209,6 +211,92 @@ private slots:
         // 0.3 x (12000 - 12045) + 250.
         frame.layoutChildren();
         QCOMPARE(ChildWindow::leftTwips(expense), 240.0); // 236.5 on the pixel grid
+    }
+
+    // The Planning menu opened and closed over an open month leaves the month open: its
+    // Close stores what was typed, Copy takes from the sheet, F3 stays off.
+    void planningMenuKeepsTheOpenMonth()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        budget &sheet = f.sheet();
+        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(expense);
+        GridMouse::click(expense->Grid1, 1, 0);
+        typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
+
+        QMenu *planning = frame.findChild<QMenu *>(QStringLiteral("mnuOption"));
+        planning->popup(QPoint(0, 0));
+        QTRY_VERIFY(planning->isVisible());
+        QTest::keyClick(planning, Qt::Key_Escape);
+        QTRY_VERIFY(!planning->isVisible());
+
+        expense->Text1->setText(QStringLiteral("Bread rolls"));
+        expense->Text1->setSelection(0, 5);
+        QGuiApplication::clipboard()->clear();
+        frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Bread"));
+        expense->Text1->clear();
+        frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+        QVERIFY(!frame.summaryWindow());
+
+        QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 1).value.value(0),
+                 (QStringList{QStringLiteral("Bread"), QStringLiteral("12.50")}));
+        QCOMPARE(MonthlyBudgetFile::inEntries(f.data.folder).read(1, 3).value.spentToDate,
+                 field(QStringLiteral(" 12.5")));
+    }
+
+    // A month that cannot be stored keeps its sheet open, but File > Exit stays within
+    // reach; the end stores what it can and says what it could not.
+    void exitStaysReachableWhenTheMonthCannotBeStored()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        budget &sheet = f.sheet();
+        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(expense);
+        QAction *exit = frame.findChild<QAction *>(QStringLiteral("mnuExit"));
+        const auto fileItems = [&frame] {
+            QStringList on;
+            for (QAction *item : frame.findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+                if (item->isEnabled() && !item->isSeparator())
+                    on << item->objectName();
+            return on;
+        };
+        // Only Exit while the month is open: the other items would leave it behind.
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QCOMPARE(fileItems(), QStringList{QStringLiteral("mnuExit")});
+
+        GridMouse::click(expense->Grid1, 1, 0);
+        typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
+        const QByteArray budgetsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
+        FaultyFileAccess disk;
+        disk.refuse(QStringLiteral("16exp.dat"), FaultyFileAccess::Refusal::Write);
+        f.prompter.shown.clear();
+        QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
+        QVERIFY(frame.expenseSheetOpen());
+        QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Bread"));
+        const QString refused = QStringLiteral("The expenses of March could not be stored.\nThe file %1 could not be "
+                                               "used: permission was denied.")
+                                    .arg(QDir::toNativeSeparators(f.data.folder.entries(QStringLiteral("16exp.dat"))));
+        QCOMPARE(f.prompter.texts(), QStringList{refused});
+        QVERIFY(menuEnabled(frame, "mnuFile"));
+        QVERIFY(exit->isEnabled());
+
+        f.prompter.shown.clear();
+        exit->trigger();
+        QVERIFY(!frame.isVisible());
+        QCOMPARE(f.prompter.texts(), QStringList{refused});
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), budgetsBefore);
+        QCOMPARE(CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder).value.value(0),
+                 (QStringList{QStringLiteral("Food"), QStringLiteral("3000.00")}));
     }
 
     // Income 3000, Food 3000, March initiated, 12.5 spent and stored; F3 shows the

@@ -6,10 +6,13 @@
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
 
+#include "FaultyFileAccess.h"
 #include "FixedTextMetrics.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -49,6 +52,8 @@ private slots:
     void clear_data();
     void clear();
     void closingAfterClearStoresAnEmptyAllowance();
+    void refusedAllowanceLeavesListPanelAndSheetAsTheyWere();
+    void textFromAnAssistiveToolKeepsTheRowsWhole();
     void eachReopeningAddsOneEmptyRow();
     void recordsViewIsReadOnlyAndWritesNothing();
     void tutorialStepOneDemonstratesWithoutFiles();
@@ -214,6 +219,65 @@ void IncomeSheetTest::closingAfterClearStoresAnEmptyAllowance()
     QCOMPARE(f.panel().Label2->text(), QString());
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("-300.00"));
     QCOMPARE(storedIncome(f.data).first(), (QStringList{QStringLiteral("Salary"), QString()}));
+}
+
+// The income list and the allowance made of it are stored together or not at all.
+void IncomeSheetTest::refusedAllowanceLeavesListPanelAndSheetAsTheyWere()
+{
+    PlanningFixture f(QStringLiteral("3000.00"));
+    writeIncome(f.data, QStringLiteral("Salary\t3000.00"));
+    MDIbudget &frame = f.start();
+    QPointer<Income> income = frame.openIncomeSheet();
+    enter(income, 2, 0, QStringLiteral("Rent in"));
+    income->Text1->selectAll();
+    QTest::keyClicks(income->Text1, QStringLiteral("172.45"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Label2->text(), QStringLiteral("3172.45"));
+    const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
+    const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
+    {
+        FaultyFileAccess disk;
+        disk.refuse(QStringLiteral("18exp.dat"), FaultyFileAccess::Refusal::Write);
+        QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(income && frame.incomeSheet() == income);
+        QCOMPARE(f.prompter.lastText(), QStringLiteral("The file %1 could not be used: permission was denied.\n"
+                                                       "The income sheet stays open.")
+                                            .arg(QDir::toNativeSeparators(f.data.folder.entries(QStringLiteral("18exp.dat")))));
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), incomeBefore);
+        QCOMPARE(f.data.bytes(QStringLiteral("Entries/18exp.dat")), settingsBefore);
+        QCOMPARE(f.panel().Label2->text(), QStringLiteral("3000.00"));
+    }
+    // Once the disk takes it, the same close stores both.
+    QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!frame.incomeSheet());
+    QCOMPARE(f.setting(SettingRecord::allowance).trimmed(), QStringLiteral("3172.45"));
+    QCOMPARE(storedIncome(f.data).value(1), (QStringList{QStringLiteral("Rent in"), QStringLiteral("172.45")}));
+    QCOMPARE(f.panel().Label2->text(), QStringLiteral("3172.45"));
+}
+
+// An assistive tool that puts a TAB or a line break into the entry box splits no row.
+void IncomeSheetTest::textFromAnAssistiveToolKeepsTheRowsWhole()
+{
+    PlanningFixture f(QStringLiteral("3000.00"));
+    writeIncome(f.data, QStringLiteral("Salary\t3000.00"));
+    MDIbudget &frame = f.start();
+    Income *income = frame.openIncomeSheet();
+    GridMouse::click(income->Grid1, 1, 0);
+    QVERIFY(income->Text1->isVisible());
+    QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(income->Text1)->editableTextInterface();
+    QVERIFY(text);
+    text->replaceText(0, 6, QStringLiteral("Rent\t999\rBonus"));
+    text->insertText(0, QStringLiteral("Pay\r\n"));
+    QCOMPARE(income->Text1->text(), QStringLiteral("Salary"));
+    text->insertText(6, QStringLiteral(" paid"));
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!frame.incomeSheet());
+    const GridText::Rows stored = storedIncome(f.data);
+    QCOMPARE(stored.value(0), (QStringList{QStringLiteral("Salary paid"), QStringLiteral("3000.00")}));
+    QCOMPARE(stored.value(1), (QStringList{QString(), QString()}));
 }
 
 void IncomeSheetTest::eachReopeningAddsOneEmptyRow()

@@ -1,6 +1,9 @@
 // The password lock and the Records archive through the real frame.
 #include "../planning/PlanningFixture.h"
 
+#include "core/lock/PasswordFile.h"
+#include "core/store/CategoryFile.h"
+
 #include "core/store/MonthExpenseFiles.h"
 #include "ui/income/Income.h"
 #include "ui/lock/password.h"
@@ -8,12 +11,15 @@
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Toolbar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -43,6 +49,68 @@ QMap<QString, QByteArray> snapshot(const QString &root)
             files.insert(QDir(root).relativeFilePath(path), file.readAll());
     }
     return files;
+}
+// What an assistive tool finds in the whole program: the controls it can act on or
+// type into (by name, when enabled) and the texts of cells, entry boxes and figure
+// labels it can read (when not empty). Nodes inside `spared` are left out.
+struct Reachable
+{
+    QStringList controls;
+    QStringList cells;
+};
+
+bool inside(QAccessibleInterface *node, QWidget *spared)
+{
+    if (!spared)
+        return false;
+    for (QAccessibleInterface *at = node; at; at = at->parent())
+        if (at->object() == spared)
+            return true;
+    return false;
+}
+
+void walk(QAccessibleInterface *node, QWidget *spared, Reachable &found, int depth = 0)
+{
+    if (!node || depth > 60 || inside(node, spared))
+        return;
+    const QAccessible::Role role = node->role();
+    const QString name = node->text(QAccessible::Name);
+    const QString value = role == QAccessible::EditableText ? node->text(QAccessible::Value) : QString();
+    if (role == QAccessible::Cell && !name.trimmed().isEmpty())
+        found.cells << name;
+    else if (!value.isEmpty())
+        found.cells << value;
+    // A figure label is read by its role; its figure follows a colon or a dollar sign.
+    if (role == QAccessible::StaticText && name.contains(QRegularExpression(QStringLiteral("[:$] *[-0-9]"))))
+        found.cells << name;
+    if (role != QAccessible::Cell && !node->state().disabled) {
+        const bool acts = node->actionInterface() && !node->actionInterface()->actionNames().isEmpty();
+        if (acts || node->editableTextInterface() || role == QAccessible::Table)
+            found.controls << QStringLiteral("%1 (role %2)").arg(name).arg(int(role));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), spared, found, depth + 1);
+}
+
+Reachable reachable(QWidget *top, QWidget *spared = nullptr)
+{
+    Reachable found;
+    walk(QAccessible::queryAccessibleInterface(top), spared, found);
+    found.controls.sort();
+    found.cells.sort();
+    return found;
+}
+
+QAccessibleInterface *findNamed(QAccessibleInterface *node, const QString &name, QAccessible::Role role)
+{
+    if (!node)
+        return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *hit = findNamed(node->child(i), name, role))
+            return hit;
+    return nullptr;
 }
 } // namespace
 
@@ -112,6 +180,69 @@ private slots:
         f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(frame.passwordWindow()->cmdRemove, Qt::LeftButton);
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/19exp.dat")), QByteArray("\r\n"));
+    }
+
+    // Locked, nothing but the password window can be acted on or read, also by an
+    // assistive tool walking the accessible tree; the key brings back what was there.
+    void lockHoldsForAssistiveTools()
+    {
+        PlanningFixture f(QStringLiteral("2500.00"));
+        CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t2000.00"));
+        CategoryFile(f.data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t2500.00"));
+        QVERIFY(!PasswordFile(f.data.folder).setPassword(QStringLiteral("abc")));
+        MDIbudget &frame = f.start();
+        const QMap<QString, QByteArray> files = snapshot(f.data.folder.root());
+
+        const auto checkLocked = [&](const char *when) {
+            password *lock = frame.passwordWindow();
+            QVERIFY2(lock && ChildWindow::isShown(lock), when);
+            const Reachable found = reachable(&frame, ChildWindow::frameOf(lock));
+            QVERIFY2(found.controls.isEmpty(),
+                     qPrintable(QStringLiteral("%1: enabled behind the lock: ").arg(QLatin1String(when))
+                                + found.controls.join(QStringLiteral(", "))));
+            for (QMdiSubWindow *window : frame.area()->subWindowList())
+                QVERIFY2(window == ChildWindow::frameOf(lock) || !window->isVisible(), when);
+            QVERIFY2(found.cells.isEmpty(),
+                     qPrintable(QStringLiteral("%1: cells read behind the lock: ").arg(QLatin1String(when))
+                                + found.cells.join(QStringLiteral(", "))));
+            // Pressing the hidden panel's buttons as an assistive tool would does nothing.
+            for (const QString &button : {QStringLiteral("Clear All"), QStringLiteral("New Budget Period")}) {
+                QAccessibleInterface *node =
+                    findNamed(QAccessible::queryAccessibleInterface(&frame), button, QAccessible::Button);
+                QVERIFY2(node && node->actionInterface(), qPrintable(button));
+                node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QTest::qWait(20);
+            }
+            QVERIFY2(f.prompter.unexpected.isEmpty(), qPrintable(f.prompter.unexpected.join(QLatin1Char('\n'))));
+            QCOMPARE(snapshot(f.data.folder.root()), files);
+        };
+        checkLocked("at start");
+        if (QTest::currentTestFailed())
+            return;
+
+        typeLine(frame.passwordWindow()->Text1, QStringLiteral("abc"));
+        QVERIFY(!frame.passwordWindow());
+        Income *income = frame.openIncomeSheet();
+        GridMouse::click(income->Grid1, 1, 0); // its entry box now holds "Salary"
+        const Reachable open = reachable(&frame);
+        QVERIFY2(open.cells.contains(QStringLiteral("Rent")) && open.cells.contains(QStringLiteral("Salary"))
+                     && open.cells.contains(QStringLiteral("Monthly allowance: $ 2500.00")),
+                 qPrintable(open.cells.join(QStringLiteral(", "))));
+        QVERIFY2(open.controls.contains(QStringLiteral("Clear All (role %1)").arg(int(QAccessible::Button))),
+                 qPrintable(open.controls.join(QStringLiteral(", "))));
+
+        // Locked again with the income sheet open, by a click on the background.
+        QTest::mouseClick(frame.area()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        checkLocked("locked with the income sheet open");
+        if (QTest::currentTestFailed())
+            return;
+
+        typeLine(frame.passwordWindow()->Text1, QStringLiteral("abc"));
+        QVERIFY(!frame.passwordWindow());
+        QVERIFY(ChildWindow::isShown(income));
+        const Reachable reopened = reachable(&frame);
+        QCOMPARE(reopened.controls, open.controls);
+        QCOMPARE(reopened.cells, open.cells);
     }
 
     // A first line that is no hash of ours is reported at start; the lock still holds.

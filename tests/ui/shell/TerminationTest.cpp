@@ -1,6 +1,7 @@
 // The real program ended by a signal runs the end of the program as Exit does.
 #include "TempDataFolder.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -39,6 +40,38 @@ private slots:
         // outright leaves its lock file behind.
         QVERIFY(!data.exists(QStringLiteral("quorvale.lock")));
         QVERIFY(data.exists(QStringLiteral("Entries/12exp.dat")));
+    }
+
+    // A save that fails while the session ends is reported on the standard error, and
+    // the program ends without waiting for anyone to press OK.
+    void failingSaveAtTerminationDoesNotWait()
+    {
+        TempDataFolder data;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUORVALE_APP), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("quorvale.lock")), 10000);
+        QTest::qWait(500);
+        // The folder of the category files goes away under the running program.
+        QVERIFY(QDir(data.folder.path(QStringLiteral("Entries"))).removeRecursively());
+        ::kill(pid_t(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(ended, "the program waited at its end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString expected = QStringLiteral("Quorvex: The file %1 could not be used: ")
+                                     .arg(QDir::toNativeSeparators(data.folder.entries(QStringLiteral("12exp.dat"))));
+        QVERIFY2(said.contains(expected), qPrintable(said));
+        QVERIFY(!data.exists(QStringLiteral("quorvale.lock")));
     }
 };
 
