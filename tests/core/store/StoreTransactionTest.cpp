@@ -4,6 +4,7 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -62,6 +63,7 @@ void StoreTransactionTest::writesNothingUntilCommit()
     QVERIFY(!transaction.commit());
     QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("new a"));
     QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray("new b"));
+    DiskFlusher::waitIdle(); // the journal goes once the files are on the disk
     QVERIFY(!QFile::exists(journal(data)));
 }
 
@@ -135,12 +137,14 @@ void StoreTransactionTest::tooLittleRoomChangesNothing()
     FaultyFileAccess disk;
     disk.setRoom(1000);
     StoreTransaction transaction(data.folder);
-    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(600, 'A')));
+    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(300, 'A')));
+    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("b.dat")), QByteArray(300, 'B')));
     const StoreFailure error = transaction.commit();
     QVERIFY(error);
     QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
     QCOMPARE(disk.writes(), 0);
     QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old"));
+    QVERIFY(!data.exists(QStringLiteral("Entries/b.dat")));
 }
 
 void StoreTransactionTest::journalThatDoesNotReadWholeIsDiscarded_data()
