@@ -4,7 +4,9 @@
 // between two actions the DiskFlusher finishes its work outside the timing, as it does
 // while the user reads the screen. Counters per action: "waited", the flushes on the
 // user's way (the action's own thread); "behind", the flushes the DiskFlusher makes
-// afterwards; "writes", the files' write calls. Medians over 21 repetitions.
+// afterwards; "writes", the files' write calls. Medians over 21 repetitions. Baseline:
+// BM_BareFlush, one small file written and flushed with plain system calls, the least
+// any action that reaches the disk can cost on that disk at that time.
 #include "BusyDisk.h"
 #include "FakePrompter.h"
 #include "FixedClock.h"
@@ -21,11 +23,14 @@
 #include "ui/summary/sum.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,20 @@ void measure(benchmark::State &state, const DataFolder &folder, const std::funct
     state.counters["waited"] = benchmark::Counter(waited, benchmark::Counter::kAvgIterations);
     state.counters["behind"] = benchmark::Counter(behind, benchmark::Counter::kAvgIterations);
     state.counters["writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareFlush(benchmark::State &state)
+{
+    TempDataFolder data;
+    const QString path = data.folder.entries(QStringLiteral("bare.dat"));
+    const QByteArray bytes(925, 'x'); // a settings file's size
+    const BusyDisk busy(state.range(0) ? data.folder.root() : QString());
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+        file.write(bytes);
+        ::fsync(file.handle());
+    }
 }
 
 void BM_ConfirmExpenseCell(benchmark::State &state)
@@ -180,6 +199,7 @@ void actions(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond);
 }
 
+BENCHMARK(BM_BareFlush)->Apply(actions);
 BENCHMARK(BM_ConfirmExpenseCell)->Apply(actions);
 BENCHMARK(BM_BudgetEdit)->Apply(actions);
 BENCHMARK(BM_StoreMonth)->Apply(actions);
