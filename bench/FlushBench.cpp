@@ -18,6 +18,7 @@
 #include "core/store/BudgetChange.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
+#include "core/store/StoreStartup.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/MDIbudget.h"
 #include "ui/summary/sum.h"
@@ -144,6 +145,18 @@ void BM_Initiation(benchmark::State &state)
     });
 }
 
+// The store's part of a second start on a year's folder: the journal check, leftovers,
+// the damage check of every data file and the first-start check of the files.
+void BM_StoreStartYear(benchmark::State &state)
+{
+    TempDataFolder data;
+    fillYear(data.folder);
+    measure(state, data.folder, [&](int) {
+        benchmark::DoNotOptimize(StoreStartup::run(data.folder, QDate(2026, 12, 14)));
+        benchmark::DoNotOptimize(FirstRun::ensureFiles(data.folder));
+    });
+}
+
 // The summary opened by the frame with nothing changed since it was last shown.
 void BM_OpenSummaryUnchanged(benchmark::State &state)
 {
@@ -205,6 +218,7 @@ BENCHMARK(BM_BudgetEdit)->Apply(actions);
 BENCHMARK(BM_StoreMonth)->Apply(actions);
 BENCHMARK(BM_NextMonth)->Apply(actions);
 BENCHMARK(BM_Initiation)->Apply(actions);
+BENCHMARK(BM_StoreStartYear)->Apply(actions);
 BENCHMARK(BM_OpenSummaryUnchanged)->Apply(actions);
 BENCHMARK(BM_SecondStartAndEnd)->Apply(actions);
 
