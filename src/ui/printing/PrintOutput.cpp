@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,9 +44,7 @@ bool moveOnto(const QString &from, const QString &to)
 // making a font and its metrics costs far more than measuring a text with them. The
 // font skips shaping where the script does not need it (kerning is off already): a
 // Latin text is then the sum of its characters, as the print columns assume, and is
-// measured and painted several times faster. Painting uses the same font. The width of
-// each text is kept with its font: a report measures the same amounts, names and
-// headings again and again, and a kept width is the very figure measured before.
+// measured and painted several times faster. Painting uses the same font.
 class PrintOutputMeasures : public TextMetrics
 {
 public:
@@ -59,11 +56,7 @@ public:
     double averageCharWidth(const PrintFont &font) const override { return entry(font).averageCharWidth; }
     double textWidth(const PrintFont &font, const QString &text) const override
     {
-        const Entry &known = entry(font);
-        const auto found = known.widths.constFind(text);
-        if (found != known.widths.constEnd())
-            return *found;
-        return *known.widths.insert(text, known.metrics.horizontalAdvance(text) * 1440.0 / m_dpiX);
+        return entry(font).metrics.horizontalAdvance(text) * 1440.0 / m_dpiX;
     }
     double lineHeight(const PrintFont &font) const override { return entry(font).lineHeight; }
     double ascent(const PrintFont &font) const { return entry(font).ascent; }
@@ -78,7 +71,6 @@ private:
         double averageCharWidth;
         double lineHeight;
         double ascent;
-        mutable QHash<QString, double> widths;
     };
 
     const Entry &entry(const PrintFont &font) const
@@ -93,7 +85,7 @@ private:
         // The average width, line height and ascent do not depend on shaping.
         m_entries.push_back(std::make_unique<Entry>(Entry{font, qt, QFontMetricsF(qt, m_device),
                                                           m_metrics.averageCharWidth(font),
-                                                          m_metrics.lineHeight(font), m_metrics.ascent(font), {}}));
+                                                          m_metrics.lineHeight(font), m_metrics.ascent(font)}));
         return *(m_last = m_entries.back().get());
     }
 
