@@ -1,16 +1,26 @@
 // Start-up of the main frame: construction, the start-up steps and the first paint,
 // on the offscreen platform with a fresh data folder. A bare QMainWindow shown the same
 // way is the baseline, so the figure to watch is the ratio between the two.
+// BM_YearStartUpRounds starts the program as a process on a folder with a full year
+// and a bare Qt program in the same rounds, on a quiet disk (busy:0) and on a disk a
+// second process keeps busy (busy:1); its "ratio" is the program's time over the bare
+// program's, the median of 21 repetitions.
 #include "FakePrompter.h"
 #include "FixedClock.h"
+#include "BusyDisk.h"
 #include "TempDataFolder.h"
+#include "YearFolder.h"
 
 #include "core/store/FirstRun.h"
 #include "ui/shell/MDIbudget.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 static void BM_BareWindowShown(benchmark::State &state)
 {
@@ -38,3 +48,65 @@ static void BM_FrameStartUpShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FrameStartUpShown)->Unit(benchmark::kMillisecond);
+
+// CPU seconds of the ended child processes so far.
+static double childCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One start of the probe program as a process: its wall time in seconds, and its CPU
+// seconds added to `cpu`.
+static double runProbe(const QStringList &args, const QProcessEnvironment &environment, double &cpu)
+{
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    const double cpuBefore = childCpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    probe.start(QStringLiteral(START_PROBE), args);
+    probe.waitForFinished(60000);
+    const double wall = double(timer.nsecsElapsed()) / 1e9;
+    cpu += childCpuSeconds() - cpuBefore;
+    return wall;
+}
+
+// A second start of the program on a folder with a full year, as a process from
+// nothing to its first window shown, against a bare Qt program doing the same in the
+// same rounds. Manual time: the program's start; "ratio" and "cpu_ratio" over the bare
+// program's.
+static void BM_YearStartUpRounds(benchmark::State &state)
+{
+    TempDataFolder data;
+    fillYear(data.folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
+    double cpu = 0;
+    runProbe({QStringLiteral("quorvale")}, environment, cpu); // the first start is no second start
+    const BusyDisk busy(state.range(0) ? data.folder.root() : QString());
+    double bare = 0, bareCpu = 0, frame = 0, frameCpu = 0;
+    for (auto _ : state) {
+        bare += runProbe({QStringLiteral("bare")}, environment, bareCpu);
+        const double started = runProbe({QStringLiteral("quorvale")}, environment, frameCpu);
+        state.SetIterationTime(started);
+        frame += started;
+    }
+    const auto perRun = benchmark::Counter::kAvgIterations;
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000, perRun);
+    state.counters["bare_cpu_ms"] = benchmark::Counter(bareCpu * 1000, perRun);
+    state.counters["cpu_ms"] = benchmark::Counter(frameCpu * 1000, perRun);
+    state.counters["ratio"] = frame / bare;
+    state.counters["cpu_ratio"] = frameCpu / bareCpu;
+}
+BENCHMARK(BM_YearStartUpRounds)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);

@@ -34,7 +34,22 @@ Kind kindOf(const QString &fileName)
     return Kind::None;
 }
 
-// A control character other than TAB, CR and LF, or a NUL.
+// A control character other than TAB, CR and LF, or a NUL. Windows-1252 keeps the
+// bytes below 0x20 as those characters, so the bytes tell without decoding.
+QString badCharacter(const QByteArray &bytes)
+{
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20)
+            continue;
+        if (b == 0)
+            return QStringLiteral("it holds NUL bytes where text belongs");
+        if (b != '\t' && b != '\r' && b != '\n')
+            return QStringLiteral("it holds control characters where text belongs");
+    }
+    return {};
+}
+
 QString badCharacter(const QString &text)
 {
     for (const QChar c : text) {
@@ -87,10 +102,9 @@ QString settingsDamage(const QByteArray &bytes)
     const int length = SettingsFile::RecordLength;
     if (QString size = recordSizeDamage(bytes.size(), length); !size.isEmpty())
         return size;
-    const QString text = Cp1252::decode(bytes);
-    if (QString bad = badCharacter(text); !bad.isEmpty())
+    if (QString bad = badCharacter(bytes); !bad.isEmpty())
         return bad;
-    const auto record = [&](int n) { return text.mid((n - 1) * length, length); };
+    const auto record = [&](int n) { return Cp1252::decode(bytes.mid((n - 1) * length, length)); };
     const int records = int(bytes.size() / length);
     if (records < SettingRecord::allowance)
         return QStringLiteral("it holds %1 of its %2 settings records").arg(records).arg(SettingRecord::allowance);
@@ -121,11 +135,10 @@ QString budgetDamage(const QByteArray &bytes)
         return QStringLiteral("it holds %1 of its %2 records")
             .arg(bytes.size() / (3 * width))
             .arg(MonthlyBudgetFile::RecordCount);
-    const QString text = Cp1252::decode(bytes);
-    if (QString bad = badCharacter(text); !bad.isEmpty())
+    if (QString bad = badCharacter(bytes); !bad.isEmpty())
         return bad;
-    for (int at = 0; at < text.size(); at += width) {
-        const QString field = text.mid(at, width);
+    for (int at = 0; at < bytes.size(); at += width) {
+        const QString field = Cp1252::decode(bytes.mid(at, width));
         if (!field.trimmed().isEmpty() && !isNumber(field, AmountLimit))
             return QStringLiteral("record %1 holds \"%2\" where an amount belongs")
                 .arg(at / (3 * width) + 1)
@@ -142,7 +155,7 @@ QString monthDamage(const QByteArray &bytes, bool isTemplate)
     const int full = MonthExpenseFiles::Categories * length;
     if (bytes.size() > full || (isTemplate && bytes.size() != full))
         return QStringLiteral("it holds %1 of its %2 records").arg(bytes.size() / length).arg(MonthExpenseFiles::Categories);
-    return badCharacter(Cp1252::decode(bytes));
+    return badCharacter(bytes);
 }
 
 QString linesDamage(const QByteArray &bytes, bool scrambled)
@@ -151,8 +164,10 @@ QString linesDamage(const QByteArray &bytes, bool scrambled)
         return QStringLiteral("it is empty");
     if (!bytes.endsWith("\r\n"))
         return QStringLiteral("it is cut off before its end");
+    if (!scrambled)
+        return badCharacter(bytes);
     const QString text = Cp1252::decode(bytes);
-    return badCharacter(scrambled ? Scrambler::unscrambleText(text, text.size()) : text);
+    return badCharacter(Scrambler::unscrambleText(text, text.size()));
 }
 
 // The month indexes the budget period has opened, start month .. latest month - 1, as

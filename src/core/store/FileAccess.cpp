@@ -1,9 +1,12 @@
 #include "core/store/FileAccess.h"
 
+#include "core/store/DiskFlusher.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -16,7 +19,7 @@
 
 namespace {
 
-FileAccess *installed = nullptr;
+std::atomic<FileAccess *> installed{nullptr}; // read by the flusher's thread too
 
 } // namespace
 
@@ -104,11 +107,13 @@ void FileAccess::syncFolder(const QString &folder)
 FileAccess &FileAccess::current()
 {
     static FileAccess plain;
-    return installed ? *installed : plain;
+    FileAccess *access = installed.load();
+    return access ? *access : plain;
 }
 
 void FileAccess::install(FileAccess *access)
 {
+    DiskFlusher::waitIdle(); // no flush still runs through the access that goes
     installed = access;
 }
 

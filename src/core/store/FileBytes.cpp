@@ -1,12 +1,20 @@
 #include "core/store/FileBytes.h"
 
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileAccess.h"
 #include "core/store/StoreTransaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <cstdio>
+#endif
 
 namespace {
 
@@ -45,6 +53,65 @@ StoreResult<QByteArray> readOnDisk(const QString &path, qint64 offset, qint64 le
     return {bytes, {}};
 }
 
+// Whether the file already holds exactly these bytes: then a replace has nothing to do.
+bool holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    const StoreResult<QByteArray> existing = readOnDisk(path, 0, -1);
+    return existing.ok() && existing.value == bytes;
+}
+
+QString temporaryName(const QString &path)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return name;
+}
+
+// The bytes go to a new temporary "name.XXXXXX" beside the file, unbuffered, are
+// flushed onto the disk when `flush` says so (the one flush of the file) and only then
+// renamed over the file. A failed write leaves the old file whole and no temporary.
+StoreFailure writeAndRename(const QString &path, const QByteArray &bytes, bool flush)
+{
+    FileAccess &access = FileAccess::current();
+    QFile file;
+    for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
+        file.setFileName(temporaryName(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+            && file.error() != QFileDevice::OpenError)
+            break;
+    }
+    if (!file.isOpen())
+        return StoreError::failed(path, file.errorString());
+#ifdef Q_OS_UNIX
+    struct stat old;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        ::fchmod(file.handle(), old.st_mode & 07777); // the replaced file's permissions stay
+#endif
+    QString reason = access.writeAll(file, bytes.constData(), bytes.size());
+    if (reason.isEmpty() && flush)
+        reason = access.sync(file);
+    file.close();
+    if (reason.isEmpty()) {
+#ifdef Q_OS_UNIX
+        if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+            return {};
+        reason = FileAccess::reasonFor(errno);
+#else
+        QFile::remove(path);
+        if (QFile::rename(file.fileName(), path))
+            return {};
+        reason = file.errorString();
+#endif
+    }
+    file.remove();
+    return StoreError::failed(path, reason);
+}
+
 } // namespace
 
 namespace FileBytes {
@@ -81,27 +148,57 @@ StoreFailure replaceFile(const QString &path, const QByteArray &bytes)
 
 StoreFailure replaceFileOnDisk(const QString &path, const QByteArray &bytes)
 {
+    const QString refused = FileAccess::current().refuseOpen(path, FileAccess::Purpose::Write);
+    if (!refused.isEmpty())
+        return StoreError::failed(path, refused);
+    if (holdsBytes(path, bytes))
+        return {};
+    DiskFlusher::waitForFile(path);
+    if (StoreFailure error = writeAndRename(path, bytes, true))
+        return error;
+    DiskFlusher::queue({{}, {QFileInfo(path).absolutePath()}, {}});
+    return {};
+}
+
+StoreFailure replaceFileUnflushed(const QString &path, const QByteArray &bytes)
+{
+    const QString refused = FileAccess::current().refuseOpen(path, FileAccess::Purpose::Write);
+    if (!refused.isEmpty())
+        return StoreError::failed(path, refused);
+    return writeAndRename(path, bytes, false);
+}
+
+StoreFailure writeInPlace(const QString &path, const QByteArray &bytes)
+{
     FileAccess &access = FileAccess::current();
     const QString refused = access.refuseOpen(path, FileAccess::Purpose::Write);
     if (!refused.isEmpty())
         return StoreError::failed(path, refused);
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails at the final flush is not seen by commit(),
-    // which would then rename a short file over the good one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return StoreError::failed(path, file.errorString());
     QString reason = access.writeAll(file, bytes.constData(), bytes.size());
     if (reason.isEmpty())
         reason = access.sync(file);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        return StoreError::failed(path, reason); // the temporary goes with `file`
-    }
-    if (!file.commit())
+    if (reason.isEmpty())
+        return {};
+    file.close();
+    file.remove();
+    return StoreError::failed(path, reason);
+}
+
+StoreFailure probeFolder(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/.quorvale-write-check");
+    const QString refused = FileAccess::current().refuseOpen(path, FileAccess::Purpose::Write);
+    if (!refused.isEmpty())
+        return StoreError::failed(path, refused);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return StoreError::failed(path, file.errorString());
-    // After the rename the folder's entry must reach the disk too, or a power cut could
-    // bring the old file back.
-    access.syncFolder(QFileInfo(path).absolutePath());
+    file.close();
+    if (!file.remove())
+        return StoreError::failed(path, file.errorString());
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "core/store/RecordFile.h"
 #include "core/store/Scrambler.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/StoreTransaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,10 +103,8 @@ StoreFailure ensureFiles(const DataFolder &folder)
         if (!QDir().mkpath(path))
             return folderProblem(path, QStringLiteral("could not be created."));
         // Every entry is stored here at once; a folder that takes no writes would only
-        // lose what the user types. A file written and removed again tells, also where
-        // permissions say nothing (the superuser) or lie (a read-only mount).
-        const QString probe = path + QStringLiteral("/.quorvale-write-check");
-        if (FileBytes::replaceFileOnDisk(probe, QByteArray()) || FileBytes::removeFile(probe))
+        // lose what the user types.
+        if (FileBytes::probeFolder(path))
             return folderProblem(path, QStringLiteral("cannot be written to."));
     }
 
@@ -137,6 +136,9 @@ StoreFailure ensureFiles(const DataFolder &folder)
     files.append({folder.system(MonthExpenseFiles::templateFileName()), bytes(monthTemplate())});
     files.append({folder.system(QStringLiteral("dot.bmp")), bytes(dotBitmap())});
 
+    // The missing files are made as one change: one flush of its journal, and a start
+    // cut off half-way leaves all of them or none.
+    StoreTransaction group(folder);
     for (const auto &[path, create] : files) {
         if (QFileInfo::exists(path)) {
             // A file that cannot be read would leave its window empty, and that empty
@@ -148,7 +150,7 @@ StoreFailure ensureFiles(const DataFolder &folder)
         if (StoreFailure error = create(path))
             return error;
     }
-    return {};
+    return group.commit();
 }
 
 } // namespace FirstRun

@@ -1,5 +1,6 @@
 #include "core/store/StoreTransaction.h"
 
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileAccess.h"
 #include "core/store/FileBytes.h"
 
@@ -158,7 +159,8 @@ StoreFailure StoreTransaction::commit()
 {
     if (m_joined)
         return {};
-    // A journal still there from a change that could not be finished goes first.
+    // A journal still there once the previous change's files are on the disk (they could
+    // not be flushed, or a change could not be finished) is replayed first.
     if (StoreFailure error = recover(m_folder))
         return error;
     if (m_files.isEmpty())
@@ -167,62 +169,97 @@ StoreFailure StoreTransaction::commit()
         if (StoreFailure error = FileBytes::checkReplaceable(m_folder.path(file.first)))
             return error;
 
-    // The old bytes, to put back should the disk fail half-way through the files.
+    // The old bytes, to put back should the disk fail half-way through the files. A
+    // file that holds its new bytes already is no part of the change.
     QList<StoreResult<QByteArray>> old;
+    QList<QPair<QString, QByteArray>> changed;
     for (const auto &file : m_files) {
-        old << FileBytes::readFileOnDisk(m_folder.path(file.first));
-        if (!old.last().ok() && old.last().error->kind != StoreError::Kind::Missing)
-            return old.last().error;
+        StoreResult<QByteArray> bytes = FileBytes::readFileOnDisk(m_folder.path(file.first));
+        if (!bytes.ok() && bytes.error->kind != StoreError::Kind::Missing)
+            return bytes.error;
+        if (bytes.ok() && bytes.value == file.second)
+            continue;
+        old << bytes;
+        changed << file;
     }
+    m_files.clear();
+    if (changed.isEmpty())
+        return {};
+    if (changed.size() == 1) // one file: its own rename is the change
+        return FileBytes::replaceFileOnDisk(m_folder.path(changed.first().first), changed.first().second);
 
     const QString journal = m_folder.system(journalFileName());
-    const QByteArray journalBytes = encodeJournal(m_files);
+    const QByteArray journalBytes = encodeJournal(changed);
     // Room for the journal and every new file beside it, counting no space the
     // replaced files give back: a disk too full for that changes nothing.
     qint64 needed = journalBytes.size();
-    for (const auto &file : m_files)
+    for (const auto &file : changed)
         needed += file.second.size();
     const qint64 available = FileAccess::current().bytesAvailable(m_folder.root());
     if (available >= 0 && available < needed)
-        return StoreError::failed(m_folder.path(m_files.first().first), FileAccess::reasonFor(ENOSPC));
-    if (StoreFailure error = FileBytes::replaceFileOnDisk(journal, journalBytes))
+        return StoreError::failed(m_folder.path(changed.first().first), FileAccess::reasonFor(ENOSPC));
+    // The journal's flush is the change's one flush on the way: from here a kill or a
+    // power cut completes the change at the next start.
+    if (StoreFailure error = FileBytes::writeInPlace(journal, journalBytes))
         return error; // nothing changed
-    for (int i = 0; i < m_files.size(); ++i) {
-        StoreFailure error = FileBytes::replaceFileOnDisk(m_folder.path(m_files[i].first), m_files[i].second);
-        if (!error)
+    DiskFlusher::Job written;
+    written.journal = journal;
+    for (int i = 0; i < changed.size(); ++i) {
+        const QString path = m_folder.path(changed[i].first);
+        StoreFailure error = FileBytes::replaceFileUnflushed(path, changed[i].second);
+        if (!error) {
+            written.files << path;
+            if (!written.folders.contains(QFileInfo(path).absolutePath()))
+                written.folders << QFileInfo(path).absolutePath();
             continue;
+        }
         // Back to the old files, so that a change reported as failed has not happened.
         // Should that fail too, the journal stays and the change is completed at the
         // next start, and the message says so.
+        written.files.clear();
         for (int j = i - 1; j >= 0; --j) {
-            const QString path = m_folder.path(m_files[j].first);
-            const StoreFailure undone = old[j].ok() ? FileBytes::replaceFileOnDisk(path, old[j].value)
-                                                    : FileBytes::removeFile(path);
+            const QString replaced = m_folder.path(changed[j].first);
+            const StoreFailure undone = old[j].ok() ? FileBytes::replaceFileUnflushed(replaced, old[j].value)
+                                                    : FileBytes::removeFile(replaced);
             if (undone) {
                 error->message += QStringLiteral(" The change is completed when Quorvale starts next time.");
                 return error;
             }
+            if (old[j].ok())
+                written.files << replaced;
         }
-        if (FileBytes::removeFile(journal))
+        if (!DiskFlusher::run(written))
             error->message += QStringLiteral(" The change is completed when Quorvale starts next time.");
         return error;
     }
-    m_files.clear();
-    return FileBytes::removeFile(journal);
+    // The files reach the disk behind the user's back; the journal goes after them.
+    DiskFlusher::queue(written);
+    return {};
 }
 
 StoreFailure StoreTransaction::recover(const DataFolder &folder)
 {
+    DiskFlusher::waitIdle(); // a change of this program still on its way has its journal removed
     const QString journal = folder.system(journalFileName());
     const StoreResult<QByteArray> bytes = FileBytes::readFileOnDisk(journal);
     if (!bytes.ok())
         return bytes.error->kind == StoreError::Kind::Missing ? StoreFailure() : bytes.error;
     QList<QPair<QString, QByteArray>> files;
+    DiskFlusher::Job replayed;
+    replayed.journal = journal;
     if (decodeJournal(bytes.value, &files)) {
-        for (const auto &[relative, content] : files)
-            if (StoreFailure error = FileBytes::replaceFileOnDisk(folder.path(relative), content))
+        for (const auto &[relative, content] : files) {
+            const QString path = folder.path(relative);
+            if (StoreFailure error = FileBytes::replaceFileUnflushed(path, content))
                 return error;
+            replayed.files << path;
+            if (!replayed.folders.contains(QFileInfo(path).absolutePath()))
+                replayed.folders << QFileInfo(path).absolutePath();
+        }
     }
-    // Replayed, or cut off before it was complete: either way it has done its part.
-    return FileBytes::removeFile(journal);
+    // Replayed, or cut off before it was complete: either way it has done its part
+    // once the files are on the disk.
+    if (!DiskFlusher::run(replayed))
+        return StoreError::failed(journal, QStringLiteral("the files it completes could not be brought onto the disk."));
+    return {};
 }

@@ -13,10 +13,14 @@
 //
 // While a transaction is alive, FileBytes::replaceFile of a file inside its data folder
 // only keeps the new bytes here (and reads of that file see them). commit() then writes
-// every new file's bytes into one journal file System/journal.dat, brings it onto the
-// disk, replaces each file in turn, and removes the journal. At start, recover() replays
-// a whole journal (the kill came while the files were replaced) and discards one that
-// does not read back whole (the kill came before the journal was complete).
+// every changed file's bytes into one journal file System/journal.dat and flushes it:
+// that is the change's one flush on the user's way. It replaces each file in turn
+// without flushing and hands the files and the journal to the DiskFlusher, which
+// flushes them and then removes the journal. At start, recover() replays a whole journal
+// (the kill came before the files were surely on the disk) and discards one that does
+// not read back whole (the kill came before the journal was complete). Files that hold
+// their new bytes already are left out; a change of one file is that file's own
+// replace, without a journal.
 //
 // A transaction made while another is alive joins it: its commit() does nothing and the
 // outer one writes everything. Destroyed without commit(), a transaction writes nothing.

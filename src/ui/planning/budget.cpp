@@ -4,6 +4,7 @@
 #include "core/store/Amount.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/StoreTransaction.h"
 #include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/RecordFile.h"
@@ -331,6 +332,7 @@ bool budget::saveCategoryNames()
     }
     const QString files[] = {CategoryFile::firstGridFileName(), CategoryFile::secondGridFileName()};
     Grid *const grids[] = {Grid1, Grid4};
+    StoreTransaction names(m_folder); // both files as one change
     for (int i = 0; i < 2; ++i) {
         grids[i]->setHighlight(false);
         if (m_files[i] != FileState::Sound)
@@ -340,6 +342,10 @@ bool budget::saveCategoryNames()
             m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
             return false; // the names stay marked as not saved
         }
+    }
+    if (const StoreFailure problem = names.commit()) {
+        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        return false;
     }
     Grid1->show();
     Grid4->show();

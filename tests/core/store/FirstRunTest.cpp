@@ -1,7 +1,9 @@
 #include "FaultyFileAccess.h"
+#include "FlushLog.h"
 #include "TempDataFolder.h"
 
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/Cp1252.h"
 #include "core/store/FirstRun.h"
 #include "core/store/MonthExpenseFiles.h"
@@ -19,6 +21,7 @@ class FirstRunTest : public QObject
 private slots:
     void createsEveryFile();
     void createdFilesReadBack();
+    void filesAreFlushedOnceAsAGroup();
     void leavesExistingFilesAlone();
     void unusableFolderIsReported();
     void unusableExistingFolderOrFileIsReported_data();
@@ -75,6 +78,34 @@ void FirstRunTest::createsEveryFile()
     QCOMPARE(qFromLittleEndian<quint16>(dot.constData() + 28), quint16(24));
     QVERIFY(dot.contains(QByteArray("\x00\x00\xFF", 3)));  // red
     QVERIFY(dot.contains(QByteArray("\xFF\xFF\xFF", 3)));  // white
+}
+
+void FirstRunTest::filesAreFlushedOnceAsAGroup()
+{
+    TempDataFolder data;
+    const QString journal = data.folder.system(QStringLiteral("journal.dat"));
+    FlushLog log;
+    log.watch(journal);
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    // The start waits for one flush, the journal's; the write checks flush nothing.
+    QCOMPARE(log.paths(true), QStringList{journal});
+    DiskFlusher::waitIdle();
+    QStringList made;
+    for (const QString sub : {QStringLiteral("Entries"), QStringLiteral("System")})
+        for (const QString &name : QDir(data.folder.path(sub)).entryList(QDir::Files | QDir::Hidden))
+            made << data.folder.path(sub + QLatin1Char('/') + name);
+    QCOMPARE(made.size(), 23); // twenty in Entries, three in System
+    QStringList flushedFiles;
+    for (const FlushLog::Flush &flush : log.flushes()) {
+        if (flush.waited || flush.folder)
+            continue;
+        QVERIFY2(flush.watchedExisted, qPrintable(flush.path)); // the journal stays until every file is on the disk
+        flushedFiles << flush.path;
+    }
+    made.sort();
+    flushedFiles.sort();
+    QCOMPARE(flushedFiles, made); // each file once
+    QVERIFY(!QFile::exists(journal));
 }
 
 void FirstRunTest::createdFilesReadBack()

@@ -5,6 +5,7 @@
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 #include "core/store/LineFile.h"
@@ -250,6 +251,7 @@ void StoreFaultTest::sessionOnAFillingDisk()
     disk.setRoom(room);
     int failed = 0;
     for (int i = 0; i < steps.size(); ++i) {
+        DiskFlusher::waitIdle(); // the step before has its journal removed
         const QMap<QString, QByteArray> before = snapshot(folder);
         const StoreFailure error = steps[i]();
         if (!error)

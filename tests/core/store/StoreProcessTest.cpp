@@ -5,6 +5,7 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FirstRun.h"
 #include "core/store/FolderLock.h"
 #include "core/store/MonthExpenseFiles.h"
@@ -206,6 +207,7 @@ void StoreProcessTest::secondProgramOnTheFolderIsRefused()
 {
     TempDataFolder data;
     QVERIFY(!FirstRun::ensureFiles(data.folder));
+    DiskFlusher::waitIdle(); // the first start's journal is gone before the snapshot
     QProcess first;
     QVERIFY(startHelper(first, {QStringLiteral("hold"), data.folder.root()}));
     QCOMPARE(first.readLine().trimmed(), QByteArray("locked"));

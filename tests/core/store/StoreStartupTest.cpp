@@ -1,6 +1,7 @@
 #include "TempDataFolder.h"
 
 #include "core/store/DamagedFiles.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FirstRun.h"
 #include "core/store/StoreStartup.h"
 #include "core/store/StoreTransaction.h"
@@ -199,7 +200,9 @@ void StoreStartupTest::leftoverTemporariesAreRemoved()
     QCOMPARE(removed, expected);
     for (const QString &name : kept)
         QVERIFY2(data.exists(name), qPrintable(name));
-    // A journal of a change that was under way is replayed, not removed as a leftover.
+    // A journal of a change that was under way is replayed, not removed as a leftover
+    // (once the first start's own journal has gone).
+    DiskFlusher::waitIdle();
     data.put(QStringLiteral("System/journal.dat"),
              StoreTransaction::encodeJournal({{QStringLiteral("Entries/14exp.dat"), "replayed"}}));
     QVERIFY(!StoreStartup::run(data.folder, QDate(2026, 12, 13)).failure);

@@ -1,9 +1,11 @@
 #include "FaultyFileAccess.h"
+#include "FlushLog.h"
 #include "TempDataFolder.h"
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -19,6 +21,8 @@ class StoreTransactionTest : public QObject
 
 private slots:
     void writesNothingUntilCommit();
+    void userWaitsForOneFlush();
+    void unflushedFilesKeepTheJournal();
     void refusedFileChangesNothing();
     void failureAfterTheJournalPutsOldFilesBack_data();
     void failureAfterTheJournalPutsOldFilesBack();
@@ -62,7 +66,85 @@ void StoreTransactionTest::writesNothingUntilCommit()
     QVERIFY(!transaction.commit());
     QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("new a"));
     QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray("new b"));
+    DiskFlusher::waitIdle(); // the journal goes once the files are on the disk
     QVERIFY(!QFile::exists(journal(data)));
+}
+
+void StoreTransactionTest::userWaitsForOneFlush()
+{
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), "old a");
+    data.put(QStringLiteral("Entries/b.dat"), "old b");
+    const QString a = data.folder.entries(QStringLiteral("a.dat"));
+    const QString b = data.folder.entries(QStringLiteral("b.dat"));
+    const QString entries = data.folder.path(QStringLiteral("Entries"));
+    const QString system = data.folder.path(QStringLiteral("System"));
+    FlushLog log;
+    log.watch(journal(data));
+    const auto change = [&](const QByteArray &toA, const QByteArray &toB) {
+        StoreTransaction transaction(data.folder);
+        FileBytes::replaceFile(a, toA);
+        FileBytes::replaceFile(b, toB);
+        const StoreFailure error = transaction.commit();
+        DiskFlusher::waitIdle();
+        return !error;
+    };
+
+    // Two files: the journal's flush on the way; behind it each file and their folder,
+    // all while the journal is there, then the journal goes and its folder is flushed.
+    QVERIFY(change("new a", "new b"));
+    QCOMPARE(log.paths(true), QStringList{journal(data)});
+    QCOMPARE(log.paths(false), QStringList({a, b, entries, system}));
+    const QList<FlushLog::Flush> flushes = log.flushes();
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(flushes[i].watchedExisted, qPrintable(flushes[i].path));
+    QVERIFY(!flushes[4].watchedExisted);
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("new a"));
+
+    // One file changed: its own temporary is flushed and renamed, no journal.
+    log.clear();
+    QVERIFY(change("new a", "newer b"));
+    QCOMPARE(log.paths(true).size(), 1);
+    QVERIFY2(log.paths(true).first().startsWith(b + QLatin1Char('.')), qPrintable(log.paths(true).first()));
+    QCOMPARE(log.paths(false), QStringList{entries});
+    QVERIFY(!log.flushes().first().watchedExisted);
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray("newer b"));
+    QCOMPARE(QDir(entries).entryList(QDir::Files), QStringList({QStringLiteral("a.dat"), QStringLiteral("b.dat")}));
+
+    // Nothing changed, in a transaction or alone: nothing written, nothing flushed.
+    log.clear();
+    QVERIFY(change("new a", "newer b"));
+    QVERIFY(!FileBytes::replaceFile(a, "new a"));
+    DiskFlusher::waitIdle();
+    QCOMPARE(log.writes(), 0);
+    QCOMPARE(log.flushes().size(), 0);
+}
+
+void StoreTransactionTest::unflushedFilesKeepTheJournal()
+{
+    // Files that could not be brought onto the disk behind the user keep the journal,
+    // and the next change replays it before its own.
+    TempDataFolder data;
+    data.put(QStringLiteral("Entries/a.dat"), "old a");
+    const QString a = data.folder.entries(QStringLiteral("a.dat"));
+    const QString b = data.folder.entries(QStringLiteral("b.dat"));
+    {
+        FlushLog log;
+        log.failFlushesBehind();
+        StoreTransaction transaction(data.folder);
+        FileBytes::replaceFile(a, "new a");
+        FileBytes::replaceFile(b, "new b");
+        QVERIFY(!transaction.commit());
+        DiskFlusher::waitIdle();
+        QVERIFY(QFile::exists(journal(data)));
+    }
+    FlushLog log;
+    QVERIFY(!StoreTransaction::recover(data.folder));
+    QCOMPARE(log.paths(true), QStringList({a, b, data.folder.path(QStringLiteral("Entries")),
+                                           data.folder.path(QStringLiteral("System"))}));
+    QVERIFY(!QFile::exists(journal(data)));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("new a"));
+    QCOMPARE(data.bytes(QStringLiteral("Entries/b.dat")), QByteArray("new b"));
 }
 
 void StoreTransactionTest::refusedFileChangesNothing()
@@ -135,12 +217,14 @@ void StoreTransactionTest::tooLittleRoomChangesNothing()
     FaultyFileAccess disk;
     disk.setRoom(1000);
     StoreTransaction transaction(data.folder);
-    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(600, 'A')));
+    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("a.dat")), QByteArray(300, 'A')));
+    QVERIFY(!FileBytes::replaceFile(data.folder.entries(QStringLiteral("b.dat")), QByteArray(300, 'B')));
     const StoreFailure error = transaction.commit();
     QVERIFY(error);
     QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
     QCOMPARE(disk.writes(), 0);
     QCOMPARE(data.bytes(QStringLiteral("Entries/a.dat")), QByteArray("old"));
+    QVERIFY(!data.exists(QStringLiteral("Entries/b.dat")));
 }
 
 void StoreTransactionTest::journalThatDoesNotReadWholeIsDiscarded_data()

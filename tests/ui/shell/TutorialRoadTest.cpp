@@ -3,6 +3,7 @@
 #include "../planning/PlanningFixture.h"
 
 #include "core/help/HelpFiles.h"
+#include "core/store/DiskFlusher.h"
 #include "ui/expenses/Expense.h"
 #include "ui/help/PanelButton.h"
 #include "ui/income/Income.h"
@@ -25,6 +26,7 @@
 namespace {
 QMap<QString, QByteArray> snapshot(const TempDataFolder &data)
 {
+    DiskFlusher::waitIdle(); // the last change's files on the disk and its journal gone
     QMap<QString, QByteArray> files;
     QDirIterator it(data.folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

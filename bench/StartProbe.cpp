@@ -1,0 +1,22 @@
+// A program the start-up benchmark starts as a process of its own: "bare" shows a plain
+// main window, "quorvale" runs the program on $QUORVALE_HOME. Either ends itself as
+// soon as its event loop has handled what showing the first window posted.
+#include "ui/shell/MDIbudget.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvale"));
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    if (argc > 1 && qstrcmp(argv[1], "bare") == 0) {
+        QMainWindow window;
+        window.showMaximized();
+        return app.exec();
+    }
+    return MDIbudget::runProgram();
+}
