@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kCategoryLeft = 1200;
-constexpr int kItemColumn = 15;
+constexpr int kListItemColumn = 15;
 constexpr int kListAmountColumn = 55;
 
 } // namespace
@@ -90,7 +90,7 @@ Outcome print(PrintJob &job, const DataFolder &folder, const Sources &sources)
             job.setX(kCategoryLeft);
             job.printItems({category.name + QLatin1Char(':')});
             for (const QStringList &item : category.items)
-                job.printItems({PrintItem::toColumn(kItemColumn), item.at(0), PrintItem::toColumn(kListAmountColumn),
+                job.printItems({PrintItem::toColumn(kListItemColumn), item.at(0), PrintItem::toColumn(kListAmountColumn),
                                 QStringLiteral("$") + item.at(1)});
         }
     }

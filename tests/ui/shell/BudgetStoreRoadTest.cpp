@@ -6,6 +6,7 @@
 #include "FaultyFileAccess.h"
 
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/expenses/Expense.h"
@@ -24,9 +25,10 @@ void typeCell(budget &sheet, int row, int col, const QString &text)
     QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
 }
 
-// Every file of the data folder with its bytes.
+// Every file of the data folder with its bytes, once the last change is on the disk.
 QMap<QString, QByteArray> snapshot(const TempDataFolder &data)
 {
+    DiskFlusher::waitIdle(); // the last change's journal gone
     QMap<QString, QByteArray> files;
     QDirIterator it(data.folder.root(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
