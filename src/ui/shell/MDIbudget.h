@@ -18,6 +18,7 @@ class Filler;
 class Income;
 class PrintPanel;
 class RecordsBox;
+class ReportSheets;
 class Tutorial;
 class TutPic;
 class TutPic2;
@@ -159,6 +160,7 @@ private:
     void summaryInTutorial(); // the toolbar's Summary while the tutorial waits for it
     // What the summary, the graph and the income sheet ask of the frame.
     sum::FrameSide summarySide();
+    ReportSheets reportSheets(); // the print run's and CSV export's income, summary and graph
     graph::FrameSide graphSide();
     Income::FrameSide incomeSide();
     void summaryClosed();
