@@ -55,16 +55,21 @@ private slots:
         const QString monthRead = QStringLiteral("The file %1 could not be used: permission was denied.");
         for (const bool csv : {false, true}) {
             const char *way = csv ? "CSV" : "print";
-            const auto stopped = [csv](const QString &report) {
-                return csv ? QStringLiteral("The %1 could not be saved as CSV.").arg(report)
-                           : QStringLiteral("The print run was stopped: %1 could not be printed.\nNothing was printed.").arg(report);
-            };
-            QTest::addRow("%s: income file", way) << QStringLiteral("Entries/17exp.dat") << 0 << csv
-                                                  << QStringList{incomeRead, stopped(QStringLiteral("the income list"))};
-            QTest::addRow("%s: monthly budget file", way) << QStringLiteral("Entries/16exp.dat") << 3 << csv
-                                                          << QStringList{summaryRead, stopped(QStringLiteral("the summary"))};
-            QTest::addRow("%s: settings file", way) << QStringLiteral("Entries/18exp.dat") << 4 << csv
-                                                    << QStringList{graphRead, stopped(QStringLiteral("the bar graph"))};
+            QTest::addRow("%s: income file", way)
+                << QStringLiteral("Entries/17exp.dat") << 0 << csv
+                << QStringList{incomeRead,
+                               csv ? QStringLiteral("The income list could not be saved as CSV.")
+                                   : QStringLiteral("The print run was stopped: the income list could not be printed.\nNothing was printed.")};
+            QTest::addRow("%s: monthly budget file", way)
+                << QStringLiteral("Entries/16exp.dat") << 3 << csv
+                << QStringList{summaryRead,
+                               csv ? QStringLiteral("The summary could not be saved as CSV.")
+                                   : QStringLiteral("The print run was stopped: the summary could not be printed.\nNothing was printed.")};
+            QTest::addRow("%s: settings file", way)
+                << QStringLiteral("Entries/18exp.dat") << 4 << csv
+                << QStringList{graphRead,
+                               csv ? QStringLiteral("The bar graph could not be saved as CSV.")
+                                   : QStringLiteral("The print run was stopped: the bar graph could not be printed.\nNothing was printed.")};
             // The expense list tells its own reason once: the run adds it to its stop.
             QTest::addRow("%s: month file", way)
                 << QStringLiteral("Entries/2exp.dat") << 2 << csv
