@@ -3,7 +3,6 @@
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/store/CategoryFile.h"
-#include "core/store/EntryRule.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
 
@@ -107,7 +106,7 @@ void IncomeSheetTest::amountBeyondLimitIsRefused()
     MDIbudget &frame = f.start();
     Income *income = frame.openIncomeSheet();
     enter(income, 2, 1, QStringLiteral("1e400"));
-    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("This amount is too large. An amount can be at most 9999999.99.")});
     QCOMPARE(income->Grid1->cellText(2, 1), QString());
     QCOMPARE(income->Label2->text(), QStringLiteral("100.00"));
     QVERIFY(income->Text1->isVisible());
@@ -147,7 +146,8 @@ void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()
     QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("abcdefghijklmnopqrs"));
     QCOMPARE(income->Grid1->col(), 1);
     QVERIFY(income->Text1->isVisible());
-    QCOMPARE(income->Text1->geometry(), CellEditBox::cellRect(*income->Grid1, 1, 1).adjusted(1, 1, 0, 0));
+    // Over the amount cell of row 1, inside its grid lines: x 1865 twips, y 225 twips.
+    QCOMPARE(income->Text1->geometry(), QRect(125, 16, 68, 15));
     QTest::keyClicks(income->Text1, QStringLiteral("1234567890123456789012345"));
     QCOMPARE(income->Text1->text().size(), 25); // the amount has no 20-character limit
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include "core/store/CategoryFile.h"
-#include "core/store/EntryRule.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
@@ -177,7 +176,7 @@ void BudgetSheetTest::budgetBeyondLimitIsRefused()
     f.start();
     budget &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 1, QString(), typed);
-    QCOMPARE(f.prompter.texts(), QStringList{EntryRule::beyondLimitText()});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("This amount is too large. An amount can be at most 9999999.99.")});
     QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("100.00"));
     QVERIFY(sheet.txtExpense->isVisible());
     QCOMPARE(sheet.txtExpense->text(), typed);
