@@ -1,5 +1,6 @@
 // The password lock and the Records archive through the real frame.
 #include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
 
 #include "core/store/MonthExpenseFiles.h"
 #include "ui/income/Income.h"
@@ -31,19 +32,6 @@ bool menuEnabled(MDIbudget &frame, const char *name)
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
 }
 
-// Every file of a folder with its bytes, by path relative to the folder.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(QDir(root).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 } // namespace
 
 class LockAndRecordsRoadTest : public QObject
@@ -150,7 +138,7 @@ private slots:
         // Other figures at home, to see which ones the view shows.
         typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("450"));
         QVERIFY(f.sheet().saveCategoryNames());
-        const QMap<QString, QByteArray> before = snapshot(f.data.folder.root());
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
 
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
         QVERIFY(box->isVisible());
@@ -169,7 +157,7 @@ private slots:
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
-        QCOMPARE(snapshot(f.data.folder.root()), before);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
     }
 
 private:
