@@ -2,6 +2,8 @@
 
 #include "core/expenses/MonthNames.h"
 #include "core/printing/PrintJob.h"
+#include "core/store/FileBytes.h"
+#include "core/store/SettingsFile.h"
 #include "core/summary/GraphBar.h"
 
 namespace {
@@ -18,6 +20,32 @@ constexpr double kStep = 682;  // 20 percent
 } // namespace
 
 namespace GraphReport {
+
+Read read(const QString &directory, bool records, const QString &dateLine, int thisYear)
+{
+    const SettingsFile settings(directory);
+    StoreResult<QStringList> ratios;
+    if (records) {
+        // Records on removed media or in a folder that is gone draw no bar of 0.
+        const StoreResult<QByteArray> bytes = FileBytes::readFile(settings.path());
+        if (!bytes.ok())
+            ratios.error = bytes.error;
+    }
+    if (ratios.ok())
+        ratios = GraphBar::readRatios(settings);
+    if (!ratios.ok())
+        return {std::nullopt, QStringLiteral("The monthly performance could not be read, so no bar is drawn.\n")
+                                  + ratios.error->message};
+    Sheet sheet;
+    sheet.dateLine = dateLine;
+    sheet.ratios = ratios.value;
+    sheet.year = QString::number(thisYear);
+    if (records) {
+        const StoreResult<QString> stored = settings.readSetting(SettingRecord::recordsYear);
+        sheet.year = stored.ok() ? stored.value : QString();
+    }
+    return {sheet, QString()};
+}
 
 void print(PrintJob &job, const Sheet &sheet)
 {

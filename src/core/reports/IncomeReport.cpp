@@ -2,11 +2,14 @@
 
 #include "core/printing/PrintJob.h"
 #include "core/reports/ReportPage.h"
+#include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
+#include "core/store/CategoryFile.h"
 
 namespace {
 
 constexpr int kIncomeAmountColumn = 45;
+constexpr int kSheetRows = 21; // the income sheet's rows below its header
 
 } // namespace
 
@@ -24,6 +27,22 @@ QVector<QStringList> shownRows(const Sheet &sheet)
             shown.append({cells.value(0), cells.value(1)});
     }
     return shown;
+}
+
+StoreResult<Sheet> read(const DataFolder &folder, const QString &directory, const QString &dateLine)
+{
+    const CategoryFile file(directory + QLatin1Char('/') + CategoryFile::incomeFileName());
+    const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(folder);
+    if (!loaded.ok())
+        return {{}, loaded.error};
+    Sheet sheet;
+    sheet.dateLine = dateLine;
+    for (const QStringList &cells : loaded.value)
+        sheet.rows.append({cells.value(0), cells.value(1)}); // the sheet's two columns
+    while (sheet.rows.size() < kSheetRows)
+        sheet.rows.append({QString(), QString()});
+    sheet.total = formatAmount(BudgetFigures::incomeTotal(sheet.rows), AmountForm::TwoDecimals);
+    return {sheet, {}};
 }
 
 void print(PrintJob &job, const Sheet &sheet, bool endDocument)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
+#include "core/store/StoreResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,12 @@ struct Sheet
 // The rows the printout lists: name and amount of rows 1 to 19 whose amount does not
 // read 0, in sheet order.
 QVector<QStringList> shownRows(const Sheet &sheet);
+
+// The sheet from the income file in `directory` (Entries, or the records directory while
+// Records are shown), as the income sheet opens it: at least the 21 rows it always has
+// and the total of rows 1 to 19. A file that cannot be read gives the store's error,
+// which names the file.
+StoreResult<Sheet> read(const DataFolder &folder, const QString &directory, const QString &dateLine);
 
 // Prints the sheet; rows whose amount reads 0 are left out. With endDocument false the
 // document stays open for the reports that follow in the same print run.

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <optional>
+
 class PrintJob;
 
 // The summary printout: budget, spent and balance of every category with a budget,
@@ -33,6 +36,37 @@ struct Sheet
     QString percent;
     QString run;
 };
+
+// Where the summary of a print run or a CSV export is read from, and what of the frame
+// it depends on.
+struct Source
+{
+    QString directory;     // Entries, or the records directory while Records are shown
+    bool records = false;  // Records are shown: no month is shown
+    int currentMonth = 0;  // the month being entered, 0 before the first
+    QString assignedTotal; // the assigned budget as the allowance panel shows it
+    std::function<QString(int category)> categoryName; // the budget sheet's name cell
+    std::function<QString(int category)> budgetText;   // its budget cell as shown (December)
+    QString dateLine;      // ExpenseReport::dateLine
+};
+
+// The summary as the summary window opens: the accumulated view of the latest month
+// when its month button may be chosen, otherwise the names alone. Showing that month
+// stores its ratio in settings record k for the bar graph, as the window's month
+// button does.
+struct Outcome
+{
+    Sheet sheet;
+    // Why there is no sheet, naming the file that could not be read.
+    std::optional<QString> failure;
+    // The ratio could not be stored (the sheet is whole).
+    std::optional<QString> ratioNotStored;
+    // The period as read from the settings file.
+    QString periodStartText;
+    QString latestMonthText;
+    int entriesMadeFlag = 0;
+};
+Outcome latest(const Source &source);
 
 // The category rows the printout lists: those whose budget does not read 0.
 QVector<Row> shownRows(const Sheet &sheet);

@@ -96,10 +96,13 @@ private:
     mutable const Entry *m_last = nullptr;
 };
 
-PrintOutput::PrintOutput(const DataFolder &folder)
-    : m_folder(folder), m_forcedPath(qEnvironmentVariable("QUORVALE_PRINT_TO"))
+PrintOutput::PrintOutput(const DataFolder &folder, Destination destination)
+    : m_folder(folder)
 {
-    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    const bool configured = destination == Destination::AsConfigured;
+    if (configured)
+        m_forcedPath = qEnvironmentVariable("QUORVALE_PRINT_TO");
+    const QPrinterInfo system = configured ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     m_toPdf = !m_forcedPath.isEmpty() || system.isNull();
     if (m_toPdf) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -19,7 +19,11 @@ class QPrinter;
 class PrintOutput
 {
 public:
-    explicit PrintOutput(const DataFolder &folder);
+    // As the machine and QUORVALE_PRINT_TO say, or always a new PDF under Prints/, as on
+    // a machine without a printer.
+    enum class Destination { AsConfigured, PdfUnderPrints };
+
+    explicit PrintOutput(const DataFolder &folder, Destination destination = Destination::AsConfigured);
     ~PrintOutput();
 
     // The printer's font measures (those of QtTextMetrics), kept per font.

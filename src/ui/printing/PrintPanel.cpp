@@ -263,7 +263,9 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
     // Months are written in the Records' year, or in this year.
     const int year = recordsYear > 0 ? recordsYear : m_clock.today().year();
     const auto cannot = [this](Report report) {
-        m_prompter.tell(QStringLiteral("The %1 could not be saved as CSV.").arg(PrintRunPlan::reportName(report)));
+        QString name = PrintRunPlan::reportName(report); // "the summary"
+        name[0] = name[0].toUpper();
+        m_prompter.tell(QStringLiteral("%1 could not be saved as CSV.").arg(name));
         return std::nullopt;
     };
 

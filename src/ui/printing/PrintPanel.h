@@ -40,9 +40,9 @@ public:
     {
         std::function<void(const WindowIds &)> closeWindows;
         std::function<void(bool)> setFileMenuEnabled;
-        std::function<bool(PrintJob &)> printIncome;                        // the income sheet's printout
+        std::function<bool(PrintJob &)> printIncome;                        // the income list
         std::function<bool(PrintJob &, int totalsSpentColumn)> printSummary; // the summary through the latest month
-        std::function<bool(PrintJob &)> printGraph;                         // the graph window's printout
+        std::function<bool(PrintJob &)> printGraph;                         // the bar graph
         std::function<QString(int category)> categoryName;                  // the budget sheet's name cell
         std::function<QString(int category)> budgetText;                    // its budget cell as shown
         std::function<QString()> recordsDirectory;                          // read while Records are shown

@@ -3,8 +3,8 @@
 #include "ui/printing/PrintOutput.h"
 #include "ui/shell/Prompter.h"
 
-Printer::Printer(const DataFolder &folder, Prompter &prompter)
-    : m_folder(folder), m_prompter(prompter)
+Printer::Printer(const DataFolder &folder, Prompter &prompter, PrintOutput::Destination destination)
+    : m_folder(folder), m_prompter(prompter), m_destination(destination)
 {
 }
 
@@ -13,7 +13,7 @@ Printer::~Printer() = default;
 PrintJob &Printer::job()
 {
     if (!m_job) {
-        m_output = std::make_unique<PrintOutput>(m_folder);
+        m_output = std::make_unique<PrintOutput>(m_folder, m_destination);
         m_job = std::make_unique<PrintJob>(m_output->metrics(), m_output->printableArea());
         m_job->setSink([this](const PrintPages &pages) { send(pages); });
     }

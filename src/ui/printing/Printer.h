@@ -2,19 +2,20 @@
 
 #include "core/printing/PrintJob.h"
 #include "core/store/DataFolder.h"
+#include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintResult.h"
 
 #include <memory>
 
 class Prompter;
-class PrintOutput;
 
 // The program's printer. Reports draw on job(); each document they end goes out through
 // PrintOutput, and the user is told where a PDF was saved or what failed.
 class Printer
 {
 public:
-    Printer(const DataFolder &folder, Prompter &prompter);
+    Printer(const DataFolder &folder, Prompter &prompter,
+            PrintOutput::Destination destination = PrintOutput::Destination::AsConfigured);
     ~Printer();
 
     PrintJob &job(); // the output is chosen on first use
@@ -25,6 +26,7 @@ private:
 
     DataFolder m_folder;
     Prompter &m_prompter;
+    PrintOutput::Destination m_destination;
     std::unique_ptr<PrintOutput> m_output;
     std::unique_ptr<PrintJob> m_job;
     PrintResult m_lastResult;

@@ -22,6 +22,7 @@
 #include "ui/planning/budget.h"
 #include "ui/shell/About.h"
 #include "ui/printing/PrintPanel.h"
+#include "ui/printing/ReportSheets.h"
 #include "ui/summary/graph.h"
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
@@ -860,45 +861,31 @@ Income::FrameSide MDIbudget::incomeSide()
     return side;
 }
 
+ReportSheets MDIbudget::reportSheets()
+{
+    ReportSheets::FrameSide side;
+    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
+}
+
 PrintPanel *MDIbudget::printPanel()
 {
     if (!m_printPanel) {
         PrintPanel::FrameSide side;
         side.closeWindows = [this](const WindowIds &ids) { closeChildren(ids); };
         side.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
-        // Each report comes from its window made for the run and never shown, so no
-        // window's own close (which stores) runs for a printout.
-        side.printIncome = [this](PrintJob &job) {
-            Income sheet(m_state, m_folder, m_prompter, m_clock, incomeSide());
-            sheet.printIncome(job, false);
-            return true;
-        };
-        side.printSummary = [this](PrintJob &job, int column) {
-            sum summary(m_state, m_folder, m_prompter, m_clock, summarySide());
-            summary.load();
-            summary.printInto(job, column, false);
-            return true;
-        };
-        side.printGraph = [this](PrintJob &job) {
-            graph chart(m_state, m_folder, m_prompter, m_clock, graphSide());
-            chart.load();
-            return chart.printInto(job);
-        };
-        // The same figures for the CSV files, from the same windows made for the purpose.
-        side.incomeSheet = [this] {
-            const Income sheet(m_state, m_folder, m_prompter, m_clock, incomeSide());
-            return std::optional<IncomeReport::Sheet>(sheet.incomeSheet());
-        };
-        side.summarySheet = [this] {
-            sum summary(m_state, m_folder, m_prompter, m_clock, summarySide());
-            summary.load();
-            return std::optional<SummaryReport::Sheet>(summary.summarySheet());
-        };
-        side.graphSheet = [this] {
-            graph chart(m_state, m_folder, m_prompter, m_clock, graphSide());
-            chart.load();
-            return chart.graphSheet();
-        };
+        // The income list, the summary and the graph are read from the files for the
+        // run; no window is made for them.
+        side.printIncome = [this](PrintJob &job) { return reportSheets().printIncome(job); };
+        side.printSummary = [this](PrintJob &job, int column) { return reportSheets().printSummary(job, column); };
+        side.printGraph = [this](PrintJob &job) { return reportSheets().printGraph(job); };
+        side.incomeSheet = [this] { return reportSheets().income(); };
+        side.summarySheet = [this] { return reportSheets().summary(); };
+        side.graphSheet = [this] { return reportSheets().graph(); };
         side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
         side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
         side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };

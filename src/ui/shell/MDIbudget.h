@@ -20,6 +20,7 @@ class Filler;
 class Income;
 class PrintPanel;
 class RecordsBox;
+class ReportSheets;
 class Tutorial;
 class TutPic;
 class TutPic2;
@@ -165,6 +166,7 @@ private:
     void summaryInTutorial(); // the toolbar's Summary while the tutorial waits for it
     // What the summary, the graph and the income sheet ask of the frame.
     sum::FrameSide summarySide();
+    ReportSheets reportSheets(); // the print run's and CSV export's income, summary and graph
     graph::FrameSide graphSide();
     Income::FrameSide incomeSide();
     void summaryClosed();

@@ -4,7 +4,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/GraphReport.h"
-#include "core/store/FileBytes.h"
 #include "core/store/SettingsFile.h"
 #include "core/summary/GraphBar.h"
 #include "ui/printing/Printer.h"
@@ -124,24 +123,14 @@ QString graph::settingsDirectory() const
 
 QStringList graph::readRatios(bool tellFailure)
 {
-    const SettingsFile settings(settingsDirectory());
-    StoreResult<QStringList> ratios;
-    if (m_state.showingRecords == 1) {
-        // Records on removed media or in a folder that is gone draw no bar of 0: it is said.
-        const StoreResult<QByteArray> records = FileBytes::readFile(settings.path());
-        if (!records.ok())
-            ratios.error = records.error;
-    }
-    if (ratios.ok())
-        ratios = GraphBar::readRatios(settings);
-    if (!ratios.ok()) {
+    const GraphReport::Read read =
+        GraphReport::read(settingsDirectory(), m_state.showingRecords == 1, QString(), m_clock.today().year());
+    if (!read.sheet) {
         if (tellFailure)
-            m_prompter.tell(QStringLiteral("The monthly performance could not be read, so no bar is drawn.\n")
-                                + ratios.error->message,
-                            Prompter::appTitle(), Prompter::Icon::Exclamation);
+            m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return {};
     }
-    return ratios.value;
+    return read.sheet->ratios;
 }
 
 void graph::openAt(double leftTwips)

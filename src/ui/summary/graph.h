@@ -38,7 +38,6 @@ public:
     static constexpr double DefaultLeftTwips = 660;   // the summary's Graph button
     static constexpr double RebuildLeftTwips = 2100;  // a month change in the summary
     static constexpr double TutorialLeftTwips = 4000; // the tutorial strip's Graph button
-    static constexpr double OutOfSightTwips = -12000; // the print panel
 
     graph(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
           QWidget *parent = nullptr);

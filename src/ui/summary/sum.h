@@ -49,8 +49,7 @@ public:
     sum(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
         QWidget *parent = nullptr);
 
-    // The load that showing the window runs; the print panel may call it on a window it
-    // keeps out of sight. Runs once.
+    // The load that showing the window runs. Runs once.
     void load();
 
     void showAccumulated(int k); // Command2(k - 1)

@@ -8,6 +8,7 @@
 #include "CsvReader.h"
 #include "SparseGrid.h"
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include <QTest>
 
@@ -15,8 +16,7 @@ namespace {
 
 QByteArray golden(const QString &name)
 {
-    QFile file(QStringLiteral(QUORVALE_TEST_DATA "/csv/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing ") + name.toUtf8() + ')';
+    return StoredBytes::golden(QStringLiteral("csv/") + name);
 }
 
 // Food (1) 150.00, Rent (2) no budget, "Car, repairs" (3) 80, Garden (26) 20.5.

@@ -5,6 +5,7 @@
 
 #include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include <QTest>
 
@@ -28,8 +29,7 @@ QString expected(const QString &name, const QString &actual)
     QFile out(QDir::temp().filePath(name + QStringLiteral(".actual")));
     if (out.open(QIODevice::WriteOnly))
         out.write(actual.toUtf8());
-    QFile file(QStringLiteral(QUORVALE_TEST_DATA "/help/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return StoredBytes::goldenText(QStringLiteral("help/") + name);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 // A grid of 25 category rows with the given budgets in rows 1, 2, ... and more rows after.
 GridText::Rows budgets(const QStringList &amounts, int rows = 25)
@@ -47,14 +49,20 @@ private slots:
         QCOMPARE(BudgetFigures::assignedByRow(budgets({}, 3), budgets(amounts, 30)), 25.0);
     }
 
-    // The two orders are the two the sheet has always used; their float sums differ in
-    // the last bits for some inputs, so each window keeps its own.
+    // The two orders are the two the sheet has always used; their sums differ in the last
+    // bit for these budgets, so each window keeps its own. Compared bit for bit: 1.3 in
+    // grid order, the double just below it in row order.
     void summationOrders()
     {
-        const GridText::Rows first = budgets({"0.1", "0.7"});
-        const GridText::Rows second = budgets({"0.2", "0.3"});
-        QCOMPARE(BudgetFigures::assignedByGrid(first, second), ((0.0 + 0.1) + 0.7) + 0.2 + 0.3);
-        QCOMPARE(BudgetFigures::assignedByRow(first, second), (0.0 + (0.1 + 0.2)) + (0.7 + 0.3));
+        const auto bits = [](double value) {
+            quint64 word;
+            std::memcpy(&word, &value, sizeof word);
+            return word;
+        };
+        const GridText::Rows first = budgets({"0.1", "0.2"});
+        const GridText::Rows second = budgets({"0.7", "0.3"});
+        QCOMPARE(bits(BudgetFigures::assignedByGrid(first, second)), bits(0x1.4cccccccccccdp+0));
+        QCOMPARE(bits(BudgetFigures::assignedByRow(first, second)), bits(0x1.4ccccccccccccp+0));
     }
 
     void incomeTotal()

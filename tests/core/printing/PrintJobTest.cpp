@@ -1,6 +1,7 @@
 #include "FixedTextMetrics.h"
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
+#include "StoredBytes.h"
 
 #include <QFile>
 #include <QTest>
@@ -193,9 +194,7 @@ void PrintJobTest::pageTextMatchesExpected()
     job.printItems({"Expenses in March"});
     job.endDocument();
 
-    QFile expected(QStringLiteral(QUORVALE_TEST_DATA "/printing/pagetext.expected"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    QCOMPARE(PageText::render(job.pages()), QString::fromUtf8(expected.readAll()));
+    QCOMPARE(PageText::render(job.pages()), StoredBytes::goldenText(QStringLiteral("printing/pagetext.expected")));
 }
 
 QTEST_GUILESS_MAIN(PrintJobTest)

@@ -10,6 +10,7 @@
 #include "FixedTextMetrics.h"
 #include "SparseGrid.h"
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include <QTest>
 
@@ -17,8 +18,7 @@ namespace {
 
 QString golden(const QString &name)
 {
-    QFile file(QStringLiteral(QUORVALE_TEST_DATA "/printrun/") + name + QStringLiteral(".expected"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing %1)").arg(name);
+    return StoredBytes::goldenText(QStringLiteral("printrun/") + name + QStringLiteral(".expected"));
 }
 
 // Food (1) and Garden (26) with budgets, Rent (2) empty, Holidays (3) "0", Gifts (4)

@@ -4,6 +4,7 @@
 #include "core/reports/SummaryReport.h"
 
 #include "FixedTextMetrics.h"
+#include "StoredBytes.h"
 
 #include <QTest>
 
@@ -11,8 +12,7 @@ namespace {
 
 QString golden(const QString &name)
 {
-    QFile file(QStringLiteral(QUORVALE_TEST_DATA "/summary/") + name + QStringLiteral(".expected"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing %1)").arg(name);
+    return StoredBytes::goldenText(QStringLiteral("summary/") + name + QStringLiteral(".expected"));
 }
 
 // Budgets in categories 2 and 30 only; category 5 has a name but no budget.

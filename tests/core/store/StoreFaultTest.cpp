@@ -1,6 +1,7 @@
 // Every writer of the store against a disk that refuses, fills up or breaks off: the
 // old bytes stay, the reason reaches the caller, and no temporary file is left over.
 #include "FaultyFileAccess.h"
+#include "StoredBytes.h"
 #include "TempDataFolder.h"
 
 #include "core/expenses/ExpensePeriod.h"
@@ -29,19 +30,6 @@ Q_DECLARE_METATYPE(Writer)
 
 namespace {
 
-// Every file under the folder with its bytes.
-QMap<QString, QByteArray> snapshot(const DataFolder &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(path.mid(folder.root().size() + 1), file.readAll());
-    }
-    return files;
-}
 
 // A folder as the program leaves it after some use: a period started in March, names,
 // a month with items. Made once, copied into each case's folder.
@@ -56,7 +44,7 @@ void fillFolder(const TempDataFolder &data)
                      .saveCategoryText(QStringLiteral("Rent\t800.00\rFood\t150.00")));
         QVERIFY(!ExpensePeriod::initiate(folder, 2, {QStringLiteral("800.00"), QStringLiteral("150.00")}));
         QVERIFY(!MonthExpenseFiles(folder).writeMonthRecord(2, 2, QStringLiteral("Bread\t3.50\rMilk\t1.20")));
-        filled = snapshot(folder);
+        filled = StoredBytes::snapshot(folder.root());
     }
     for (auto it = filled.cbegin(); it != filled.cend(); ++it)
         data.put(it.key(), it.value());
@@ -156,7 +144,7 @@ void StoreFaultTest::failedWriteKeepsOldBytes()
     for (const auto &fault : faults) {
         TempDataFolder data;
         fillFolder(data);
-        const QMap<QString, QByteArray> before = snapshot(data.folder);
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(data.folder.root());
         StoreFailure error;
         {
             FaultyFileAccess disk;
@@ -165,7 +153,7 @@ void StoreFaultTest::failedWriteKeepsOldBytes()
         }
         QVERIFY2(error, fault.name);
         QVERIFY2(error->message.endsWith(fault.reason), qPrintable(error->message));
-        const QMap<QString, QByteArray> after = snapshot(data.folder);
+        const QMap<QString, QByteArray> after = StoredBytes::snapshot(data.folder.root());
         QCOMPARE(after.keys(), before.keys()); // no temporary left
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(QStringLiteral("%1 changed (%2)").arg(it.key(), QLatin1String(fault.name))));
@@ -251,8 +239,7 @@ void StoreFaultTest::sessionOnAFillingDisk()
     disk.setRoom(room);
     int failed = 0;
     for (int i = 0; i < steps.size(); ++i) {
-        DiskFlusher::waitIdle(); // the step before has its journal removed
-        const QMap<QString, QByteArray> before = snapshot(folder);
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(folder.root());
         const StoreFailure error = steps[i]();
         if (!error)
             continue;
@@ -260,7 +247,7 @@ void StoreFaultTest::sessionOnAFillingDisk()
         QVERIFY2(error->message.endsWith(QStringLiteral("the disk is full.")), qPrintable(error->message));
         if (i == 0)
             break; // a first start that could not make its files goes no further
-        QVERIFY2(snapshot(folder) == before, qPrintable(QStringLiteral("step %1 changed files").arg(i)));
+        QVERIFY2(StoredBytes::snapshot(folder.root()) == before, qPrintable(QStringLiteral("step %1 changed files").arg(i)));
     }
     if (room < 400000)
         QVERIFY(failed > 0); // the disk did fill up on the way

@@ -1,6 +1,7 @@
 // The store against other processes: a program killed at random points while it
 // stores, and a second program on the same data folder.
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
@@ -24,18 +25,6 @@
 
 namespace {
 
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(path, file.readAll());
-    }
-    return files;
-}
 
 bool startHelper(QProcess &process, const QStringList &args)
 {
@@ -211,7 +200,7 @@ void StoreProcessTest::secondProgramOnTheFolderIsRefused()
     QProcess first;
     QVERIFY(startHelper(first, {QStringLiteral("hold"), data.folder.root()}));
     QCOMPARE(first.readLine().trimmed(), QByteArray("locked"));
-    const QMap<QString, QByteArray> before = snapshot(data.folder.root());
+    const QMap<QString, QByteArray> before = StoredBytes::snapshot(data.folder.root());
 
     QProcess second;
     QVERIFY(startHelper(second, {QStringLiteral("hold"), data.folder.root()}));
@@ -224,7 +213,7 @@ void StoreProcessTest::secondProgramOnTheFolderIsRefused()
     QVERIFY(second.waitForFinished(10000));
     FolderLock here(data.folder);
     QCOMPARE(here.tryLock(), FolderLock::Outcome::HeldByOther);
-    QCOMPARE(snapshot(data.folder.root()), before);
+    QCOMPARE(StoredBytes::snapshot(data.folder.root()), before);
 
     // Once the first program is gone, even killed, the folder is free.
     first.kill();

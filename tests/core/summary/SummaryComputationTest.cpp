@@ -5,6 +5,7 @@
 #include "core/summary/SummaryDemo.h"
 
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include <QDir>
 #include <QTest>
@@ -43,14 +44,6 @@ class SummaryComputationTest : public QObject
 private:
     TempDataFolder *m_data = nullptr;
     QString entries() const { return m_data->folder.path(QStringLiteral("Entries")); }
-    QByteArray settingBytes(const QString &directory, int n) const
-    {
-        QFile file(directory + QStringLiteral("/18exp.dat"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        file.seek(qint64(n - 1) * 25);
-        return file.read(25);
-    }
 
 private slots:
     void init() { m_data = new TempDataFolder; }
@@ -208,19 +201,19 @@ private slots:
         QVERIFY(!outcome.stored);
         QCOMPARE(outcome.view.value.budgetTotal, QStringLiteral("7860"));
         const QByteArray expected = QByteArray("-0.246").leftJustified(25, ' ');
-        QCOMPARE(settingBytes(entries(), 3), expected);
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), expected);
 
         QVERIFY(SummaryComputation::monthOnly(MonthlyBudgetFile(entries()), outcome.view.value).ok());
-        QCOMPARE(settingBytes(entries(), 3), expected);
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), expected);
         outcome = SummaryComputation::showAccumulated(entries(), 3, {});
-        QCOMPARE(settingBytes(entries(), 3), expected);
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), expected);
 
         QTemporaryDir records;
         writeRecords(records.path(), {{1, 3, QStringLiteral(" 1700"), QStringLiteral(" 300")}});
         outcome = SummaryComputation::showAccumulated(records.path(), 3, {});
         QVERIFY(!outcome.stored);
-        QCOMPARE(settingBytes(records.path(), 3), QByteArray("0.150").leftJustified(25, ' '));
-        QCOMPARE(settingBytes(entries(), 3), expected);
+        QCOMPARE(StoredBytes::settingBytes(records.path(), 3), QByteArray("0.150").leftJustified(25, ' '));
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), expected);
     }
 
     // A monthly budget file that cannot be read gives no figures and stores nothing; a

@@ -172,7 +172,8 @@ void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()
     QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("abcdefghijklmnopqrs"));
     QCOMPARE(income->Grid1->col(), 1);
     QVERIFY(income->Text1->isVisible());
-    QCOMPARE(income->Text1->geometry(), CellEditBox::cellRect(*income->Grid1, 1, 1).adjusted(1, 1, 0, 0));
+    // Over the amount cell of row 1, inside its grid lines: x 1865 twips, y 225 twips.
+    QCOMPARE(income->Text1->geometry(), QRect(125, 16, 68, 15));
     QTest::keyClicks(income->Text1, QStringLiteral("1234567890123456789012345"));
     QCOMPARE(income->Text1->text().size(), 25); // the amount has no 20-character limit
 }

@@ -1,12 +1,14 @@
 #include "FakePrompter.h"
 #include "PdfText.h"
 #include "FixedClock.h"
+#include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
+#include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -15,6 +17,7 @@
 #include "ui/income/Income.h"
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
+#include "ui/printing/ReportSheets.h"
 #include "ui/printing/QtTextMetrics.h"
 #include "ui/shell/AppState.h"
 #include "ui/summary/graph.h"
@@ -281,8 +284,8 @@ private slots:
         QVERIFY(!panel.incomeTicked());
     }
 
-    // The recipe the frame follows: the income sheet, the summary and the graph made
-    // out of sight for the run, loaded, printed into its job and dropped. Their pages
+    // The windows' own printouts in a run: the income sheet, the summary and the graph
+    // made out of sight, loaded, printed into the run's job and dropped. Their pages
     // follow one another in one PDF, and making them stores nothing but the ratio the
     // summary's latest month always stores.
     void runWithTheWindows()
@@ -336,6 +339,62 @@ private slots:
         QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("Totals through +March:"))));
         QVERIFY2(pages[2].trimmed().startsWith(QStringLiteral("Budget Performance:")), qPrintable(pages[2]));
         QCOMPARE(data.bytes(QStringLiteral("Entries/17exp.dat")), income);
+    }
+
+    // The income list, the summary and the graph read from the files for a run print
+    // what the windows print when they open on the same folder.
+    void reportsFromTheFilesMatchTheWindows()
+    {
+        TempDataFolder data;
+        QVERIFY(!FirstRun::ensureFiles(data.folder));
+        QVERIFY(!MonthlyBudgetFile::inEntries(data.folder).initiatePeriod(2, {QStringLiteral("150.00"), QString(), QStringLiteral("75.25")}));
+        const SettingsFile settings = SettingsFile::inEntries(data.folder);
+        QVERIFY(!settings.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 2")));
+        QVERIFY(!settings.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 4")));
+        QVERIFY(!settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")));
+        QVERIFY(!settings.writeSetting(SettingRecord::monthRatio + 1, QStringLiteral("-0.246")));
+        QVERIFY(!CategoryFile(data.folder.entries(CategoryFile::incomeFileName()))
+                     .saveCategoryText(GridText::gridText({{QStringLiteral("Salary"), QStringLiteral("2500.00")},
+                                                           {QStringLiteral("Gift"), QString()},
+                                                           {QStringLiteral("Pension"), QStringLiteral("250.5")}})));
+        AppState state;
+        FakePrompter prompter;
+        FixedClock clock;
+        FakeFrame frame;
+        const PrintPanel::FrameSide panelSide = frame.side();
+        ReportSheets::FrameSide side;
+        side.categoryName = panelSide.categoryName;
+        side.budgetText = panelSide.budgetText;
+        side.assignedTotal = [] { return QStringLiteral("170.50"); };
+        side.dateLabel = panelSide.dateLabel;
+        ReportSheets reports(state, data.folder, prompter, clock, side);
+        FixedTextMetrics metrics;
+        const auto printed = [&metrics](const std::function<void(PrintJob &)> &print) {
+            PrintJob job(metrics, QSizeF(11000, 15000));
+            print(job);
+            job.endDocument();
+            return PageText::render(job.pages());
+        };
+
+        Income sheet(state, data.folder, prompter, clock, {});
+        QCOMPARE(printed([&](PrintJob &job) { reports.printIncome(job); }),
+                 printed([&](PrintJob &job) { sheet.printIncome(job, false); }));
+
+        sum::FrameSide sumSide;
+        sumSide.categoryName = side.categoryName;
+        sumSide.budgetText = side.budgetText;
+        sumSide.assignedTotal = side.assignedTotal;
+        sum summary(state, data.folder, prompter, clock, sumSide);
+        summary.load();
+        const QString fromWindow = printed([&](PrintJob &job) { summary.printInto(job, 57, false); });
+        QVERIFY2(fromWindow.contains(QStringLiteral("April")), qPrintable(fromWindow));
+        QCOMPARE(printed([&](PrintJob &job) { reports.printSummary(job, 57); }), fromWindow);
+
+        graph bars(state, data.folder, prompter, clock, {});
+        bars.load();
+        QCOMPARE(printed([&](PrintJob &job) { reports.printGraph(job); }),
+                 printed([&](PrintJob &job) { bars.printInto(job); }));
+        QCOMPARE(prompter.texts(), QStringList());
     }
 
     // In the Records view the lists read the Records' settings and month files and head

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTest>
 
 class PrinterTest : public QObject
@@ -58,11 +57,9 @@ void PrinterTest::twoPageDocumentBecomesOnePdf()
 
 void PrinterTest::pdfsUnderPrintsNeverOverwriteEachOther()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a system printer is configured; this checks the PDF fallback");
     TempDataFolder data;
     FakePrompter prompter;
-    Printer printer(data.folder, prompter);
+    Printer printer(data.folder, prompter, PrintOutput::Destination::PdfUnderPrints); // whatever this machine has
 
     QStringList paths;
     for (const char *text : {"first", "second"}) {

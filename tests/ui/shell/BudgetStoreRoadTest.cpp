@@ -3,15 +3,14 @@
 // the screen and every file as they were, a damaged category file is neither shown nor
 // written back as it reads, and a data folder that went away is reported.
 #include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
 #include "FaultyFileAccess.h"
 
 #include "core/store/CategoryFile.h"
-#include "core/store/DiskFlusher.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/expenses/Expense.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,18 +24,6 @@ void typeCell(budget &sheet, int row, int col, const QString &text)
     QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
 }
 
-// Every file of the data folder with its bytes, once the last change is on the disk.
-QMap<QString, QByteArray> snapshot(const TempDataFolder &data)
-{
-    DiskFlusher::waitIdle(); // the last change's journal gone
-    QMap<QString, QByteArray> files;
-    QDirIterator it(data.folder.root(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(data.folder.root().size()), data.bytes(path.mid(data.folder.root().size() + 1)));
-    }
-    return files;
-}
 
 GridText::Rows storedNames(const TempDataFolder &data)
 {
@@ -102,13 +89,13 @@ private slots:
 
         // The end saves the names as the sheet holds them: nothing new but the empty row
         // after the 25 categories that every save of a loaded grid adds.
-        QMap<QString, QByteArray> before = snapshot(f.data);
+        QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
         const GridText::Rows names = storedNames(f.data);
         f.frame->endProgram();
-        QMap<QString, QByteArray> after = snapshot(f.data);
+        QMap<QString, QByteArray> after = StoredBytes::snapshot(f.data.folder.root());
         QCOMPARE(storedNames(f.data), names);
-        before.remove(QStringLiteral("/Entries/13exp.dat"));
-        after.remove(QStringLiteral("/Entries/13exp.dat"));
+        before.remove(QStringLiteral("Entries/13exp.dat"));
+        after.remove(QStringLiteral("Entries/13exp.dat"));
         QCOMPARE(after, before);
     }
 
@@ -133,7 +120,7 @@ private slots:
         QFETCH(QString, reason);
         RunningPeriod f;
         budget &sheet = f.sheet();
-        const QMap<QString, QByteArray> before = snapshot(f.data);
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
         {
             FaultyFileAccess disk;
             if (diskFull)
@@ -149,7 +136,7 @@ private slots:
             QCOMPARE(f.panel().Label8->text(), QStringLiteral("3000.00"));
             QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
             QVERIFY(sheet.Command3[1]->isEnabled());
-            QCOMPARE(snapshot(f.data), before);
+            QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
         }
         f.frame->endProgram();
         QCOMPARE(storedNames(f.data).value(0), (QStringList{QStringLiteral("Food"), QStringLiteral("3000.00")}));
@@ -169,7 +156,7 @@ private slots:
         QFETCH(bool, clearAll);
         RunningPeriod f;
         budget &sheet = f.sheet();
-        const QMap<QString, QByteArray> before = snapshot(f.data);
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
         {
             FaultyFileAccess disk;
             disk.setRoom(0);
@@ -183,7 +170,7 @@ private slots:
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         QVERIFY(sheet.Command3[1]->isEnabled());
         QVERIFY(f.panel().cmdClear->isEnabled() && f.panel().cmdNewBudg->isEnabled());
-        QCOMPARE(snapshot(f.data), before);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
         f.frame->endProgram();
         QCOMPARE(storedNames(f.data).value(0), (QStringList{QStringLiteral("Food"), QStringLiteral("3000.00")}));
     }

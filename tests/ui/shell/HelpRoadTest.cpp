@@ -48,7 +48,13 @@ private slots:
         shortView->selectAll();
         trigger(frame, "mnuCopy");
         QVERIFY(!window->selectedText().isEmpty());
-        QCOMPARE(QGuiApplication::clipboard()->text(), window->selectedText());
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Monthly Budgets\n\n"
+                                "Double-click a cell of the budget sheet, type the category name, Enter, then its "
+                                "monthly budget, Enter.\n\n"
+                                "The allowance panel shows the assigned and the unassigned budget. Expenses can be "
+                                "entered once the unassigned budget is 0.00.\n\n"
+                                "The numbered button beside a category opens its expense sheet."));
 
         // F1 while the summary is the active window: the summary's help.
         frame.openSummary();

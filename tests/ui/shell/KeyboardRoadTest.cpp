@@ -2,6 +2,7 @@
 // expense stored, a calculator's result. The files afterwards equal those of the same
 // road walked with the mouse.
 #include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
 
 #include "ui/calculators/Retire.h"
 #include "ui/expenses/Expense.h"
@@ -70,16 +71,6 @@ bool windowTo(QWidget *widget)
     return false;
 }
 
-QMap<QString, QByteArray> entries(const TempDataFolder &data)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(data.folder.path(QStringLiteral("Entries")), QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QFileInfo(path).fileName(), data.bytes(QStringLiteral("Entries/") + QFileInfo(path).fileName()));
-    }
-    return files;
-}
 } // namespace
 
 class KeyboardRoadTest : public QObject
@@ -206,8 +197,8 @@ private slots:
 
         frame.endProgram();
         mouse.frame->endProgram();
-        QCOMPARE(entries(keys.data), entries(mouse.data));
-        QCOMPARE(entries(keys.data).size(), 20);
+        QCOMPARE(StoredBytes::snapshot(keys.data.folder.path(QStringLiteral("Entries"))), StoredBytes::snapshot(mouse.data.folder.path(QStringLiteral("Entries"))));
+        QCOMPARE(StoredBytes::snapshot(keys.data.folder.path(QStringLiteral("Entries"))).size(), 20);
     }
 };
 

@@ -1,5 +1,6 @@
 // The password lock and the Records archive through the real frame.
 #include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
 
 #include "core/lock/PasswordFile.h"
 #include "core/store/CategoryFile.h"
@@ -14,7 +15,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -37,19 +37,6 @@ bool menuEnabled(MDIbudget &frame, const char *name)
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
 }
 
-// Every file of a folder with its bytes, by path relative to the folder.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(QDir(root).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 // What an assistive tool finds in the whole program: the controls it can act on or
 // type into (by name, when enabled) and the texts of cells, entry boxes and figure
 // labels it can read (when not empty). Nodes inside `spared` are left out.
@@ -191,7 +178,7 @@ private slots:
         CategoryFile(f.data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t2500.00"));
         QVERIFY(!PasswordFile(f.data.folder).setPassword(QStringLiteral("abc")));
         MDIbudget &frame = f.start();
-        const QMap<QString, QByteArray> files = snapshot(f.data.folder.root());
+        const QMap<QString, QByteArray> files = StoredBytes::snapshot(f.data.folder.root());
 
         const auto checkLocked = [&](const char *when) {
             password *lock = frame.passwordWindow();
@@ -214,7 +201,7 @@ private slots:
                 QTest::qWait(20);
             }
             QVERIFY2(f.prompter.unexpected.isEmpty(), qPrintable(f.prompter.unexpected.join(QLatin1Char('\n'))));
-            QCOMPARE(snapshot(f.data.folder.root()), files);
+            QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), files);
         };
         checkLocked("at start");
         if (QTest::currentTestFailed())
@@ -281,7 +268,7 @@ private slots:
         // Other figures at home, to see which ones the view shows.
         typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("450"));
         QVERIFY(f.sheet().saveCategoryNames());
-        const QMap<QString, QByteArray> before = snapshot(f.data.folder.root());
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
 
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
         QVERIFY(box->isVisible());
@@ -300,7 +287,7 @@ private slots:
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
-        QCOMPARE(snapshot(f.data.folder.root()), before);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
     }
 
 private:

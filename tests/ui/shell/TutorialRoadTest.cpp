@@ -1,9 +1,9 @@
 // The guided tutorial walked through the real frame as a user does it: every step, the
 // demonstration figures, and the user's own data untouched and back on screen at the end.
 #include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
 
 #include "core/help/HelpFiles.h"
-#include "core/store/DiskFlusher.h"
 #include "ui/expenses/Expense.h"
 #include "ui/help/PanelButton.h"
 #include "ui/income/Income.h"
@@ -17,26 +17,12 @@
 #include "ui/tutorial/Tutorial.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 
 namespace {
-QMap<QString, QByteArray> snapshot(const TempDataFolder &data)
-{
-    DiskFlusher::waitIdle(); // the last change's files on the disk and its journal gone
-    QMap<QString, QByteArray> files;
-    QDirIterator it(data.folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(data.folder.root()).relativeFilePath(path);
-        if (relative != QLatin1String("quorvale.lock"))
-            files.insert(relative, data.bytes(relative));
-    }
-    return files;
-}
 } // namespace
 
 class TutorialRoadTest : public QObject
@@ -55,7 +41,7 @@ private slots:
         QTest::keyClicks(sheet.txtExpense, QStringLiteral("1800"));
         QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
         QVERIFY(sheet.saveCategoryNames());
-        const QMap<QString, QByteArray> before = snapshot(f.data);
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")});
 
         frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
         Tutorial *tutorial = frame.tutorialWindow();
@@ -147,12 +133,12 @@ private slots:
         QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("1800.00"));
         QVERIFY(sheet.Command3[1]->isEnabled());
         QVERIFY(!frame.summaryWindow());
-        QCOMPARE(snapshot(f.data), before);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")}), before);
 
         // The end of the program right after leaves the data as it was as well.
         frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
         frame.endProgram();
-        QCOMPARE(snapshot(f.data), before);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")}), before);
     }
 };
 

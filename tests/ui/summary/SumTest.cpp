@@ -13,6 +13,7 @@
 #include "PdfText.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
+#include "StoredBytes.h"
 
 #include <QDir>
 #include <QLabel>
@@ -105,14 +106,6 @@ private:
         QVERIFY(!settings.writeSetting(SettingRecord::entriesMade, made));
     }
 
-    QByteArray settingBytes(const QString &directory, int n) const
-    {
-        QFile file(directory + QStringLiteral("/18exp.dat"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        file.seek(qint64(n - 1) * 25);
-        return file.read(25);
-    }
 
 private slots:
     void init()
@@ -163,7 +156,7 @@ private slots:
         QVERIFY(m_window->lblPercent->isVisible() && m_window->lblRun->isVisible());
         QCOMPARE(m_window->lblMo->text(), QStringLiteral(" March:"));
         QCOMPARE(m_window->Label2->text(), QStringLiteral("Totals through"));
-        QCOMPARE(settingBytes(entries(), 3), QByteArray("0.996").leftJustified(25, ' '));
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), QByteArray("0.996").leftJustified(25, ' '));
         QVERIFY(m_window->cmdPlot->isEnabled() && m_window->cmdPrint->isEnabled());
         QCOMPARE(enabledMonths(*m_window), QStringLiteral("--E---------"));
         QVERIFY(isMarked(m_window->Command2[2]));
@@ -184,7 +177,7 @@ private slots:
         m_window->cmdMonthOnly->click();
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Accumulative budget through March"));
         QCOMPARE(m_window->lblPercent->text(), QStringLiteral("99.57%"));
-        QCOMPARE(settingBytes(entries(), 3), QByteArray("0.996").leftJustified(25, ' '));
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3), QByteArray("0.996").leftJustified(25, ' '));
     }
 
     // Period begun in March, latest month May: the months before and after are off,
@@ -232,9 +225,9 @@ private slots:
         QCOMPARE(m_window->lblRun->text(), QStringLiteral("Overrun"));
         QCOMPARE(m_window->lblBalance->palette().color(QPalette::Window), QColor(Qt::red));
         QCOMPARE(m_window->lblRun->palette().color(QPalette::Window), QColor(Qt::red));
-        QCOMPARE(settingBytes(directory, 4), QByteArray("-0.246").leftJustified(25, ' '));
+        QCOMPARE(StoredBytes::settingBytes(directory, 4), QByteArray("-0.246").leftJustified(25, ' '));
         if (records)
-            QCOMPARE(settingBytes(entries(), 4).trimmed(), QByteArray("0"));
+            QCOMPARE(StoredBytes::settingBytes(entries(), 4).trimmed(), QByteArray("0"));
     }
 
     void buttonsWithoutAPeriod_data()
@@ -274,7 +267,7 @@ private slots:
         QCOMPARE(m_window->lblBudget->text(), QString());
         QCOMPARE(row(m_window->Grid2, 1), QStringLiteral("//"));
         QVERIFY(!m_window->cmdPrint->isEnabled());
-        QCOMPARE(settingBytes(entries(), 3).trimmed(), QByteArray("0"));
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3).trimmed(), QByteArray("0"));
     }
 
     // Records whose folder is gone: the user is told which file is missing, every month
@@ -350,7 +343,7 @@ private slots:
         QCOMPARE(m_window->lblPercent->text(), QStringLiteral("24.64%"));
         QVERIFY(isMarked(m_window->Command2[2]));
         QCOMPARE(m_window->Line5->x(), Twips::toPx(1810));
-        QCOMPARE(settingBytes(entries(), 3).trimmed(), QByteArray("0"));
+        QCOMPARE(StoredBytes::settingBytes(entries(), 3).trimmed(), QByteArray("0"));
 
         m_window->showDemoMonthOnly();
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Budget in March"));

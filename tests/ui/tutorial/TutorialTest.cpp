@@ -1,4 +1,5 @@
 #include "AccessibleTree.h"
+#include "StoredBytes.h"
 #include "TempDataFolder.h"
 
 #include "core/help/HelpFiles.h"
@@ -46,19 +47,6 @@ public:
     bool periodButtons = true;
 };
 
-// Every file under the folder with its bytes.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        files.insert(path, f.readAll());
-    }
-    return files;
-}
 
 QString firstLine(const QTextEdit *view)
 {
@@ -81,7 +69,7 @@ struct Fixture
         panel.allowance = QStringLiteral("2500.00");
         panel.assigned = QStringLiteral("1800.00");
         panel.refresh();
-        before = snapshot(data.folder.root());
+        before = StoredBytes::snapshot(data.folder.root());
 
         Tutorial::FrameSide side;
         side.closeWindows = [this](const WindowIds &ids) {
@@ -136,7 +124,7 @@ struct Fixture
 
     QString caption() const { return ChildWindow::frameOf(window)->windowTitle(); }
     bool nextOn() const { return window->cmdNext->isEnabled(); }
-    bool unchanged() const { return snapshot(data.folder.root()) == before; }
+    bool unchanged() const { return StoredBytes::snapshot(data.folder.root()) == before; }
 
     // The hand-offs of the other windows as they happen in the program.
     void incomeClosed()

@@ -1,0 +1,97 @@
+#include "ui/printing/ReportSheets.h"
+
+#include "core/reports/ExpenseReport.h"
+#include "ui/shell/AppState.h"
+#include "ui/shell/Clock.h"
+#include "ui/shell/Prompter.h"
+
+ReportSheets::ReportSheets(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock,
+                           FrameSide side)
+    : m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
+{
+}
+
+bool ReportSheets::records() const
+{
+    return m_state.showingRecords == 1;
+}
+
+QString ReportSheets::directory() const
+{
+    return records() && m_side.recordsDirectory ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+}
+
+QString ReportSheets::dateLine() const
+{
+    return ExpenseReport::dateLine(records(), m_clock.today(), m_side.dateLabel ? m_side.dateLabel() : QString());
+}
+
+void ReportSheets::tell(const QString &text)
+{
+    m_prompter.tell(text, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+std::optional<IncomeReport::Sheet> ReportSheets::income()
+{
+    const StoreResult<IncomeReport::Sheet> sheet = IncomeReport::read(m_folder, directory(), dateLine());
+    if (!sheet.ok()) {
+        tell(QStringLiteral("The income list could not be read.\n") + sheet.error->message);
+        return std::nullopt;
+    }
+    return sheet.value;
+}
+
+std::optional<SummaryReport::Sheet> ReportSheets::summary()
+{
+    SummaryReport::Source source;
+    source.directory = directory();
+    source.records = records();
+    source.currentMonth = m_state.currentMonth;
+    source.assignedTotal = m_side.assignedTotal ? m_side.assignedTotal() : QString();
+    source.categoryName = m_side.categoryName;
+    source.budgetText = m_side.budgetText;
+    source.dateLine = dateLine();
+    const SummaryReport::Outcome outcome = SummaryReport::latest(source);
+    if (outcome.failure) {
+        tell(*outcome.failure);
+        return std::nullopt;
+    }
+    m_state.periodStartText = outcome.periodStartText;
+    m_state.latestMonthText = outcome.latestMonthText;
+    m_state.entriesMadeFlag = outcome.entriesMadeFlag;
+    if (outcome.ratioNotStored)
+        tell(*outcome.ratioNotStored);
+    return outcome.sheet;
+}
+
+std::optional<GraphReport::Sheet> ReportSheets::graph()
+{
+    const GraphReport::Read read = GraphReport::read(directory(), records(), dateLine(), m_clock.today().year());
+    if (!read.sheet)
+        tell(read.failure);
+    return read.sheet;
+}
+
+bool ReportSheets::printIncome(PrintJob &job)
+{
+    const std::optional<IncomeReport::Sheet> sheet = income();
+    if (sheet)
+        IncomeReport::print(job, *sheet, false);
+    return sheet.has_value();
+}
+
+bool ReportSheets::printSummary(PrintJob &job, int totalsSpentColumn)
+{
+    const std::optional<SummaryReport::Sheet> sheet = summary();
+    if (sheet)
+        SummaryReport::print(job, *sheet, totalsSpentColumn, false);
+    return sheet.has_value();
+}
+
+bool ReportSheets::printGraph(PrintJob &job)
+{
+    const std::optional<GraphReport::Sheet> sheet = graph();
+    if (sheet)
+        GraphReport::print(job, *sheet);
+    return sheet.has_value();
+}

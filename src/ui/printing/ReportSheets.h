@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/reports/GraphReport.h"
+#include "core/reports/IncomeReport.h"
+#include "core/reports/SummaryReport.h"
+#include "core/store/DataFolder.h"
+
+#include <functional>
+#include <optional>
+
+struct AppState;
+class Clock;
+class PrintJob;
+class Prompter;
+
+// The income list, the summary and the bar graph of a print run or a CSV export, read
+// from the files as their windows would open them, without making a window. A report
+// that cannot be read tells the user why, naming the file, and gives nothing.
+class ReportSheets
+{
+public:
+    // What the reports read of the frame.
+    struct FrameSide
+    {
+        std::function<QString(int category)> categoryName; // the budget sheet's name cell
+        std::function<QString(int category)> budgetText;   // its budget cell as shown
+        std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
+        std::function<QString()> recordsDirectory;          // read while Records are shown
+        std::function<QString()> dateLabel;                 // the frame's date label
+    };
+
+    ReportSheets(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side);
+
+    std::optional<IncomeReport::Sheet> income();
+    // The summary through the latest month; showing that month stores its ratio.
+    std::optional<SummaryReport::Sheet> summary();
+    std::optional<GraphReport::Sheet> graph();
+
+    // The printouts of a print run: false when the report could not be read (the user
+    // has been told); the income list and the summary leave the document open.
+    bool printIncome(PrintJob &job);
+    bool printSummary(PrintJob &job, int totalsSpentColumn);
+    bool printGraph(PrintJob &job);
+
+private:
+    bool records() const;
+    QString directory() const;
+    QString dateLine() const;
+    void tell(const QString &text);
+
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    FrameSide m_side;
+};
