@@ -7,6 +7,7 @@
 #include "core/lock/PasswordHash.h"
 #include "core/store/FirstRun.h"
 #include "core/tutorial/GetStartedText.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"
 #include "core/store/StoreStartup.h"
 #include "core/store/LineFile.h"
@@ -167,6 +168,11 @@ int MDIbudget::runProgram()
     // One program per data folder: a second start is told which one holds it and ends
     // without touching a file.
     FolderLock lock(folder);
+    // Ends before the lock is given up: the last change's files reach the disk and its
+    // journal goes while this program still holds the folder.
+    struct FlushBeforeUnlock {
+        ~FlushBeforeUnlock() { DiskFlusher::waitIdle(); }
+    } flushBeforeUnlock;
     const FolderLock::Outcome locked = lock.tryLock();
     if (!lock.message().isEmpty())
         prompter.tell(lock.message(), Prompter::appTitle(), Prompter::Icon::Exclamation);
