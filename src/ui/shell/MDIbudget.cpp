@@ -750,6 +750,10 @@ Expense *MDIbudget::openExpenseSheet()
         if (m_budget)
             m_budget->setEnabled(false);
     });
+    connect(expense, &Expense::tutorialExpenseUnloaded, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->enableNext();
+    });
     return expense;
 }
 
