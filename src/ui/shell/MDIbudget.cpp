@@ -630,8 +630,11 @@ void MDIbudget::buildMenus()
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
         // While the expense sheet is open its month is being worked on: F3 does nothing.
-        if (!expenseSheetOpen())
-            openSummary();
+        if (expenseSheetOpen())
+            return;
+        openSummary();
+        // The income sheet opened from the allowance panel would stand over the summary.
+        closeChildren({WindowId::Income, WindowId::help});
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);

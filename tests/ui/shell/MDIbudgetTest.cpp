@@ -1,5 +1,6 @@
 #include "../planning/PlanningFixture.h"
 
+#include "core/help/HelpFiles.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
@@ -9,7 +10,10 @@
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
+#include "ui/help/help.h"
+#include "ui/income/Income.h"
 #include "ui/planning/budget.h"
+#include "ui/summary/sum.h"
 #include "ui/widgets/Grid.h"
 
 #include <QClipboard>
@@ -43,6 +47,7 @@ private slots:
     void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data();
     void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot();
     void notesFastKeyDisablesTheBudgetSheet();
+    void summaryFastKeyClosesIncomeSheetAndHelp();
     void copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen();
     void picturesCarryTheirTipAsAccessibleName();
 };
@@ -326,6 +331,26 @@ void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
     QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(frame.budgetSheet()->isEnabled());
     qunsetenv("QUORVALE_NOTES_EDITOR");
+}
+
+// F3 with the income sheet open from the allowance panel and a help topic shown: the
+// summary takes the place of both instead of standing behind the income sheet.
+void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+    MDIbudget &frame = f.start();
+    frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
+    QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
+    QVERIFY(frame.incomeSheet());
+    QVERIFY(frame.helpWindow());
+    frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+    QVERIFY(frame.summaryWindow());
+    QCOMPARE(frame.state().summaryOpen, 1);
+    QTRY_VERIFY(!frame.incomeSheet());
+    QTRY_VERIFY(!frame.helpWindow());
+    QVERIFY(!f.sheet().isVisible());
+    QVERIFY(!f.panel().isVisible());
 }
 
 void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
