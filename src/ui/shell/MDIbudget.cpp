@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -922,12 +923,13 @@ graph *MDIbudget::openGraph(double leftTwips)
 
 void MDIbudget::showUninstallNotice()
 {
-    m_prompter.tell(QStringLiteral(
-                        "To uninstall Quorvale and all it's associated files from your computer, simply double click "
-                        "the Add/Remove Programs icon on Windows Control Panel, then select Quorvex and click "
-                        "Add/Remove. However, if you saved Records from a previous budget period on your hard disk "
-                        "instead of a floppy disk or other removable storage device, you must, in addition, delete "
-                        "the directory and it's files, using Windows file manager Explorer."),
+    m_prompter.tell(QStringLiteral("To uninstall Quorvale, remove it the way it was installed: a package installed "
+                                   "with the package manager is removed with \"apt remove quorvale\"; a copy installed "
+                                   "with \"cmake --install\" is removed by deleting the files listed in "
+                                   "install_manifest.txt in its build folder. Your budget data in %1 and any Records "
+                                   "you saved to other folders stay where they are: they are yours to delete when you "
+                                   "no longer need them.")
+                        .arg(QDir::toNativeSeparators(m_folder.root())),
                     QStringLiteral("Uninstall Quorvale"), Prompter::Icon::Exclamation);
 }
 

@@ -232,8 +232,14 @@ void MDIbudgetTest::uninstallShowsTheNotice()
     QCOMPARE(prompter.shown.size(), 1);
     QCOMPARE(prompter.shown[0].title, QStringLiteral("Uninstall Quorvale"));
     QCOMPARE(prompter.shown[0].icon, Prompter::Icon::Exclamation);
-    QVERIFY(prompter.shown[0].text.startsWith("To uninstall Quorvale and all it's associated files"));
-    QVERIFY(prompter.shown[0].text.endsWith("using Windows file manager Explorer."));
+    QCOMPARE(prompter.shown[0].text,
+             QStringLiteral("To uninstall Quorvale, remove it the way it was installed: a package installed with the "
+                            "package manager is removed with \"apt remove quorvale\"; a copy installed with "
+                            "\"cmake --install\" is removed by deleting the files listed in install_manifest.txt in "
+                            "its build folder. Your budget data in %1 and any Records you saved to other folders stay "
+                            "where they are: they are yours to delete when you no longer need them.")
+                 .arg(data.folder.root()));
+    QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::Ok);
 }
 
 void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data()
