@@ -398,6 +398,8 @@ void budget::closeOtherWindows()
 {
     m_side.closeWindows({WindowId::password, WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::Income,
                          WindowId::sum, WindowId::Tutorial});
+    if (m_side.hideRecordsBox)
+        m_side.hideRecordsBox();
 }
 
 void budget::gridClicked()

@@ -40,6 +40,7 @@ public:
         std::function<void()> enableSummary;           // toolbar Summary button and F3
         std::function<void()> enableFileAndPlanningMenus;
         std::function<void()> showPanel;               // the allowance panel beside the sheet
+        std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
     };
 
     budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,

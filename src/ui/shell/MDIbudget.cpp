@@ -23,6 +23,7 @@
 #include "ui/shell/About.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/ReportSheets.h"
+#include "ui/records/RecordsBox.h"
 #include "ui/summary/graph.h"
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
@@ -424,6 +425,10 @@ void MDIbudget::createPlanningWindows()
         setMenuEnabled(QStringLiteral("mnuFile"), true);
     };
     sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
+    sheetSide.hideRecordsBox = [this] {
+        if (m_recordsBox)
+            m_recordsBox->hide();
+    };
     m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
     ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
     m_filler->sheetLoaded();

@@ -290,6 +290,28 @@ private slots:
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
     }
 
+    // A click or a double-click on a budget grid puts the records-directory box away.
+    void gridClickHidesTheRecordsBox_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void gridClickHidesTheRecordsBox()
+    {
+        QFETCH(bool, doubleClick);
+        PlanningFixture f(QStringLiteral("500.00"));
+        MDIbudget &frame = f.start();
+        frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
+        QVERIFY(frame.recordsBox()->isVisible());
+        if (doubleClick)
+            GridMouse::doubleClick(f.sheet().Grid4, 3, 0);
+        else
+            GridMouse::click(f.sheet().Grid4, 3, 0);
+        QVERIFY(!frame.recordsBox()->isVisible());
+        QCOMPARE(f.sheet().txtExpense2->isVisible(), doubleClick);
+    }
+
 private:
     static void typeInto(budget &sheet, int row, const QString &name, const QString &amount)
     {
