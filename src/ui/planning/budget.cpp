@@ -93,6 +93,11 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Al
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->hide();
+    Command1 = new QPushButton(QStringLiteral("O"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("O: show the get-started dialog"));
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { m_side.showGetStarted(); });
 
     // Loading, once.
     loadCategoryNames();

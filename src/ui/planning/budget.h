@@ -41,6 +41,7 @@ public:
         std::function<void()> enableFileAndPlanningMenus;
         std::function<void()> showPanel;               // the allowance panel beside the sheet
         std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
+        std::function<void()> showGetStarted;          // the get-started dialog
     };
 
     budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
@@ -104,6 +105,7 @@ public:
     QLabel *Picture6 = nullptr;          // title picture
     QLabel *Label1_6 = nullptr;          // hidden: budget text of the category chosen last
     QLabel *Label4 = nullptr;            // hidden: adjusted balance of the last budget change
+    QPushButton *Command1 = nullptr;     // hidden "O": shows the get-started dialog
 
 signals:
     // A category button or a hover marker was clicked.

@@ -425,6 +425,7 @@ void MDIbudget::createPlanningWindows()
         setMenuEnabled(QStringLiteral("mnuFile"), true);
     };
     sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
+    sheetSide.showGetStarted = [this] { showGetStarted(); };
     sheetSide.hideRecordsBox = [this] {
         if (m_recordsBox)
             m_recordsBox->hide();

@@ -14,6 +14,7 @@
 #include "ui/income/Income.h"
 #include "ui/planning/budget.h"
 #include "ui/summary/sum.h"
+#include "ui/tutorial/getstarted.h"
 #include "ui/widgets/Grid.h"
 
 #include <QClipboard>
@@ -48,6 +49,7 @@ private slots:
     void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot();
     void notesFastKeyDisablesTheBudgetSheet();
     void summaryFastKeyClosesIncomeSheetAndHelp();
+    void hiddenSheetButtonShowsGetStarted();
     void copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen();
     void picturesCarryTheirTipAsAccessibleName();
 };
@@ -357,6 +359,25 @@ void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
     QTRY_VERIFY(!frame.helpWindow());
     QVERIFY(!f.sheet().isVisible());
     QVERIFY(!f.panel().isVisible());
+}
+
+// The budget sheet's hidden "O" shows the get-started dialog even when it is switched
+// off for the start, and does nothing else.
+void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    f.setting(SettingRecord::skipGetStarted, QStringLiteral("1"));
+    MDIbudget &frame = f.start();
+    QVERIFY(!frame.findChild<getstarted *>());
+    QPushButton *hidden = f.sheet().Command1;
+    QCOMPARE(hidden->text(), QStringLiteral("O"));
+    QVERIFY(!hidden->isVisible());
+    hidden->click();
+    auto *dialog = frame.findChild<getstarted *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(frame.state().getStartedOff.trimmed(), QStringLiteral("1"));
+    QVERIFY(f.sheet().isVisible());
+    QVERIFY(f.prompter.shown.isEmpty());
 }
 
 void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
