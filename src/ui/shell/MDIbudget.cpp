@@ -219,7 +219,7 @@ void MDIbudget::startUp()
     showMaximized();
 
     m_state.resetForStart();
-    m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
+    m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
 
     // A missing or empty password file means no password. One that cannot be read
     // still locks: whoever set a password keeps the program closed to others.

@@ -10,6 +10,7 @@
 #include "ui/help/help.h"
 #include "ui/income/Income.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/shell/Toolbar.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
@@ -49,8 +50,10 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+        f.clock.date = QDate(2026, 3, 15);
         MDIbudget &frame = f.start();
         budget &sheet = f.sheet();
+        checkWindow(frame.toolbar(), {QStringLiteral("Today's date: March 15, 2026")});
 
         typeInto(sheet, 1, QStringLiteral("Rent"), QStringLiteral("2000"));
         checkWindow(&f.panel(), {QStringLiteral("Monthly allowance: $ 2500.00"), QStringLiteral("Assigned budget: $ 2000.00"),

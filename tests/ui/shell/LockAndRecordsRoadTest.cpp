@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -275,6 +276,7 @@ private slots:
         typeLine(box->Text1, target);
         QCOMPARE(frame.state().showingRecords, 1);
         QCOMPARE(frame.toolbar()->dateText().trimmed(), QStringLiteral("05 March, 2026"));
+        QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Records from: 05 March, 2026"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Exit Records"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("500.00"));
         QVERIFY(!frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->isEnabled());
@@ -285,6 +287,7 @@ private slots:
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
         QCOMPARE(frame.state().showingRecords, 0);
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
+        QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Today's date: March 05, 2026"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
