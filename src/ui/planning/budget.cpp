@@ -264,8 +264,10 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
     StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
     if (!loaded.ok()) {
         if (m_state.showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
+            // Saved Records without their category file cannot be shown: the whole view
+            // ends, as by Exit Records, and the program's own figures come back.
             m_prompter.tell(QStringLiteral("File not found"));
-            leaveRecordsView();
+            m_side.exitRecordsView();
             return false;
         }
         m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
@@ -301,12 +303,6 @@ QString budget::damagedText(Grid *grid, const QString &path, const QString &why)
         .arg(categoryOf(grid, 1))
         .arg(categoryOf(grid, RowsPerGrid))
         .arg(QDir::toNativeSeparators(path), why);
-}
-
-void budget::leaveRecordsView()
-{
-    m_state.showingRecords = 0;
-    loadCategoryNames();
 }
 
 void budget::loadCategoryNames()

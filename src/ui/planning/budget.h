@@ -42,6 +42,7 @@ public:
         std::function<void()> showPanel;               // the allowance panel beside the sheet
         std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
         std::function<void()> showGetStarted;          // the get-started dialog
+        std::function<void()> exitRecordsView;         // as the toolbar's Exit Records does
     };
 
     budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
@@ -140,7 +141,6 @@ private:
     bool storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows);
     QString damagedText(Grid *grid, const QString &path, const QString &why) const;
     QString sourceDirectory() const;
-    void leaveRecordsView();
 
     AppState &m_state;
     DataFolder m_folder;

@@ -426,6 +426,7 @@ void MDIbudget::createPlanningWindows()
     };
     sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
     sheetSide.showGetStarted = [this] { showGetStarted(); };
+    sheetSide.exitRecordsView = [this] { exitRecordsView(); };
     sheetSide.hideRecordsBox = [this] {
         if (m_recordsBox)
             m_recordsBox->hide();

@@ -132,6 +132,8 @@ void MDIbudget::enterRecordsView(const RecordsView &view)
     m_toolbar->showRecordsDate(view.dateText.trimmed()); // the blanks that lead the record would push it off centre
     sheet->setRecordsDirectory(view.directory);
     sheet->loadCategoryNames();
+    if (m_state.showingRecords == 0)
+        return; // a category file was missing there: the view has ended again
     sheet->enableCategoryButtons(sheet->Grid1);
     sheet->enableCategoryButtons(sheet->Grid4);
     closeChildren({WindowId::Expense, WindowId::Retire});
