@@ -23,4 +23,11 @@ QString fullName(int monthIndex)
     return valid(monthIndex) ? QString::fromLatin1(kFull[monthIndex]) : QString();
 }
 
+QString buttonName(int monthIndex)
+{
+    const QString full = fullName(monthIndex);
+    const QString caption = shortName(monthIndex);
+    return caption == full ? full : QStringLiteral("%1 (%2)").arg(caption, full);
+}
+
 } // namespace MonthNames

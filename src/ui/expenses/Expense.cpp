@@ -81,7 +81,7 @@ void Expense::buildControls()
                                    Look::arial());
         Command2[k]->hide();
         if (k <= 12) {
-            Command2[k]->setAccessibleName(MonthNames::fullName(k - 1));
+            Command2[k]->setAccessibleName(MonthNames::buttonName(k - 1));
             connect(Command2[k], &QPushButton::clicked, this, [this, k] { showExpenseMonth(k); });
         }
     }

@@ -78,7 +78,7 @@ void help::buildControls()
                     Twips::rect(960, 30, 735, 255));
     cmdPrint = panel(QStringLiteral("cmdPrint"), QStringLiteral("Print"), QStringLiteral("Print this help topic"),
                      Twips::rect(1920, 30, 645, 255));
-    cmdClose = panel(QStringLiteral("cmdClose"), QStringLiteral("Cancel"), QStringLiteral("Close the help"),
+    cmdClose = panel(QStringLiteral("cmdClose"), QStringLiteral("Cancel"), QStringLiteral("Cancel: close the help"),
                      Twips::rect(4650, 6285, 855, 300));
     cmdDetail = Look::button(this, QStringLiteral("cmdDetail"), QStringLiteral("<< More Help"),
                              Twips::rect(120, 6290, 1335, 300), font);

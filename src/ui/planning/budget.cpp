@@ -93,6 +93,11 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Al
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->hide();
+    Command1 = new QPushButton(QStringLiteral("O"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("O: show the get-started dialog"));
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, [this] { m_side.showGetStarted(); });
 
     // Loading, once.
     loadCategoryNames();
@@ -259,8 +264,10 @@ bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileN
     StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
     if (!loaded.ok()) {
         if (m_state.showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
+            // Saved Records without their category file cannot be shown: the whole view
+            // ends, as by Exit Records, and the program's own figures come back.
             m_prompter.tell(QStringLiteral("File not found"));
-            leaveRecordsView();
+            m_side.exitRecordsView();
             return false;
         }
         m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
@@ -296,12 +303,6 @@ QString budget::damagedText(Grid *grid, const QString &path, const QString &why)
         .arg(categoryOf(grid, 1))
         .arg(categoryOf(grid, RowsPerGrid))
         .arg(QDir::toNativeSeparators(path), why);
-}
-
-void budget::leaveRecordsView()
-{
-    m_state.showingRecords = 0;
-    loadCategoryNames();
 }
 
 void budget::loadCategoryNames()
@@ -398,6 +399,8 @@ void budget::closeOtherWindows()
 {
     m_side.closeWindows({WindowId::password, WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::Income,
                          WindowId::sum, WindowId::Tutorial});
+    if (m_side.hideRecordsBox)
+        m_side.hideRecordsBox();
 }
 
 void budget::gridClicked()

@@ -40,6 +40,9 @@ public:
         std::function<void()> enableSummary;           // toolbar Summary button and F3
         std::function<void()> enableFileAndPlanningMenus;
         std::function<void()> showPanel;               // the allowance panel beside the sheet
+        std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
+        std::function<void()> showGetStarted;          // the get-started dialog
+        std::function<void()> exitRecordsView;         // as the toolbar's Exit Records does
     };
 
     budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
@@ -103,6 +106,7 @@ public:
     QLabel *Picture6 = nullptr;          // title picture
     QLabel *Label1_6 = nullptr;          // hidden: budget text of the category chosen last
     QLabel *Label4 = nullptr;            // hidden: adjusted balance of the last budget change
+    QPushButton *Command1 = nullptr;     // hidden "O": shows the get-started dialog
 
 signals:
     // A category button or a hover marker was clicked.
@@ -137,7 +141,6 @@ private:
     bool storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows);
     QString damagedText(Grid *grid, const QString &path, const QString &why) const;
     QString sourceDirectory() const;
-    void leaveRecordsView();
 
     AppState &m_state;
     DataFolder m_folder;

@@ -31,7 +31,7 @@ const QStringList captions = {QStringLiteral("Income"), QStringLiteral("Budgets"
                               QStringLiteral("Summary"), QStringLiteral("Bargraph")};
 const QStringList boxNames = {QStringLiteral("Print the income list"), QStringLiteral("Print the monthly budgets"),
                               QStringLiteral("Print the expenses of every month"),
-                              QStringLiteral("Print the summary"), QStringLiteral("Print the bar graph")};
+                              QStringLiteral("Print the summary"), QStringLiteral("Bargraph: print the bar graph")};
 
 constexpr int Categories = 50;
 
@@ -78,7 +78,7 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
 
     cmdCsv = Look::button(this, QStringLiteral("cmdCsv"), QStringLiteral("Save as CSV"),
                           Twips::rect(1575, 1640, 960, 255), smallArial());
-    cmdCsv->setAccessibleName(QStringLiteral("Save the ticked reports as CSV files"));
+    cmdCsv->setAccessibleName(QStringLiteral("Save as CSV: the ticked reports as CSV files"));
     cmdCsv->setAutoDefault(true);
     connect(cmdCsv, &QPushButton::clicked, this, &PrintPanel::saveCsv);
     // Offered once the frame hands over the income, summary and graph figures.

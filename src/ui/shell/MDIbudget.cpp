@@ -24,6 +24,7 @@
 #include "ui/shell/About.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/ReportSheets.h"
+#include "ui/records/RecordsBox.h"
 #include "ui/summary/graph.h"
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -223,7 +225,7 @@ void MDIbudget::startUp()
     showMaximized();
 
     m_state.resetForStart();
-    m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
+    m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
 
     // A missing or empty password file means no password. One that cannot be read
     // still locks: whoever set a password keeps the program closed to others.
@@ -429,6 +431,12 @@ void MDIbudget::createPlanningWindows()
         setMenuEnabled(QStringLiteral("mnuFile"), true);
     };
     sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
+    sheetSide.showGetStarted = [this] { showGetStarted(); };
+    sheetSide.exitRecordsView = [this] { exitRecordsView(); };
+    sheetSide.hideRecordsBox = [this] {
+        if (m_recordsBox)
+            m_recordsBox->hide();
+    };
     m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
     ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
     m_filler->sheetLoaded();
@@ -636,8 +644,11 @@ void MDIbudget::buildMenus()
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
         // While the expense sheet is open its month is being worked on: F3 does nothing.
-        if (!expenseSheetOpen())
-            openSummary();
+        if (expenseSheetOpen())
+            return;
+        openSummary();
+        // The income sheet opened from the allowance panel would stand over the summary.
+        closeChildren({WindowId::Income, WindowId::help});
     });
     connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
             &MDIbudget::openNotesFromMenu);
@@ -755,6 +766,10 @@ Expense *MDIbudget::openExpenseSheet()
             tutorial->demonstrationDone();
         if (m_budget)
             m_budget->setEnabled(false);
+    });
+    connect(expense, &Expense::tutorialExpenseUnloaded, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->enableNext();
     });
     return expense;
 }
@@ -921,12 +936,13 @@ graph *MDIbudget::openGraph(double leftTwips)
 
 void MDIbudget::showUninstallNotice()
 {
-    m_prompter.tell(QStringLiteral(
-                        "To uninstall Quorvale and all it's associated files from your computer, simply double click "
-                        "the Add/Remove Programs icon on Windows Control Panel, then select Quorvex and click "
-                        "Add/Remove. However, if you saved Records from a previous budget period on your hard disk "
-                        "instead of a floppy disk or other removable storage device, you must, in addition, delete "
-                        "the directory and it's files, using Windows file manager Explorer."),
+    m_prompter.tell(QStringLiteral("To uninstall Quorvale, remove it the way it was installed: a package installed "
+                                   "with the package manager is removed with \"apt remove quorvale\"; a copy installed "
+                                   "with \"cmake --install\" is removed by deleting the files listed in "
+                                   "install_manifest.txt in its build folder. Your budget data in %1 and any Records "
+                                   "you saved to other folders stay where they are: they are yours to delete when you "
+                                   "no longer need them.")
+                        .arg(QDir::toNativeSeparators(m_folder.root())),
                     QStringLiteral("Uninstall Quorvale"), Prompter::Icon::Exclamation);
 }
 

@@ -129,9 +129,11 @@ void MDIbudget::enterRecordsView(const RecordsView &view)
 {
     budget *sheet = budgetSheet();
     m_toolbar->cmdExRec->setText(RecordsView::exitCaption());
-    m_toolbar->setDateText(view.dateText.trimmed()); // the blanks that lead the record would push it off centre
+    m_toolbar->showRecordsDate(view.dateText.trimmed()); // the blanks that lead the record would push it off centre
     sheet->setRecordsDirectory(view.directory);
     sheet->loadCategoryNames();
+    if (m_state.showingRecords == 0)
+        return; // a category file was missing there: the view has ended again
     sheet->enableCategoryButtons(sheet->Grid1);
     sheet->enableCategoryButtons(sheet->Grid4);
     closeChildren({WindowId::Expense, WindowId::Retire});
@@ -157,7 +159,7 @@ void MDIbudget::exitRecordsView()
         setActionEnabled(QString::fromLatin1(name), true);
     m_toolbar->Picture9->setEnabled(true);
     setRecordsGridColour(RecordsView::gridColourNormal);
-    m_toolbar->setDateText(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
+    m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->show();
     sheet->loadCategoryNames();

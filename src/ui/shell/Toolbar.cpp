@@ -1,6 +1,7 @@
 #include "ui/shell/Toolbar.h"
 
 #include "core/layout/FrameLayout.h"
+#include "ui/shell/FigureLabel.h"
 #include "ui/shell/Look.h"
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/ToolbarIcons.h"
@@ -39,7 +40,7 @@ Toolbar::Toolbar(QWidget *parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("Today's date"));
+    FigureLabel::setRole(Label1, QStringLiteral("Today's date"));
     Label1->setAlignment(Qt::AlignCenter);
     Look::setBackColour(Label1, Look::vbColour(0xC0C0C0));
     Label1->setFont(Look::arial());
@@ -82,9 +83,16 @@ Toolbar::Toolbar(QWidget *parent)
     layoutForFrameWidth(m_frameWidth);
 }
 
-void Toolbar::setDateText(const QString &text)
+void Toolbar::showTodaysDate(const QString &text)
 {
-    Label1->setText(text);
+    FigureLabel::setRole(Label1, QStringLiteral("Today's date"));
+    FigureLabel::setText(Label1, text);
+}
+
+void Toolbar::showRecordsDate(const QString &text)
+{
+    FigureLabel::setRole(Label1, QStringLiteral("Records from"));
+    FigureLabel::setText(Label1, text);
 }
 
 QString Toolbar::dateText() const

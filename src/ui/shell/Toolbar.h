@@ -15,7 +15,10 @@ class Toolbar : public QWidget
 public:
     explicit Toolbar(QWidget *parent = nullptr);
 
-    void setDateText(const QString &text);
+    // The date label shows today's date, or in the Records view the Records' date; a
+    // screen reader reads which of the two it is, with the date.
+    void showTodaysDate(const QString &text);
+    void showRecordsDate(const QString &text);
     QString dateText() const;
 
     // Places the controls for a frame of the given outer width (twips).

@@ -110,7 +110,7 @@ void graph::buildControls()
     connect(cmdPrint, &QPushButton::clicked, this, &graph::printGraph);
     cmdCancel = Look::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), Twips::rect(4560, 4080, 675, 315),
                              Look::arial());
-    cmdCancel->setAccessibleName(QStringLiteral("Close the graph"));
+    cmdCancel->setAccessibleName(QStringLiteral("Cancel: close the graph"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
 }
 

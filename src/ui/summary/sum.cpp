@@ -88,7 +88,7 @@ void sum::buildControls()
     for (int i = 0; i < 12; ++i) {
         Command2[i] = Look::button(this, QStringLiteral("Command2_%1").arg(i), MonthNames::shortName(i),
                                    Twips::rect(800 + 515 * i, 15, 495, 255), arial);
-        Command2[i]->setAccessibleName(MonthNames::fullName(i));
+        Command2[i]->setAccessibleName(MonthNames::buttonName(i));
         styleMonthButton(Command2[i], false, false);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { showAccumulated(i + 1); });
     }
@@ -112,7 +112,7 @@ void sum::buildControls()
     connect(cmdPrint, &QPushButton::clicked, this, &sum::printSummary);
     cmdClose = Look::button(this, QStringLiteral("cmdClose"), QStringLiteral("Cancel"), Twips::rect(11060, 15, 650, 255),
                             Look::arial(false, 6.75));
-    cmdClose->setAccessibleName(QStringLiteral("Close the summary"));
+    cmdClose->setAccessibleName(QStringLiteral("Cancel: close the summary"));
     connect(cmdClose, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
 
     auto makeGrid = [this](const QString &name, const QString &purpose, double left, double width) {

@@ -37,7 +37,7 @@ TutPic::TutPic(AppState &state, FrameSide side, QWidget *parent) : QWidget(paren
     setFont(font);
 
     Command1 = Look::button(this, QStringLiteral("Command1"), QStringLiteral("1"), Twips::rect(0, 0, 330, 240), font);
-    Command1->setAccessibleName(QStringLiteral("Open the expenses of Auto Fuel"));
+    Command1->setAccessibleName(QStringLiteral("Category 1: open the expenses of Auto Fuel"));
     Command1->setEnabled(false);
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &TutPic::categoryClicked);

@@ -67,10 +67,10 @@ void Tutorial::buildControls()
     const QFont sans = Look::msSansSerifOrArial(true);
     cmdNext = panel(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), QStringLiteral("Next tutorial page"),
                     Twips::rect(120, 3930, 1095, 255), sans);
-    cmdCancel = panel(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), QStringLiteral("End the tutorial"),
+    cmdCancel = panel(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), QStringLiteral("Cancel: end the tutorial"),
                       Twips::rect(1440, 3930, 795, 255), Look::arial(true));
     cmdBack = panel(QStringLiteral("cmdBack"), QStringLiteral("<< Start Over"),
-                    QStringLiteral("Start the tutorial over"), Twips::rect(2460, 3930, 1095, 255), sans);
+                    QStringLiteral("Start Over: start the tutorial over"), Twips::rect(2460, 3930, 1095, 255), sans);
 
     connect(cmdNext, &QAbstractButton::clicked, this, &Tutorial::next);
     connect(cmdCancel, &QAbstractButton::clicked, this, &Tutorial::cancel);

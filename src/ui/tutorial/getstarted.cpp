@@ -46,7 +46,7 @@ getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prom
     connect(SSCheck1, &QCheckBox::clicked, this, &getstarted::checkClicked);
 
     cmdSave = Look::button(this, QStringLiteral("cmdSave"), QStringLiteral("S"), Twips::rect(2760, 2520, 255, 255));
-    cmdSave->setAccessibleName(QStringLiteral("Save the welcome text"));
+    cmdSave->setAccessibleName(QStringLiteral("S: save the welcome text"));
     cmdSave->hide();
     connect(cmdSave, &QPushButton::clicked, this, &getstarted::saveText);
 
@@ -62,7 +62,7 @@ getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prom
 
     cmdClose = Look::button(this, QStringLiteral("cmdClose"), QStringLiteral("Cancel"), Twips::rect(4440, 2520, 975, 255),
                             Look::arial(false));
-    cmdClose->setAccessibleName(QStringLiteral("Close this window"));
+    cmdClose->setAccessibleName(QStringLiteral("Cancel: close this window"));
     connect(cmdClose, &QPushButton::clicked, this, &getstarted::close);
 
     setTabOrder(cmdTut, cmdClose);

@@ -317,7 +317,7 @@ private slots:
         Fixture f;
         const QList<QPair<QWidget *, QString>> controls = {
             {f.window->cmdIndex, "Choose a help topic"},     {f.window->cmdBack, "Back to the short help"},
-            {f.window->cmdPrint, "Print this help topic"},   {f.window->cmdClose, "Close the help"},
+            {f.window->cmdPrint, "Print this help topic"},   {f.window->cmdClose, "Cancel: close the help"},
             {f.window->cmdDetail, "More help on this topic"}, {f.window->RTB1, "Detailed help text"},
             {f.window->RTB2, "Short help text"}};
         for (const auto &[control, name] : controls) {

@@ -9,7 +9,13 @@
 #include "ui/expenses/Expense.h"
 #include "ui/help/help.h"
 #include "ui/income/Income.h"
+#include "ui/printing/PrintPanel.h"
+#include "ui/records/RecordsBox.h"
+#include "ui/shell/About.h"
 #include "ui/shell/ChildWindow.h"
+#include "ui/summary/TutPic2.h"
+#include "ui/tutorial/TutPic.h"
+#include "ui/shell/Toolbar.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
@@ -49,8 +55,10 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+        f.clock.date = QDate(2026, 3, 15);
         MDIbudget &frame = f.start();
         budget &sheet = f.sheet();
+        checkWindow(frame.toolbar(), {QStringLiteral("Today's date: March 15, 2026")});
 
         typeInto(sheet, 1, QStringLiteral("Rent"), QStringLiteral("2000"));
         checkWindow(&f.panel(), {QStringLiteral("Monthly allowance: $ 2500.00"), QStringLiteral("Assigned budget: $ 2000.00"),
@@ -76,7 +84,7 @@ private slots:
         QTest::keyClick(expense->Text1, Qt::Key_Return);
         checkWindow(expense, {QStringLiteral("Expenditure in Mar. ($): 12.50"), QStringLiteral("Assigned budget in Mar. ($): 500.00"),
                               QStringLiteral("Total budget in Mar. ($): 500.00"), QStringLiteral("Balance in Mar. ($): 487.50"),
-                              QStringLiteral("March")});
+                              QStringLiteral("Mar (March)")});
         QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
 
         frame.openSummary();
@@ -100,6 +108,54 @@ private slots:
 
         frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
         checkWindow(frame.helpWindow(), {});
+    }
+
+    // Speech control acts on what the user says, and the user says what the control
+    // shows: every button and check box of every window holds its caption in its name.
+    void everyNameHoldsItsCaption()
+    {
+        PlanningFixture f(QStringLiteral("2500.00"));
+        QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+        MDIbudget &frame = f.start();
+        QStringList wrong;
+        const auto look = [&wrong](QWidget *window) {
+            for (const QString &fault : AccessibleTree::namesWithoutCaption(window))
+                if (!wrong.contains(fault))
+                    wrong << fault;
+        };
+        look(&frame); // toolbar, budget sheet, allowance panel
+        frame.recordsBox();
+        frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
+        look(&frame);
+        f.sheet().Command1->click(); // get-started dialog
+        look(&frame);
+        frame.openIncomeSheet();
+        frame.openExpenseSheet();
+        frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
+        look(&frame);
+        for (const char *item : {"mnuAnnuity", "mnuLoan", "mnuMoIntr", "mnuMortgage", "mnuSavings", "mnuWithdrawal"}) {
+            frame.findChild<QAction *>(QString::fromLatin1(item))->trigger();
+            look(&frame);
+        }
+        frame.openSummary();
+        frame.openGraph(4000);
+        look(&frame);
+        frame.openPasswordWindow();
+        look(&frame);
+        frame.startTutorial();
+        QVERIFY(frame.tutorialWindow());
+        look(&frame);
+        TutPic::FrameSide stripSide;
+        stripSide.allowance = [&f]() -> AllowanceDisplay & { return f.panel(); };
+        TutPic strip(frame.state(), stripSide);
+        look(&strip);
+        TutPic2 summaryStrip(frame.state());
+        look(&summaryStrip);
+        About about;
+        look(&about);
+        for (const QString &fault : std::as_const(wrong))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 names lack their caption").arg(wrong.size())));
     }
 };
 

@@ -11,10 +11,13 @@
 #include "ui/records/RecordsBox.h"
 #include "ui/shell/ChildWindow.h"
 #include "ui/shell/Toolbar.h"
+#include "ui/summary/sum.h"
+#include "ui/shell/PictureButton.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMdiArea>
@@ -275,19 +278,90 @@ private slots:
         typeLine(box->Text1, target);
         QCOMPARE(frame.state().showingRecords, 1);
         QCOMPARE(frame.toolbar()->dateText().trimmed(), QStringLiteral("05 March, 2026"));
+        QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Records from: 05 March, 2026"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Exit Records"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("500.00"));
         QVERIFY(!frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->isEnabled());
         // Saved Records are read-only: a double-click opens no edit box.
         GridMouse::doubleClick(f.sheet().Grid1, 2, 1);
         QVERIFY(!f.sheet().txtExpense->isVisible());
+        // The summary, the notebook and the calculator stay at hand.
+        for (PictureButton *button : {frame.toolbar()->Picture6, frame.toolbar()->Picture7, frame.toolbar()->Picture8})
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+        QVERIFY(!frame.toolbar()->Picture9->isEnabled());
+        QTest::mouseClick(frame.toolbar()->Picture6, Qt::LeftButton);
+        QVERIFY(frame.summaryWindow());
 
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
         QCOMPARE(frame.state().showingRecords, 0);
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
+        QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Today's date: March 05, 2026"));
         QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
+        QVERIFY(!frame.summaryWindow());
+    }
+
+    // Saved Records that lose their second category file after the box checked them (a
+    // medium pulled out): "File not found", and the view ends whole, as Exit Records
+    // ends it, with no part of it left on screen.
+    void recordsWithoutCategoryFileEndTheView()
+    {
+        PlanningFixture f(QStringLiteral("500.00"));
+        MDIbudget &frame = f.start();
+        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
+        QTemporaryDir outside;
+        const QString target = outside.path() + QStringLiteral("/saved");
+        frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
+        f.prompter.answers = {Prompter::Answer::Yes};
+        typeLine(frame.recordsBox()->Text1, target);
+        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("450"));
+        f.prompter.shown.clear();
+
+        const StoreResult<RecordsView> checked = RecordsView::open(f.data.folder, target);
+        QVERIFY(checked.ok());
+        QVERIFY(QFile::remove(target + QStringLiteral("/13exp.dat")));
+        frame.state().showingRecords = 1; // as the box sets it for the view it checked
+        frame.enterRecordsView(checked.value);
+        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("File not found")});
+        QCOMPARE(f.prompter.shown[0].title, QStringLiteral("Quorvex")); // the application's title
+        QCOMPARE(frame.state().showingRecords, 0);
+        QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
+        QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
+        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
+        QCOMPARE(f.panel().Label2->text(), QStringLiteral("500.00"));
+        QCOMPARE(f.sheet().Grid1->backColor(), QColor(224, 224, 224));
+        QCOMPARE(f.sheet().Grid4->backColor(), QColor(224, 224, 224));
+        for (const char *item : {"mnuRecordSave", "mnuPassword"})
+            QVERIFY2(frame.findChild<QAction *>(QString::fromLatin1(item))->isEnabled(), item);
+        QVERIFY(menuEnabled(frame, "mnuHelp"));
+        QVERIFY(frame.toolbar()->Picture9->isEnabled());
+        QVERIFY(f.panel().cmdClear->isEnabled());
+        // Own figures again: a double-click edits.
+        GridMouse::doubleClick(f.sheet().Grid1, 2, 1);
+        QVERIFY(f.sheet().txtExpense->isVisible());
+    }
+
+    // A click or a double-click on a budget grid puts the records-directory box away.
+    void gridClickHidesTheRecordsBox_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("click") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void gridClickHidesTheRecordsBox()
+    {
+        QFETCH(bool, doubleClick);
+        PlanningFixture f(QStringLiteral("500.00"));
+        MDIbudget &frame = f.start();
+        frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
+        QVERIFY(frame.recordsBox()->isVisible());
+        if (doubleClick)
+            GridMouse::doubleClick(f.sheet().Grid4, 3, 0);
+        else
+            GridMouse::click(f.sheet().Grid4, 3, 0);
+        QVERIFY(!frame.recordsBox()->isVisible());
+        QCOMPARE(f.sheet().txtExpense2->isVisible(), doubleClick);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "../planning/PlanningFixture.h"
 
+#include "core/help/HelpFiles.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
@@ -9,7 +10,11 @@
 #include "ui/shell/PictureButton.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/Twips.h"
+#include "ui/help/help.h"
+#include "ui/income/Income.h"
 #include "ui/planning/budget.h"
+#include "ui/summary/sum.h"
+#include "ui/tutorial/getstarted.h"
 #include "ui/widgets/Grid.h"
 
 #include <QClipboard>
@@ -43,6 +48,8 @@ private slots:
     void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data();
     void calculatorFastKeySavesEditedNamesToolbarButtonDoesNot();
     void notesFastKeyDisablesTheBudgetSheet();
+    void summaryFastKeyClosesIncomeSheetAndHelp();
+    void hiddenSheetButtonShowsGetStarted();
     void copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen();
     void picturesCarryTheirTipAsAccessibleName();
 };
@@ -227,8 +234,14 @@ void MDIbudgetTest::uninstallShowsTheNotice()
     QCOMPARE(prompter.shown.size(), 1);
     QCOMPARE(prompter.shown[0].title, QStringLiteral("Uninstall Quorvale"));
     QCOMPARE(prompter.shown[0].icon, Prompter::Icon::Exclamation);
-    QVERIFY(prompter.shown[0].text.startsWith("To uninstall Quorvale and all it's associated files"));
-    QVERIFY(prompter.shown[0].text.endsWith("using Windows file manager Explorer."));
+    QCOMPARE(prompter.shown[0].text,
+             QStringLiteral("To uninstall Quorvale, remove it the way it was installed: a package installed with the "
+                            "package manager is removed with \"apt remove quorvale\"; a copy installed with "
+                            "\"cmake --install\" is removed by deleting the files listed in install_manifest.txt in "
+                            "its build folder. Your budget data in %1 and any Records you saved to other folders stay "
+                            "where they are: they are yours to delete when you no longer need them.")
+                 .arg(data.folder.root()));
+    QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::Ok);
 }
 
 void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data()
@@ -326,6 +339,45 @@ void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
     QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(frame.budgetSheet()->isEnabled());
     qunsetenv("QUORVALE_NOTES_EDITOR");
+}
+
+// F3 with the income sheet open from the allowance panel and a help topic shown: the
+// summary takes the place of both instead of standing behind the income sheet.
+void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+    MDIbudget &frame = f.start();
+    frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
+    QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
+    QVERIFY(frame.incomeSheet());
+    QVERIFY(frame.helpWindow());
+    frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
+    QVERIFY(frame.summaryWindow());
+    QCOMPARE(frame.state().summaryOpen, 1);
+    QTRY_VERIFY(!frame.incomeSheet());
+    QTRY_VERIFY(!frame.helpWindow());
+    QVERIFY(!f.sheet().isVisible());
+    QVERIFY(!f.panel().isVisible());
+}
+
+// The budget sheet's hidden "O" shows the get-started dialog even when it is switched
+// off for the start, and does nothing else.
+void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
+{
+    PlanningFixture f(QStringLiteral("100.00"));
+    f.setting(SettingRecord::skipGetStarted, QStringLiteral("1"));
+    MDIbudget &frame = f.start();
+    QVERIFY(!frame.findChild<getstarted *>());
+    QPushButton *hidden = f.sheet().Command1;
+    QCOMPARE(hidden->text(), QStringLiteral("O"));
+    QVERIFY(!hidden->isVisible());
+    hidden->click();
+    auto *dialog = frame.findChild<getstarted *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(frame.state().getStartedOff.trimmed(), QStringLiteral("1"));
+    QVERIFY(f.sheet().isVisible());
+    QVERIFY(f.prompter.shown.isEmpty());
 }
 
 void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()

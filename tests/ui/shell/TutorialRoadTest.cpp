@@ -23,6 +23,69 @@
 #include <QPushButton>
 
 namespace {
+// From the Help menu's Tutorial through page 5: the income, the budget box and one
+// expense demonstrated, the expense sheet closed (step 5). The checks stop the calling
+// test at the first one that fails.
+void walkToExpenseClosed(PlanningFixture &f)
+{
+    MDIbudget &frame = *f.frame;
+    budget &sheet = f.sheet();
+    frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
+    Tutorial *tutorial = frame.tutorialWindow();
+    QVERIFY(tutorial);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::AwaitingIncome);
+    QCOMPARE(f.panel().Label2->text(), QStringLiteral("0.00"));
+    QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
+    QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
+    QCOMPARE(sheet.Grid1->cellText(1, 1), QString());
+
+    // Page 2: the income demonstration.
+    tutorial->cmdNext->click();
+    QVERIFY(!tutorial->cmdNext->isEnabled());
+    QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
+    Income *income = frame.incomeSheet();
+    GridMouse::click(income->Grid1, 1, 1);
+    QTest::keyClick(income->Text1, Qt::Key_Return);
+    QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
+    QTest::mouseClick(income->cmdClose, Qt::LeftButton);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::IncomeShown);
+    QCOMPARE(f.panel().Label2->text(), QStringLiteral("3240.00"));
+    QVERIFY(tutorial->cmdNext->isEnabled());
+
+    // Page 3: the strip's budget box.
+    tutorial->cmdNext->click();
+    auto *strip = frame.findChild<TutPic *>();
+    QVERIFY(strip && strip->isVisible());
+    QTest::mouseDClick(strip->Picture1, Qt::LeftButton);
+    QTest::keyClicks(strip->Text1, QStringLiteral("75"));
+    QTest::keyClick(strip->Text1, Qt::Key_Return);
+    QCOMPARE(f.panel().Label8->text(), QStringLiteral("200.00"));
+    QCOMPARE(f.panel().Label10->text(), QStringLiteral("3040.00"));
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::BudgetShown);
+
+    // Page 4: the strip's category button opens the expense sheet on March.
+    tutorial->cmdNext->click();
+    QVERIFY(strip->Command1->isEnabled());
+    QTest::keyClick(strip->Command1, Qt::Key_Space);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::ExpenseOpened);
+    Expense *expense = frame.expenseSheet();
+    QVERIFY(expense && expense->cmdTut->isVisible());
+    QCOMPARE(expense->txtBudg->text(), QStringLiteral("200.00"));
+
+    // Page 5: one expense, always 14.25; Close.
+    tutorial->cmdNext->click();
+    QVERIFY(expense->isEnabled());
+    GridMouse::click(expense->Grid1, 1, 0);
+    QTest::keyClicks(expense->Text1, QStringLiteral("Gas"));
+    QTest::keyClick(expense->Text1, Qt::Key_Return);
+    QTest::keyClicks(expense->Text1, QStringLiteral("99"));
+    QTest::keyClick(expense->Text1, Qt::Key_Return);
+    QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_5"))->text(), QStringLiteral("14.25"));
+    QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_8"))->text(), QStringLiteral("188.75"));
+    QTest::mouseClick(expense->cmdExit, Qt::LeftButton);
+    QCOMPARE(frame.state().tutorialStep, TutorialStep::ExpenseShown);
+
+}
 } // namespace
 
 class TutorialRoadTest : public QObject
@@ -43,60 +106,10 @@ private slots:
         QVERIFY(sheet.saveCategoryNames());
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")});
 
-        frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
+        walkToExpenseClosed(f);
+        if (QTest::currentTestFailed())
+            return;
         Tutorial *tutorial = frame.tutorialWindow();
-        QVERIFY(tutorial);
-        QCOMPARE(frame.state().tutorialStep, TutorialStep::AwaitingIncome);
-        QCOMPARE(f.panel().Label2->text(), QStringLiteral("0.00"));
-        QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
-        QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
-        QCOMPARE(sheet.Grid1->cellText(1, 1), QString());
-
-        // Page 2: the income demonstration.
-        tutorial->cmdNext->click();
-        QVERIFY(!tutorial->cmdNext->isEnabled());
-        QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
-        Income *income = frame.incomeSheet();
-        GridMouse::click(income->Grid1, 1, 1);
-        QTest::keyClick(income->Text1, Qt::Key_Return);
-        QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
-        QTest::mouseClick(income->cmdClose, Qt::LeftButton);
-        QCOMPARE(frame.state().tutorialStep, TutorialStep::IncomeShown);
-        QCOMPARE(f.panel().Label2->text(), QStringLiteral("3240.00"));
-        QVERIFY(tutorial->cmdNext->isEnabled());
-
-        // Page 3: the strip's budget box.
-        tutorial->cmdNext->click();
-        auto *strip = frame.findChild<TutPic *>();
-        QVERIFY(strip && strip->isVisible());
-        QTest::mouseDClick(strip->Picture1, Qt::LeftButton);
-        QTest::keyClicks(strip->Text1, QStringLiteral("75"));
-        QTest::keyClick(strip->Text1, Qt::Key_Return);
-        QCOMPARE(f.panel().Label8->text(), QStringLiteral("200.00"));
-        QCOMPARE(f.panel().Label10->text(), QStringLiteral("3040.00"));
-        QCOMPARE(frame.state().tutorialStep, TutorialStep::BudgetShown);
-
-        // Page 4: the strip's category button opens the expense sheet on March.
-        tutorial->cmdNext->click();
-        QVERIFY(strip->Command1->isEnabled());
-        QTest::keyClick(strip->Command1, Qt::Key_Space);
-        QCOMPARE(frame.state().tutorialStep, TutorialStep::ExpenseOpened);
-        Expense *expense = frame.expenseSheet();
-        QVERIFY(expense && expense->cmdTut->isVisible());
-        QCOMPARE(expense->txtBudg->text(), QStringLiteral("200.00"));
-
-        // Page 5: one expense, always 14.25; Close.
-        tutorial->cmdNext->click();
-        QVERIFY(expense->isEnabled());
-        GridMouse::click(expense->Grid1, 1, 0);
-        QTest::keyClicks(expense->Text1, QStringLiteral("Gas"));
-        QTest::keyClick(expense->Text1, Qt::Key_Return);
-        QTest::keyClicks(expense->Text1, QStringLiteral("99"));
-        QTest::keyClick(expense->Text1, Qt::Key_Return);
-        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_5"))->text(), QStringLiteral("14.25"));
-        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_8"))->text(), QStringLiteral("188.75"));
-        QTest::mouseClick(expense->cmdExit, Qt::LeftButton);
-        QCOMPARE(frame.state().tutorialStep, TutorialStep::ExpenseShown);
 
         // Page 6: the toolbar's Summary; March only and back.
         tutorial->cmdNext->click();
@@ -139,6 +152,23 @@ private slots:
         frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
         frame.endProgram();
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")}), before);
+    }
+    // Whatever unloads the expense sheet at step 5 moves the tutorial on to the summary
+    // page's step and lets the user go on with "Next >>".
+    void expenseUnloadedAtStepFiveEnablesNext()
+    {
+        PlanningFixture f(QStringLiteral("2500.00"));
+        QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
+        MDIbudget &frame = f.start();
+        walkToExpenseClosed(f);
+        if (QTest::currentTestFailed())
+            return;
+        Tutorial *tutorial = frame.tutorialWindow();
+        tutorial->cmdNext->click();
+        QVERIFY(!tutorial->cmdNext->isEnabled());
+        frame.closeChildren({WindowId::Expense});
+        QCOMPARE(frame.state().tutorialStep, TutorialStep::SummaryShown);
+        QVERIFY(tutorial->cmdNext->isEnabled());
     }
 };
 

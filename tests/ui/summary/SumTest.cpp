@@ -160,7 +160,7 @@ private slots:
         QVERIFY(m_window->cmdPlot->isEnabled() && m_window->cmdPrint->isEnabled());
         QCOMPARE(enabledMonths(*m_window), QStringLiteral("--E---------"));
         QVERIFY(isMarked(m_window->Command2[2]));
-        QCOMPARE(m_window->Command2[2]->accessibleName(), QStringLiteral("March"));
+        QCOMPARE(m_window->Command2[2]->accessibleName(), QStringLiteral("Mar (March)"));
 
         QCOMPARE(m_window->cmdMonthOnly->text(), QStringLiteral("March only"));
         m_window->cmdMonthOnly->click();

@@ -479,8 +479,8 @@ private slots:
         Fixture f;
         f.window->start();
         QCOMPARE(f.window->cmdNext->accessibleName(), QStringLiteral("Next tutorial page"));
-        QCOMPARE(f.window->cmdCancel->accessibleName(), QStringLiteral("End the tutorial"));
-        QCOMPARE(f.window->cmdBack->accessibleName(), QStringLiteral("Start the tutorial over"));
+        QCOMPARE(f.window->cmdCancel->accessibleName(), QStringLiteral("Cancel: end the tutorial"));
+        QCOMPARE(f.window->cmdBack->accessibleName(), QStringLiteral("Start Over: start the tutorial over"));
         QCOMPARE(f.window->RTB1->accessibleName(), QStringLiteral("Tutorial page"));
         QCOMPARE(AccessibleTree::unnamedControls(f.window), QStringList());
         f.makeStrip();
