@@ -19,14 +19,14 @@
 
 namespace {
 
-void typeBudget(budget &sheet, Grid *grid, int row, const QString &name, const QString &amount)
+// Food with a budget of 3000 in row 1, its button clicked and the period started: the
+// expense sheet of its month, or nullptr.
+Expense *openFoodMonth(PlanningFixture &f)
 {
-    GridMouse::doubleClick(grid, row, 0);
-    CellEditBox *box = grid == sheet.Grid1 ? sheet.txtExpense : sheet.txtExpense2;
-    QTest::keyClicks(box, name);
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClicks(box, amount);
-    QTest::keyClick(box, Qt::Key_Return);
+    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+    f.prompter.answers = {Prompter::Answer::Yes};
+    QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
+    return f.frame->expenseSheet();
 }
 
 void typeExpense(Expense *sheet, const QString &item, const QString &amount)
@@ -71,8 +71,8 @@ private slots:
         MDIbudget &frame = f.start();
         sizeFrame(frame, 1000, 667); // 15000 twips wide: the budget sheet stands at 1086
         budget &sheet = f.sheet();
-        typeBudget(sheet, sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
-        typeBudget(sheet, sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
+        f.typeCategory(sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
+        f.typeCategory(sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         f.prompter.shown.clear();
 
@@ -163,7 +163,7 @@ private slots:
         PlanningFixture f(allowance);
         MDIbudget &frame = f.start();
         if (!budget.isEmpty())
-            typeBudget(f.sheet(), f.sheet().Grid1, 4, QStringLiteral("Car"), budget);
+            f.typeCategory(f.sheet().Grid1, 4, QStringLiteral("Car"), budget);
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
         f.prompter.shown.clear();
 
@@ -183,7 +183,7 @@ private slots:
         PlanningFixture f(QStringLiteral("150.00"));
         MDIbudget &frame = f.start();
         sizeFrame(frame, 800, 600); // 12000 twips wide: the budget sheet stands at 186.3
-        typeBudget(f.sheet(), f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
+        f.typeCategory(f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
         const QByteArray budgetsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
         f.prompter.answers = {Prompter::Answer::No};
@@ -219,11 +219,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("3000.00"));
         MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
-        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
-        f.prompter.answers = {Prompter::Answer::Yes};
-        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        Expense *expense = openFoodMonth(f);
         QVERIFY(expense);
         GridMouse::click(expense->Grid1, 1, 0);
         typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
@@ -256,11 +252,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("3000.00"));
         MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
-        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
-        f.prompter.answers = {Prompter::Answer::Yes};
-        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        Expense *expense = openFoodMonth(f);
         QVERIFY(expense);
         QAction *exit = frame.findChild<QAction *>(QStringLiteral("mnuExit"));
         const auto fileItems = [&frame] {
@@ -307,10 +299,8 @@ private slots:
         PlanningFixture f(QStringLiteral("3000.00"));
         MDIbudget &frame = f.start();
         budget &sheet = f.sheet();
-        typeBudget(sheet, sheet.Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
-        f.prompter.answers = {Prompter::Answer::Yes};
-        QTest::mouseClick(sheet.Command3[1], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        Expense *expense = openFoodMonth(f);
+        QVERIFY(expense);
         GridMouse::click(expense->Grid1, 1, 0);
         typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
         // F3 does nothing while the expense sheet is open.

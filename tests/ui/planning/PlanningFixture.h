@@ -49,6 +49,18 @@ struct PlanningFixture
     budget &sheet() { return *frame->budgetSheet(); }
     Filler &panel() { return *frame->allowancePanel(); }
 
+    // Types a name and a budget into a row of a grid of the budget sheet, as a user does:
+    // a double-click on the name cell, the name, Enter, the amount, Enter.
+    void typeCategory(Grid *grid, int row, const QString &name, const QString &amount)
+    {
+        GridMouse::doubleClick(grid, row, 0);
+        CellEditBox *box = grid == sheet().Grid1 ? sheet().txtExpense : sheet().txtExpense2;
+        QTest::keyClicks(box, name);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, amount);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
     TempDataFolder data;
     FakePrompter prompter;
     FixedClock clock{QDate(2026, 3, 5)};

@@ -22,11 +22,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("500.00"));
         MDIbudget &frame = f.start();
-        GridMouse::doubleClick(f.sheet().Grid1, 1, 0);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("Rent, flat"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("500"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent, flat"), QStringLiteral("500"));
         QTemporaryDir target;
 
         frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();

@@ -29,11 +29,7 @@ private slots:
         QFETCH(QStringList, pageStarts);
         PlanningFixture f(QStringLiteral("500.00"));
         MDIbudget &frame = f.start();
-        GridMouse::doubleClick(f.sheet().Grid1, 1, 0);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("Rent"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("500"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         const QString pdf = f.data.dir.filePath(QStringLiteral("run.pdf"));
         qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
 

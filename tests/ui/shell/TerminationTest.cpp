@@ -7,6 +7,20 @@
 
 #include <csignal>
 
+// Starts the real program on the folder and waits until its frame is up: the first-run
+// files are there and the folder is locked.
+void start(QProcess &program, const TempDataFolder &data)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUORVALE_APP), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("quorvale.lock")), 10000);
+    QTest::qWait(500);
+}
+
 class TerminationTest : public QObject
 {
     Q_OBJECT
@@ -23,15 +37,9 @@ private slots:
         QFETCH(int, signal);
         TempDataFolder data;
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(QUORVALE_APP), {});
-        QVERIFY(program.waitForStarted());
-        // Started when the first-run files are there and the frame is up.
-        QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("quorvale.lock")), 10000);
-        QTest::qWait(500);
+        start(program, data);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(program.processId()), signal);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -48,14 +56,9 @@ private slots:
     {
         TempDataFolder data;
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVALE_HOME"), data.folder.root());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(QUORVALE_APP), {});
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(data.exists(QStringLiteral("quorvale.lock")), 10000);
-        QTest::qWait(500);
+        start(program, data);
+        if (QTest::currentTestFailed())
+            return;
         // The folder of the category files goes away under the running program.
         QVERIFY(QDir(data.folder.path(QStringLiteral("Entries"))).removeRecursively());
         ::kill(pid_t(program.processId()), SIGTERM);

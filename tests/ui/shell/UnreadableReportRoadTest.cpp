@@ -86,11 +86,7 @@ private slots:
         QFETCH(QStringList, messages);
         PlanningFixture f(QStringLiteral("500.00"));
         MDIbudget &frame = f.start();
-        GridMouse::doubleClick(f.sheet().Grid1, 1, 0);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("Rent"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("500"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         // February to March of a period with entries: the summary shows March.
         f.setting(SettingRecord::periodStartMonth, QStringLiteral(" 1"));
         f.setting(SettingRecord::latestMonth, QStringLiteral(" 3"));
