@@ -157,14 +157,21 @@ void BM_StoreStartYear(benchmark::State &state)
     });
 }
 
+// A year's folder with what the frame needs to show it.
+struct YearOnScreen
+{
+    YearOnScreen() { fillYear(data.folder); }
+    TempDataFolder data;
+    FakePrompter prompter;
+    FixedClock clock;
+};
+
 // The summary opened by the frame with nothing changed since it was last shown.
 void BM_OpenSummaryUnchanged(benchmark::State &state)
 {
-    TempDataFolder data;
-    fillYear(data.folder);
-    FakePrompter prompter;
-    FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    YearOnScreen year;
+    TempDataFolder &data = year.data;
+    MDIbudget frame(data.folder, year.prompter, year.clock);
     frame.startUp();
     QApplication::processEvents();
     ChildWindow::frameOf(frame.openSummary())->close(); // the first showing stores its figures
@@ -188,10 +195,10 @@ void BM_OpenSummaryUnchanged(benchmark::State &state)
 // flushes of both together.
 void BM_SecondStartAndEnd(benchmark::State &state)
 {
-    TempDataFolder data;
-    fillYear(data.folder);
-    FakePrompter prompter;
-    FixedClock clock;
+    YearOnScreen year;
+    TempDataFolder &data = year.data;
+    FakePrompter &prompter = year.prompter;
+    FixedClock &clock = year.clock;
     {
         MDIbudget first(data.folder, prompter, clock);
         first.startUp();

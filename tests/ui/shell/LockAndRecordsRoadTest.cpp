@@ -252,8 +252,7 @@ private slots:
     void recordsSavedShownAndLeft()
     {
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
-        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
+        MDIbudget &frame = startWithRent(f);
         QTemporaryDir outside;
         const QString target = outside.path() + QStringLiteral("/saved");
 
@@ -308,8 +307,7 @@ private slots:
     void recordsWithoutCategoryFileEndTheView()
     {
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
-        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
+        MDIbudget &frame = startWithRent(f);
         QTemporaryDir outside;
         const QString target = outside.path() + QStringLiteral("/saved");
         frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
@@ -365,6 +363,13 @@ private slots:
     }
 
 private:
+    // The frame started with Rent 500 in row 2, the figures Records are saved from.
+    static MDIbudget &startWithRent(PlanningFixture &f)
+    {
+        MDIbudget &frame = f.start();
+        typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
+        return frame;
+    }
     static void typeInto(budget &sheet, int row, const QString &name, const QString &amount)
     {
         GridMouse::doubleClick(sheet.Grid1, row, 0);
