@@ -106,9 +106,11 @@ void FileAccess::syncFolder(const QString &folder)
 
 FileAccess &FileAccess::current()
 {
-    static FileAccess plain;
+    // Never destroyed: the flusher's thread still flushes through it while the
+    // program's other statics go at exit.
+    static FileAccess *const plain = new FileAccess;
     FileAccess *access = installed.load();
-    return access ? *access : plain;
+    return access ? *access : *plain;
 }
 
 void FileAccess::install(FileAccess *access)

@@ -13,10 +13,14 @@
 //                                      the income sheet with new lists, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
+//   store_helper exit <folder>         waits for the flusher before anything touches the
+//                                      disk, closes the income sheet once and returns at
+//                                      once, its flush still queued
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"
 #include "core/store/IncomeFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -194,6 +198,18 @@ int main(int argc, char **argv)
     if (args.size() < 3)
         return 1;
     const DataFolder folder(args[2]);
+    if (args[1] == QLatin1String("exit")) {
+        // The flusher's thread comes first here, before the plain disk access, as in a
+        // program whose first act is waiting for it; its queue then runs at exit.
+        DiskFlusher::waitIdle();
+        FolderLock exitLock(folder);
+        if (exitLock.tryLock() != FolderLock::Outcome::Locked)
+            return 3;
+        if (StoreFailure error = IncomeFiles::saveIncome(folder, QStringLiteral("Wages\t3000.00"), cents(300000)))
+            return fail(error);
+        say(QStringLiteral("stored"));
+        return 0;
+    }
     FolderLock lock(folder);
     const FolderLock::Outcome outcome = lock.tryLock();
     if (args[1] == QLatin1String("hold")) {

@@ -98,6 +98,7 @@ private slots:
     void killsDuringNameEditsAndInitiationLeaveFilesThatAgree();
     void incomeCloseKillsLeaveListAndAllowanceAgreeing();
     void secondProgramOnTheFolderIsRefused();
+    void changeJustBeforeExitIsFlushedWhole();
 };
 
 // Kills the helper running `mode` at random points, 200 times; after each kill a start
@@ -227,6 +228,25 @@ void StoreProcessTest::secondProgramOnTheFolderIsRefused()
     QVERIFY2(nowhere.message().startsWith(QStringLiteral("The data folder %1 could not be locked for this program: ")
                                               .arg(QDir::toNativeSeparators(data.folder.path(QStringLiteral("absent"))))),
              qPrintable(nowhere.message()));
+}
+
+// A program that ends with a flush still queued runs it on the way out, through the
+// plain disk access, which outlives every other part of the program.
+void StoreProcessTest::changeJustBeforeExitIsFlushedWhole()
+{
+    TempDataFolder data;
+    QVERIFY(!FirstRun::ensureFiles(data.folder));
+    DiskFlusher::waitIdle();
+    QProcess helper;
+    QVERIFY(startHelper(helper, {QStringLiteral("exit"), data.folder.root()}));
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.readAllStandardOutput().trimmed(), QByteArray("stored"));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+    QVERIFY(!QFile::exists(data.folder.system(QStringLiteral("journal.dat"))));
+    QFile list(data.folder.entries(QStringLiteral("17exp.dat")));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(list.readAll().startsWith("Wages"));
 }
 
 QTEST_GUILESS_MAIN(StoreProcessTest)
