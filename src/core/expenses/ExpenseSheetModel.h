@@ -41,7 +41,6 @@ public:
     // and is never stored.
     void openDemonstration();
 
-    int category() const { return m_month.category; }
     int monthIndex() const { return m_month.monthIndex; }
     const GridText::Rows &rows() const { return m_rows; }
     QString cellText(int row, int col) const; // row 1 = first item

@@ -144,7 +144,6 @@ private slots:
 
         ExpenseSheetModel model(folder());
         QCOMPARE(model.open(kCategory, month, latest, QStringLiteral("175.00"), directory), QString());
-        QCOMPARE(model.category(), kCategory);
         QCOMPARE(model.monthIndex(), month);
         QCOMPARE(model.rows().size(), 60);
         QTEST(model.cellText(1, 0), "firstItem");
