@@ -7,7 +7,7 @@
 namespace {
 
 // The value of a figure as its "0.00" text shows it.
-double cents(double value)
+double monthCents(double value)
 {
     return parseAmount(formatAmount(value, AmountForm::TwoDecimals));
 }
@@ -19,6 +19,7 @@ StoreResult<ExpenseMonth> ExpenseMonth::read(const MonthExpenseFiles &months, co
                                              const QString &currentBudget)
 {
     ExpenseMonth month;
+    month.category = category;
     month.monthIndex = monthIndex;
 
     const StoreResult<GridText::Rows> rows = months.readMonthRecord(monthIndex, category);
@@ -47,7 +48,7 @@ double ExpenseMonth::expenditure(const QStringList &amounts)
 {
     double sum = 0;
     for (int i = 0; i < qMin(int(amounts.size()), SummedRows); ++i)
-        sum = cents(sum + parseAmount(amounts.at(i)));
+        sum = monthCents(sum + parseAmount(amounts.at(i)));
     return sum;
 }
 
@@ -55,9 +56,33 @@ ExpenseMonth::Figures ExpenseMonth::figures(const QStringList &amounts) const
 {
     Figures f;
     f.expenditure = expenditure(amounts);
-    f.total = cents(monthIndex > 0 ? carryIn + assigned : assigned);
+    f.total = monthCents(monthIndex > 0 ? carryIn + assigned : assigned);
     f.balance = f.total - f.expenditure;
     return f;
+}
+
+QStringList ExpenseMonth::amounts(const GridText::Rows &rows)
+{
+    QStringList list;
+    list.reserve(rows.size());
+    for (const QStringList &row : rows)
+        list << row.value(1);
+    return list;
+}
+
+ExpensePeriod::StoredMonth ExpenseMonth::stored(const GridText::Rows &items) const
+{
+    const Figures shown = figures(amounts(items));
+    ExpensePeriod::StoredMonth month;
+    month.category = category;
+    month.monthIndex = monthIndex;
+    month.monthBudget = shownRecord.monthBudget;
+    month.previousSpent = previousSpent;
+    month.expenditure = shown.expenditure;
+    month.balance = monthCents(shown.balance);
+    month.assigned = monthCents(assigned);
+    month.gridText = GridText::gridText(items);
+    return month;
 }
 
 bool ExpenseMonth::fitsWith(GridText::Rows rows, int row, int col, const QString &text)

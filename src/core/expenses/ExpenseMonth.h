@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expenses/ExpensePeriod.h"
 #include "core/store/EntryRule.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -40,11 +41,20 @@ public:
     // The figures for the month's amounts as they now stand.
     Figures figures(const QStringList &amounts) const;
 
+    // The amount cells of `rows` (column 1), row 1 first.
+    static QStringList amounts(const GridText::Rows &rows);
+
+    // The month to store with `rows` as its items (row 1 first): spent to date P plus
+    // the expenditure of rows 1 to 60, the balance (total - expenditure) and the assigned
+    // budget to the cent as the sheet shows them, and the month's budget text as read.
+    ExpensePeriod::StoredMonth stored(const GridText::Rows &rows) const;
+
     // Whether the month's expense text, with `text` in the cell (row, col) of `rows`
     // (row 1 = rows[0]), is stored whole. The blanks that pad the last row of a record
     // as read do not count.
     static bool fitsWith(GridText::Rows rows, int row, int col, const QString &text);
 
+    int category = 0;
     int monthIndex = 0;
     GridText::Rows rows;
     BudgetRecord shownRecord; // the month's own record, as read

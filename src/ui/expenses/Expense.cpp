@@ -6,10 +6,6 @@
 #include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/Amount.h"
-#include "core/store/EntryRule.h"
-#include "core/store/MonthExpenseFiles.h"
-#include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
@@ -32,16 +28,13 @@
 
 namespace {
 
-constexpr int kItemLimit = 25;
 const QColor kDarkBlue(0, 0, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kLightGrey(192, 192, 192);
-const QString kEntryHint = QStringLiteral("Click here for entry");
 
-void colourFigure(QLabel *label, double value)
+void colourFigure(QLabel *label, bool negative)
 {
     QPalette palette = label->palette();
-    const bool negative = value < 0;
     palette.setColor(QPalette::Window, negative ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::Button));
     palette.setColor(QPalette::WindowText, negative ? QColor(Qt::white) : QColor(Qt::black));
     label->setPalette(palette);
@@ -53,7 +46,7 @@ void colourFigure(QLabel *label, double value)
 Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
                  QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock),
-      m_side(std::move(side))
+      m_side(std::move(side)), m_model(folder)
 {
     setObjectName(QStringLiteral("Expense"));
     setAccessibleName(QStringLiteral("Expense sheet"));
@@ -194,11 +187,11 @@ int Expense::latestMonth() const
     return SettingValue::integer(m_state.latestMonthText);
 }
 
-QString Expense::sourceDirectory() const
+QString Expense::recordsDirectory() const
 {
-    if (m_state.showingRecords == 1 && m_side.recordsDirectory)
-        return m_side.recordsDirectory();
-    return m_folder.path(QStringLiteral("Entries"));
+    if (m_state.showingRecords != 1)
+        return QString();
+    return m_side.recordsDirectory ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
 }
 
 void Expense::showExpenseMonth(int k)
@@ -213,40 +206,36 @@ void Expense::showExpenseMonth(int k)
     cmdNext->hide();
 
     m_state.currentMonth = m;
-    const int latest = latestMonth();
-    const bool isLatest = m >= latest - 1;
-    const QString directory = sourceDirectory();
-    const MonthExpenseFiles months = m_state.showingRecords == 1 ? MonthExpenseFiles(m_folder, directory)
-                                                                 : MonthExpenseFiles(m_folder);
     const QString budget = m_side.budgetText ? m_side.budgetText(m_state.currentCategory) : QString();
-    StoreResult<ExpenseMonth> month = ExpenseMonth::read(months, MonthlyBudgetFile(directory),
-                                                         m_state.currentCategory, m, isLatest, budget);
+    const QString unread = m_model.open(m_state.currentCategory, m, latestMonth(), budget, recordsDirectory());
     // A month that cannot be read is shown empty and read-only, so that neither an entry
     // nor the storing close puts figures made from nothing into the files.
-    m_monthRead = month.ok();
-    if (!m_monthRead) {
-        m_prompter.tell(QStringLiteral("The expenses of %1 could not be read.\n%2")
-                            .arg(MonthNames::fullName(m), month.error->message),
-                        Prompter::appTitle(), Prompter::Icon::Exclamation);
-        month.value.monthIndex = m;
-        month.value.rows = GridText::Rows(ExpenseMonth::SummedRows);
-    }
-    m_month = month.value;
+    if (!unread.isEmpty())
+        m_prompter.tell(unread, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    showMonth();
+}
 
+// Shows the model's month, with its month button in bold.
+void Expense::showMonth()
+{
+    const int m = m_model.monthIndex();
+    const int k = m + 1;
+    hideEditBox();
     showCaptions(QStringLiteral("in ") + Command2[k]->text() + QStringLiteral("."));
 
+    const GridText::Rows &rows = m_model.rows();
     Grid1->setRows(1);
-    Grid1->setRows(1 + int(m_month.rows.size()));
-    for (int r = 0; r < m_month.rows.size(); ++r) {
-        Grid1->setCellText(r + 1, 0, m_month.rows[r].value(0));
-        Grid1->setCellText(r + 1, 1, m_month.rows[r].value(1));
+    Grid1->setRows(1 + int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        Grid1->setCellText(r + 1, 0, rows[r].value(0));
+        Grid1->setCellText(r + 1, 1, rows[r].value(1));
     }
     Grid1->setColAlignment(1, Qt::AlignRight);
     Grid1->setHighlight(false);
     m_acceptsClicks = true;
 
     const int start = SettingValue::integer(m_state.periodStartText);
-    const MonthColumn column(start, latest, m, m_state.showingRecords == 1);
+    const MonthColumn column(start, latestMonth(), m, m_state.showingRecords == 1);
     cmdNext->setText(column.nextCaption());
     cmdNext->setEnabled(column.nextEnabled());
     cmdNext->setVisible(column.nextShown());
@@ -263,11 +252,10 @@ void Expense::showExpenseMonth(int k)
     Shape1->show();
     Shape1->lower();
 
-    FigureLabel::setText(txtBudg, formatAmount(m_month.assigned, AmountForm::PointTwoDecimals));
-    const ExpenseMonth::Figures figures = m_month.figures(amounts());
-    FigureLabel::setText(Label2[7], formatAmount(figures.total, AmountForm::TwoDecimals));
-    colourFigure(Label2[7], figures.total);
-    showFigures(figures);
+    FigureLabel::setText(txtBudg, m_model.assignedText());
+    FigureLabel::setText(Label2[7], m_model.totalText());
+    colourFigure(Label2[7], m_model.totalNegative());
+    showFigures();
 }
 
 void Expense::showCaptions(const QString &month)
@@ -287,16 +275,17 @@ void Expense::showCaptions(const QString &month)
     }
 }
 
-void Expense::showFigures(const ExpenseMonth::Figures &figures)
+void Expense::showFigures()
 {
-    FigureLabel::setText(Label2[5], formatAmount(figures.expenditure, AmountForm::TwoDecimals));
-    FigureLabel::setText(Label2[8], formatAmount(figures.balance, AmountForm::TwoDecimals));
-    colourFigure(Label2[8], figures.balance);
+    FigureLabel::setText(Label2[5], m_model.expenditureText());
+    FigureLabel::setText(Label2[8], m_model.balanceText());
+    colourFigure(Label2[8], m_model.balanceNegative());
 }
 
 void Expense::showEntryHint()
 {
-    Grid1->setCellText(1, 0, kEntryHint);
+    m_model.placeEntryHint();
+    Grid1->setCellText(1, 0, m_model.cellText(1, 0));
     m_state.expenseFromBudget = 1;
 }
 
@@ -323,31 +312,16 @@ void Expense::showTutorialMarch()
     Shape1->lower();
     showCaptions(QStringLiteral("in Mar"));
     Label2[1]->setText(QStringLiteral("Assigned monthly budget($):")); // the tutorial leaves this caption
+    m_model.openDemonstration();
     Grid1->setRows(1);
-    Grid1->setRows(1 + ExpenseMonth::SummedRows);
+    Grid1->setRows(1 + int(m_model.rows().size()));
     Grid1->setEnabled(true);
     m_acceptsClicks = true;
-    FigureLabel::setText(txtBudg, QStringLiteral("200.00"));
-    FigureLabel::setText(Label2[7], QStringLiteral("203.00"));
-    FigureLabel::setText(Label2[8], QStringLiteral("203.00"));
-    FigureLabel::setText(Label2[5], QString());
+    FigureLabel::setText(txtBudg, m_model.assignedText());
+    FigureLabel::setText(Label2[7], m_model.totalText());
+    FigureLabel::setText(Label2[8], m_model.balanceText());
+    FigureLabel::setText(Label2[5], m_model.expenditureText());
     setEnabled(false);
-}
-
-QStringList Expense::amounts() const
-{
-    QStringList list;
-    for (int r = 1; r < Grid1->rows(); ++r)
-        list << Grid1->cellText(r, 1);
-    return list;
-}
-
-GridText::Rows Expense::rows() const
-{
-    GridText::Rows list;
-    for (int r = 1; r < Grid1->rows(); ++r)
-        list << QStringList{Grid1->cellText(r, 0), Grid1->cellText(r, 1)};
-    return list;
 }
 
 void Expense::gridPressed(const QPoint &pos)
@@ -360,12 +334,13 @@ void Expense::gridClicked()
 {
     if (!m_acceptsClicks)
         return;
-    if (m_state.showingRecords != 0 || !m_monthRead)
+    if (m_state.showingRecords != 0 || !m_model.takesEntries())
         return; // read-only: the click only moved the current cell
     if (m_state.expenseFromBudget == 1) {
+        m_model.clearEntryHint();
         Grid1->setRow(1);
         Grid1->setCol(0);
-        Grid1->setText(QString());
+        Grid1->setText(m_model.cellText(1, 0));
         Text1->setCellText(QString());
         m_state.expenseFromBudget = 0;
         m_pressOnHeader = false;
@@ -397,7 +372,7 @@ void Expense::setHiddenCloses()
 
 void Expense::openEditBox()
 {
-    Text1->setLimit(Grid1->col() == 0 ? kItemLimit : 32767);
+    Text1->setLimit(Grid1->col() == 0 ? ExpenseSheetModel::ItemLimit : 32767);
     Text1->setCellText(Grid1->text());
     Text1->coverCell(*Grid1, Grid1->row(), Grid1->col());
     if (m_state.tutorialStep == TutorialStep::ExpenseOpened)
@@ -422,33 +397,29 @@ void Expense::enterPressed()
         confirmAmount();
     else if (amountColumn && m_state.tutorialStep == TutorialStep::ExpenseOpened) {
         // The tutorial's demonstration figures; nothing is written.
-        Grid1->setText(QStringLiteral("14.25"));
-        FigureLabel::setText(Label2[5], QStringLiteral("14.25"));
-        const double balance = parseAmount(Label2[7]->text()) - 14.25;
-        FigureLabel::setText(Label2[8], formatAmount(balance, AmountForm::TwoDecimals));
-        colourFigure(Label2[8], balance);
+        Grid1->setText(m_model.demonstrateAmount(Grid1->row()).text);
+        showFigures();
         hideEditBox();
         cmdExit->setFocus();
     }
 }
 
-bool Expense::acceptCellText(const QString &text)
+// A refused cell is told; the box keeps its text and the focus.
+bool Expense::taken(const ExpenseSheetModel::Cell &cell)
 {
-    if (ExpenseMonth::fitsWith(rows(), Grid1->row(), Grid1->col(), text))
+    if (cell.taken())
         return true;
-    m_prompter.tell(QStringLiteral("This entry does not fit: the expense items of one category in one month "
-                                   "can hold at most %1 characters in all. Please shorten this or other items.")
-                        .arg(MonthExpenseFiles::RecordLength),
-                    Prompter::appTitle(), Prompter::Icon::Exclamation);
+    m_prompter.tell(cell.refusal, Prompter::appTitle(), Prompter::Icon::Exclamation);
     Text1->setFocus();
     return false;
 }
 
 void Expense::confirmItem()
 {
-    if (m_state.tutorialStep == TutorialStep::Off && !acceptCellText(Text1->text()))
+    const ExpenseSheetModel::Cell cell = m_model.confirmItem(Grid1->row(), Text1->text());
+    if (m_state.tutorialStep == TutorialStep::Off && !taken(cell))
         return;
-    Grid1->setText(Text1->text());
+    Grid1->setText(cell.text);
     Grid1->setCol(1);
     Text1->setLimit(32767);
     Text1->setCellText(Grid1->text());
@@ -460,14 +431,10 @@ void Expense::confirmItem()
 
 void Expense::confirmAmount()
 {
-    const EntryRule::Entry entry = Text1->confirmAmount(m_prompter);
-    if (!entry.taken())
+    if (!taken(m_model.confirmAmount(Grid1->row(), Text1->text())))
         return;
-    const QString amount = entry.text;
-    if (!acceptCellText(amount))
-        return;
-    Grid1->setText(amount);
-    showFigures(m_month.figures(amounts()));
+    Grid1->setText(m_model.cellText(Grid1->row(), 1));
+    showFigures();
     hideEditBox();
     Command1[m_state.currentMonth]->setFocus();
     noteEntry();
@@ -482,28 +449,20 @@ void Expense::noteEntry()
 
 bool Expense::saveExpenseMonth()
 {
-    if (m_state.currentCategory == 0 || m_state.showingRecords != 0 || !m_monthRead
-        || m_state.currentMonth != latestMonth() - 1)
+    if (m_state.currentCategory == 0 || !m_model.storable())
         return true;
-    GridText::Rows items = rows();
-    if (m_state.expenseFromBudget == 1 && !items.isEmpty() && items[0].value(0) == kEntryHint)
-        items[0][0].clear(); // the entry hint is no item of the user's
-    ExpensePeriod::StoredMonth month;
-    month.category = m_state.currentCategory;
-    month.monthIndex = m_state.currentMonth;
-    month.monthBudget = m_month.shownRecord.monthBudget;
-    month.previousSpent = m_state.currentMonth > 0 ? m_month.previousSpent : 0;
-    month.expenditure = parseAmount(Label2[5]->text());
-    month.balance = parseAmount(Label2[8]->text());
-    month.assigned = parseAmount(txtBudg->text());
-    month.gridText = GridText::gridText(items);
-    if (const StoreFailure error = ExpensePeriod::saveMonth(m_folder, month)) {
-        m_prompter.tell(QStringLiteral("The expenses of %1 could not be stored.\n%2")
-                            .arg(MonthNames::fullName(month.monthIndex), error->message),
-                        Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (const QString refused = m_model.store(); !refused.isEmpty()) {
+        m_prompter.tell(refused, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }
+    tellPeriodChanged();
     return true;
+}
+
+void Expense::tellPeriodChanged()
+{
+    if (m_side.periodChanged)
+        m_side.periodChanged();
 }
 
 void Expense::moveOutOfSight()
@@ -555,24 +514,25 @@ void Expense::openNextMonth()
         FigureLabel::setText(Label2[i], QString());
     FigureLabel::setText(txtBudg, QString());
     cmdNext->hide();
-    const QString question = QStringLiteral("If you make an expense entry now, further entries in ")
-                             + MonthNames::fullName(latest - 1)
-                             + QStringLiteral(" will be denied! Do you want to proceed?\n\r");
-    const QString title = QStringLiteral("Month of ") + cmdNext->text() + QStringLiteral(" Initiation");
-    if (!m_prompter.askYesNo(question, title, Prompter::Icon::Exclamation)) {
-        showExpenseMonth(m_state.currentMonth + 1);
+    if (!m_prompter.askYesNo(ExpenseSheetModel::nextQuestion(latest), ExpenseSheetModel::nextTitle(latest),
+                             Prompter::Icon::Exclamation)) {
+        showMonth();
         Command2[m_state.currentMonth + 1]->setFocus();
         return;
     }
-    if (const StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest)) {
-        m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        showExpenseMonth(m_state.currentMonth + 1);
+    const ExpenseSheetModel::NextMonth next = m_model.openNextMonth();
+    if (!next.message.isEmpty())
+        m_prompter.tell(next.message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (!next.opened) {
+        showMonth();
         return;
     }
     m_state.latestMonthText = SettingValue::text(latest + 1);
+    m_state.currentMonth = latest;
+    tellPeriodChanged();
     setHiddenCloses();
     Command1[latest]->show();
-    showExpenseMonth(latest + 1);
+    showMonth();
     cmdExit->hide();
 }
 
@@ -583,11 +543,11 @@ void Expense::printSheet()
                                              m_side.dateLabel ? m_side.dateLabel() : QString());
     sheet.monthIndex = m_state.currentMonth;
     sheet.categoryName = m_side.categoryName ? m_side.categoryName(m_state.currentCategory) : QString();
-    sheet.rows = rows();
-    sheet.expenditure = Label2[5]->text();
-    sheet.assigned = txtBudg->text();
-    sheet.total = Label2[7]->text();
-    sheet.balance = Label2[8]->text();
+    sheet.rows = m_model.rows();
+    sheet.expenditure = m_model.expenditureText();
+    sheet.assigned = m_model.assignedText();
+    sheet.total = m_model.totalText();
+    sheet.balance = m_model.balanceText();
 
     Printer printer(m_folder, m_prompter);
     ExpenseReport::print(printer.job(), sheet);
@@ -626,7 +586,7 @@ bool Expense::eventFilter(QObject *watched, QEvent *event)
         // Amount keys stop once the text reads more than the largest amount.
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (typing && Grid1->col() == 1 && parseAmount(Text1->text()) > ExpenseMonth::AmountLimit)
+        if (typing && Grid1->col() == 1 && !ExpenseSheetModel::takesAmountKey(Text1->text()))
             return true;
     } else if (watched != Text1 && event->type() == QEvent::MouseButtonPress) {
         hideEditBox(); // the title bar, the figures and their captions

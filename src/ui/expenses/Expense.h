@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/expenses/ExpenseMonth.h"
+#include "core/expenses/ExpenseSheetModel.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
 
@@ -36,6 +36,7 @@ public:
         std::function<QString(int category)> categoryName; // the category's name cell
         std::function<QString()> dateLabel;                 // the frame's date label
         std::function<QString()> recordsDirectory;          // read while Records are shown
+        std::function<void()> periodChanged; // a month was stored or the next month opened
     };
 
     static constexpr double OutOfSight = -12000; // left edge of a closed sheet, twips
@@ -108,16 +109,16 @@ private:
     void enterPressed();
     void confirmItem();
     void confirmAmount();
-    bool acceptCellText(const QString &text);
+    bool taken(const ExpenseSheetModel::Cell &cell);
     void noteEntry();
     void hideEditBox();
-    void showFigures(const ExpenseMonth::Figures &figures);
+    void showMonth();
+    void showFigures();
     void showCaptions(const QString &monthCaption);
     void moveOutOfSight();
-    QStringList amounts() const;
-    GridText::Rows rows() const;
+    void tellPeriodChanged();
     int latestMonth() const;
-    QString sourceDirectory() const;
+    QString recordsDirectory() const;
     void setHiddenCloses();
 
     AppState &m_state;
@@ -125,8 +126,7 @@ private:
     Prompter &m_prompter;
     Clock &m_clock;
     FrameSide m_side;
-    ExpenseMonth m_month;        // the month shown, as read
-    bool m_monthRead = false;    // its files could be read; otherwise it is shown read-only
+    ExpenseSheetModel m_model;   // the month shown
     bool m_acceptsClicks = false;
     bool m_pressOnHeader = false;
 };

@@ -135,6 +135,11 @@ public:
     void showUninstallNotice();
     void showAbout();
 
+signals:
+    // The expense sheet stored a month or opened the next one: the running totals or the
+    // latest month in the files changed.
+    void periodChanged();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -101,6 +101,46 @@ private slots:
         QCOMPARE(figures.balance, balance);
     }
 
+    // The month to store follows from its items and the files alone. April after a
+    // March that spent 80 of 150 (P 80, carry-in 70), the budget sheet's 150.005:
+    // every figure to the cent as the sheet shows it.
+    void storedFromItemsAndFiles()
+    {
+        TempDataFolder data;
+        QVERIFY(!FirstRun::ensureFiles(data.folder));
+        QStringList budgets(50);
+        budgets[3] = QStringLiteral("150.00");
+        QVERIFY(!ExpensePeriod::initiate(data.folder, 2, budgets));
+        ExpensePeriod::StoredMonth march;
+        march.category = 4;
+        march.monthIndex = 2;
+        march.monthBudget = QStringLiteral("150.00");
+        march.expenditure = 80;
+        march.balance = 70;
+        march.assigned = 150;
+        QVERIFY(!ExpensePeriod::saveMonth(data.folder, march));
+        QVERIFY(!ExpensePeriod::openNextMonth(data.folder, 3));
+        const StoreResult<ExpenseMonth> april =
+            ExpenseMonth::read(MonthExpenseFiles(data.folder), MonthlyBudgetFile::inEntries(data.folder), 4, 3, true,
+                               QStringLiteral("150.005"));
+        QVERIFY(april.ok());
+
+        const ExpensePeriod::StoredMonth stored =
+            april.value.stored({{QStringLiteral("Fuel"), QStringLiteral("45.50")}, {QStringLiteral("Oil"), QStringLiteral("0.005")}});
+        QCOMPARE(stored.category, 4);
+        QCOMPARE(stored.monthIndex, 3);
+        QCOMPARE(stored.monthBudget, QStringLiteral("150.00    "));
+        QCOMPARE(stored.previousSpent, 80.0);
+        QCOMPARE(stored.expenditure, 45.51);
+        QCOMPARE(stored.balance, 174.5);
+        QCOMPARE(stored.assigned, 150.01);
+        QCOMPARE(stored.gridText, QStringLiteral("Fuel\t45.50\rOil\t0.005"));
+        QVERIFY(!ExpensePeriod::saveMonth(data.folder, stored));
+        const BudgetRecord record = MonthlyBudgetFile::inEntries(data.folder).read(4, 4).value;
+        QCOMPARE(record.spentToDate, QStringLiteral(" 125.51   "));
+        QCOMPARE(record.balanceToDate, QStringLiteral(" 174.5    "));
+    }
+
     void fitsWith_data()
     {
         QTest::addColumn<int>("fill"); // characters already in row 1's item

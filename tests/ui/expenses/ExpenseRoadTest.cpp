@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -244,6 +245,24 @@ private slots:
                  (QStringList{QStringLiteral("Bread"), QStringLiteral("12.50")}));
         QCOMPARE(MonthlyBudgetFile::inEntries(f.data.folder).read(1, 3).value.spentToDate,
                  field(QStringLiteral(" 12.5")));
+    }
+
+    // The frame tells of the next month opened and of a month stored.
+    void frameTellsOfPeriodChanges()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        Expense *expense = openFoodMonth(f);
+        QVERIFY(expense);
+        QSignalSpy changed(&frame, &MDIbudget::periodChanged);
+        f.prompter.answers = {Prompter::Answer::Yes};
+        QTest::mouseClick(expense->cmdNext, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        GridMouse::click(expense->Grid1, 1, 0);
+        typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
+        QTest::mouseClick(expense->Command1[3], Qt::LeftButton);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(MonthlyBudgetFile::inEntries(f.data.folder).read(1, 4).value.spentToDate, field(QStringLiteral(" 12.5")));
     }
 
     // A month that cannot be stored keeps its sheet open, but File > Exit stays within

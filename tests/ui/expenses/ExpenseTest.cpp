@@ -12,6 +12,7 @@
 #include "ui/widgets/Grid.h"
 
 #include "FakePrompter.h"
+#include "FaultyFileAccess.h"
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 
@@ -35,6 +36,7 @@ private:
     FakePrompter m_prompter;
     FixedClock m_clock{QDate(2026, 3, 5)};
     Expense *m_sheet = nullptr;
+    int m_periodChanges = 0; // calls of the frame's periodChanged
 
     const DataFolder &folder() const { return m_data->folder; }
     QLabel *label(const QString &name) const { return m_sheet->findChild<QLabel *>(name); }
@@ -82,6 +84,8 @@ private slots:
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
         links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
+        m_periodChanges = 0;
+        links.periodChanged = [this] { ++m_periodChanges; };
         m_sheet = new Expense(m_state, folder(), m_prompter, m_clock, links);
     }
     void cleanup()
@@ -384,6 +388,47 @@ private slots:
         clickCell(1, 0);
         QVERIFY(!m_sheet->Text1->isVisible());
         QVERIFY(!button(QStringLiteral("Command1_2"))->isVisible());
+    }
+
+    // The frame hears of a stored month and of an opened next month, and of nothing else.
+    void periodChangedAfterStoreAndNext()
+    {
+        openMarch();
+        m_prompter.answers = {Prompter::Answer::No};
+        m_sheet->cmdNext->click();
+        QCOMPARE(m_periodChanges, 0);
+        m_prompter.answers = {Prompter::Answer::Yes};
+        m_sheet->cmdNext->click();
+        QCOMPARE(m_periodChanges, 1);
+        clickCell(1, 0);
+        type(QStringLiteral("Fuel"));
+        type(QStringLiteral("10"));
+        {
+            FaultyFileAccess disk;
+            disk.refuse(QStringLiteral("16exp.dat"), FaultyFileAccess::Refusal::Write);
+            button(QStringLiteral("Command1_3"))->click();
+        }
+        QCOMPARE(m_periodChanges, 1);
+        button(QStringLiteral("Command1_3"))->click();
+        QCOMPARE(m_periodChanges, 2);
+        QCOMPARE(MonthlyBudgetFile::inEntries(folder()).read(kCategory, 4).value.spentToDate.trimmed(),
+                 QStringLiteral("10"));
+    }
+
+    // The tutorial's March, shown on a fresh sheet, takes its entry in the first row.
+    void tutorialMarchTakesTheFirstRow()
+    {
+        m_sheet->show();
+        m_sheet->showTutorialMarch();
+        m_sheet->setEnabled(true);
+        m_state.tutorialStep = TutorialStep::ExpenseOpened;
+        clickCell(1, 0);
+        QVERIFY(m_sheet->Text1->isVisible());
+        type(QStringLiteral("Gas"));
+        type(QStringLiteral("99"));
+        QCOMPARE(m_sheet->Grid1->cellText(1, 1), QStringLiteral("14.25"));
+        QCOMPARE(label(QStringLiteral("Label2_5"))->text(), QStringLiteral("14.25"));
+        QCOMPARE(label(QStringLiteral("Label2_8"))->text(), QStringLiteral("188.75"));
     }
 
     // The tutorial's demonstration fills in 14.25 and writes nothing.
