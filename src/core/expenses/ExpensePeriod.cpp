@@ -1,5 +1,6 @@
 #include "core/expenses/ExpensePeriod.h"
 
+#include "core/expenses/ExpenseMonth.h"
 #include "core/store/Amount.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
@@ -54,6 +55,24 @@ StoreFailure noteEntry(const DataFolder &folder, int monthIndex)
     if (StoreFailure error = settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")))
         return error;
     return transaction.commit();
+}
+
+StoredMonth storedMonth(int category, const ExpenseMonth &month, const GridText::Rows &rows)
+{
+    QStringList amounts;
+    for (const QStringList &row : rows)
+        amounts << row.value(1);
+    const ExpenseMonth::Figures figures = month.figures(amounts);
+    StoredMonth stored;
+    stored.category = category;
+    stored.monthIndex = month.monthIndex;
+    stored.monthBudget = month.shownRecord.monthBudget;
+    stored.previousSpent = month.monthIndex > 0 ? month.previousSpent : 0;
+    stored.expenditure = parseAmount(formatAmount(figures.expenditure, AmountForm::TwoDecimals));
+    stored.balance = parseAmount(formatAmount(figures.balance, AmountForm::TwoDecimals));
+    stored.assigned = parseAmount(formatAmount(month.assigned, AmountForm::PointTwoDecimals));
+    stored.gridText = GridText::gridText(rows);
+    return stored;
 }
 
 StoreFailure saveMonth(const DataFolder &folder, const StoredMonth &month)

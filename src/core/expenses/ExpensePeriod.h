@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
+#include "core/store/GridText.h"
 #include "core/store/StoreResult.h"
 
 #include <QString>
 #include <QStringList>
+
+class ExpenseMonth;
 
 // The writes that start a budget period, open its next month and store a month of
 // expenses. Each is one StoreTransaction: it writes all its files or, on a failure
@@ -38,6 +41,10 @@ struct StoredMonth
     double assigned = 0;    // the month's assigned budget as shown
     QString gridText;       // the items, all rows
 };
+
+// The month to store once its rows are `rows`: the figures as the expense sheet shows
+// them for those rows (expenditure and balance in "0.00", the assigned budget in ".00").
+StoredMonth storedMonth(int category, const ExpenseMonth &month, const GridText::Rows &rows);
 
 // Spent to date and balance into the monthly budget file for the month and every later
 // month (the balance grows by one assigned budget a month), then the items into the
