@@ -109,6 +109,29 @@ void BM_RawStatementRead(benchmark::State &state)
 }
 BENCHMARK(BM_RawStatementRead)->Unit(benchmark::kMillisecond);
 
+// Reading the folder alone: settings, categories, rules, ids and the period's items.
+void BM_LoadContext(benchmark::State &state)
+{
+    TempDataFolder data;
+    prepareYear(data);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportContext::load(data.folder, QDate(2026, 3, 31)));
+}
+BENCHMARK(BM_LoadContext)->Unit(benchmark::kMillisecond);
+
+// Reading the statement alone.
+void readOnly(benchmark::State &state, const char *name)
+{
+    TempDataFolder data;
+    const QString path = writeStatement(data, QString::fromLatin1(name));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readStatement(path));
+}
+void BM_ReadQif(benchmark::State &state) { readOnly(state, "bench.qif"); }
+void BM_ReadOfx(benchmark::State &state) { readOnly(state, "bench.ofx"); }
+BENCHMARK(BM_ReadQif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOfx)->Unit(benchmark::kMillisecond);
+
 // Reading the file and the folder, and the review of every transaction.
 void readAndMatch(benchmark::State &state, const char *name)
 {

@@ -43,12 +43,17 @@ int ofxLineAt(const QString &text, int offset)
 }
 
 // The text after <TAG> up to the next tag or line end, within [from, to).
-QString ofxElement(const QString &text, const QString &tag, int from, int to)
+QString ofxElement(const QString &text, QLatin1String tag, int from, int to)
 {
-    const QRegularExpression open(QStringLiteral("<%1>([^<\\r\\n]*)").arg(tag),
-                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = open.match(QStringView(text).mid(from, to - from));
-    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+    const QStringView range = QStringView(text).mid(from, to - from);
+    const qsizetype at = range.indexOf(tag, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    qsizetype end = at + tag.size();
+    while (end < range.size() && range[end] != QLatin1Char('<') && range[end] != QLatin1Char('\r')
+           && range[end] != QLatin1Char('\n'))
+        ++end;
+    return range.mid(at + tag.size(), end - at - tag.size()).trimmed().toString();
 }
 
 void ofxScan(const QString &text, OfxCollect &collect)
@@ -66,9 +71,9 @@ void ofxScan(const QString &text, OfxCollect &collect)
         counted = from;
         OfxRawTransaction raw;
         raw.line = line;
-        raw.posted = ofxElement(text, QStringLiteral("DTPOSTED"), from, to);
-        raw.amount = ofxElement(text, QStringLiteral("TRNAMT"), from, to);
-        const QString fitId = ofxElement(text, QStringLiteral("FITID"), from, to);
+        raw.posted = ofxElement(text, QLatin1String("<DTPOSTED>"), from, to);
+        raw.amount = ofxElement(text, QLatin1String("<TRNAMT>"), from, to);
+        const QString fitId = ofxElement(text, QLatin1String("<FITID>"), from, to);
         if (!fitId.isEmpty() && !collect.byFitId.contains(fitId))
             collect.byFitId.insert(fitId, int(collect.raw.size()));
         collect.raw << raw;
