@@ -1,5 +1,7 @@
 #include "core/import/CsvTable.h"
 
+#include <QMap>
+
 namespace {
 
 constexpr int kCsvSniffRows = 20;
