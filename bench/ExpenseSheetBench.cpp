@@ -12,7 +12,7 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/expenses/Expense.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 #include "ui/widgets/Grid.h"
 
 #include <benchmark/benchmark.h>

@@ -19,8 +19,8 @@
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/StoreStartup.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/MDIbudget.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/frame/MDIbudget.h"
 #include "ui/summary/sum.h"
 
 #include <QApplication>

@@ -23,7 +23,7 @@
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/PrintRun.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 

@@ -1,7 +1,7 @@
 // A program the start-up benchmark starts as a process of its own: "bare" shows a plain
 // main window, "quorvale" runs the program on $QUORVALE_HOME. Either ends itself as
 // soon as its event loop has handled what showing the first window posted.
-#include "ui/shell/MDIbudget.h"
+#include "ui/frame/MDIbudget.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -12,7 +12,7 @@
 #include "YearFolder.h"
 
 #include "core/store/FirstRun.h"
-#include "ui/shell/MDIbudget.h"
+#include "ui/frame/MDIbudget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

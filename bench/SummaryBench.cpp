@@ -11,9 +11,9 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 #include "core/summary/SummaryComputation.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/MDIbudget.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/frame/MDIbudget.h"
 #include "ui/summary/sum.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "core/store/DataFolder.h"
-#include "ui/shell/MDIbudget.h"
+#include "ui/frame/MDIbudget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/Clock.h"
+#include "ui/kit/Clock.h"
 
 class FixedClock : public Clock
 {

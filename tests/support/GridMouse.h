@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/Twips.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 

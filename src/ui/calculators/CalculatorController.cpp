@@ -1,8 +1,8 @@
 #include "ui/calculators/CalculatorController.h"
 
 #include "ui/calculators/Retire.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
 
 #include <QMdiArea>
 

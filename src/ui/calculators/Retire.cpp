@@ -2,13 +2,13 @@
 
 #include "core/calculators/Calculator.h"
 #include "core/calculators/CalculatorDates.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/FigureLabel.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/FigureLabel.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "core/help/HelpFiles.h"
 #include "core/reports/HelpReport.h"
 #include "ui/printing/Printer.h"
-#include "ui/shell/Prompter.h"
+#include "ui/kit/Prompter.h"
 
 namespace HelpManual {
 

@@ -4,13 +4,13 @@
 #include "core/help/HelpTopics.h"
 #include "core/help/RtfReader.h"
 #include "core/reports/HelpReport.h"
-#include "ui/help/PanelButton.h"
+#include "ui/kit/PanelButton.h"
 #include "ui/printing/Printer.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "ui/lock/password.h"
 
 #include "core/lock/PasswordFile.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/FigureLabel.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/FigureLabel.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -6,11 +6,11 @@
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
 #include "core/store/SettingsFile.h"
-#include "ui/planning/AllowanceDisplay.h"
+#include "ui/kit/AllowanceDisplay.h"
 #include "ui/planning/budget.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/Prompter.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/Prompter.h"
 #include "ui/widgets/Grid.h"
 
 #include <QLabel>

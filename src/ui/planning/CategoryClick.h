@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
-#include "ui/shell/WindowId.h"
+#include "ui/kit/WindowId.h"
 
 #include <QString>
 

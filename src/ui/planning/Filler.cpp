@@ -5,11 +5,11 @@
 #include "core/store/PeriodFiles.h"
 #include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/FigureLabel.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/FigureLabel.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
-#include "ui/planning/AllowanceDisplay.h"
-#include "ui/shell/WindowId.h"
+#include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/WindowId.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
 #include "core/store/StoreResult.h"
-#include "ui/shell/WindowId.h"
+#include "ui/kit/WindowId.h"
 
 #include <QVector>
 #include <QWidget>

@@ -10,11 +10,11 @@
 #include "core/store/FileBytes.h"
 #include "core/store/LineFile.h"
 #include "ui/printing/PrintRun.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCheckBox>
 #include <QDir>

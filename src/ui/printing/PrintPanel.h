@@ -7,7 +7,7 @@
 #include "core/reports/PrintRunPlan.h"
 #include "core/store/DataFolder.h"
 #include "ui/printing/PrintRun.h"
-#include "ui/shell/WindowId.h"
+#include "ui/kit/WindowId.h"
 
 #include <QPointer>
 #include <QVector>

@@ -2,7 +2,7 @@
 
 #include "core/printing/PrintJob.h"
 #include "ui/printing/PrintOutput.h"
-#include "ui/shell/Prompter.h"
+#include "ui/kit/Prompter.h"
 
 PrintRun::PrintRun(const DataFolder &folder, Prompter &prompter)
     : m_prompter(prompter), m_output(std::make_unique<PrintOutput>(folder))

@@ -1,7 +1,7 @@
 #include "ui/printing/Printer.h"
 
 #include "ui/printing/PrintOutput.h"
-#include "ui/shell/Prompter.h"
+#include "ui/kit/Prompter.h"
 
 Printer::Printer(const DataFolder &folder, Prompter &prompter, PrintOutput::Destination destination)
     : m_folder(folder), m_prompter(prompter), m_destination(destination)

@@ -1,9 +1,9 @@
 #include "ui/printing/ReportSheets.h"
 
 #include "core/reports/ExpenseReport.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/Prompter.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/Prompter.h"
 
 ReportSheets::ReportSheets(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock,
                            FrameSide side)

@@ -3,11 +3,11 @@
 #include "core/records/RecordsArchive.h"
 #include "core/records/RecordsFolderFile.h"
 #include "core/store/Cp1252.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

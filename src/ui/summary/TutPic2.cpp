@@ -1,8 +1,8 @@
 #include "ui/summary/TutPic2.h"
 
-#include "ui/shell/AppState.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Twips.h"
 
 #include <QPushButton>
 

@@ -7,13 +7,13 @@
 #include "core/store/SettingsFile.h"
 #include "core/summary/GraphBar.h"
 #include "ui/printing/Printer.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Clock.h"
-#include "ui/shell/FigureLabel.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Clock.h"
+#include "ui/kit/FigureLabel.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

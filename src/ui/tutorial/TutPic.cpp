@@ -1,10 +1,10 @@
 #include "ui/tutorial/TutPic.h"
 
-#include "ui/planning/AllowanceDisplay.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/FigureLabel.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/FigureLabel.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

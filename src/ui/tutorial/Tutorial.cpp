@@ -4,12 +4,12 @@
 #include "core/help/RtfReader.h"
 #include "core/layout/FrameLayout.h"
 #include "core/tutorial/TutorialSteps.h"
-#include "ui/help/PanelButton.h"
-#include "ui/planning/AllowanceDisplay.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/PanelButton.h"
+#include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

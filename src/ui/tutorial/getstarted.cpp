@@ -2,12 +2,12 @@
 
 #include "core/help/RtfReader.h"
 #include "core/tutorial/GetStartedText.h"
-#include "ui/help/PanelButton.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Look.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/PanelButton.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

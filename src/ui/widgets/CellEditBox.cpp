@@ -1,8 +1,8 @@
 #include "ui/widgets/CellEditBox.h"
 
 #include "core/store/Cp1252.h"
-#include "ui/shell/Prompter.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/Prompter.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/Grid.h"
 
 #include <QKeyEvent>

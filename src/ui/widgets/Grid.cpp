@@ -1,6 +1,6 @@
 #include "ui/widgets/Grid.h"
 
-#include "ui/shell/Twips.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/GridModel.h"
 
 #include <QHeaderView>

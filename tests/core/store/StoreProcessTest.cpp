@@ -244,9 +244,10 @@ void StoreProcessTest::changeJustBeforeExitIsFlushedWhole()
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 0);
     QVERIFY(!QFile::exists(data.folder.system(QStringLiteral("journal.dat"))));
-    QFile list(data.folder.entries(QStringLiteral("17exp.dat")));
-    QVERIFY(list.open(QIODevice::ReadOnly));
-    QVERIFY(list.readAll().startsWith("Wages"));
+    const StoreResult<GridText::Rows> list =
+        CategoryFile(data.folder.entries(QStringLiteral("17exp.dat"))).loadCategoryRows(data.folder);
+    QVERIFY(list.ok());
+    QCOMPARE(list.value.value(0), (QStringList{QStringLiteral("Wages"), QStringLiteral("3000.00")}));
 }
 
 QTEST_GUILESS_MAIN(StoreProcessTest)

@@ -3,10 +3,10 @@
 #include "TempDataFolder.h"
 
 #include "ui/calculators/Retire.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/MDIbudget.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/frame/MDIbudget.h"
+#include "ui/kit/Twips.h"
 
 #include <QAction>
 #include <QLabel>

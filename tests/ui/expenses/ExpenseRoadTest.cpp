@@ -6,7 +6,7 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/expenses/Expense.h"
 #include "ui/planning/CategoryClick.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/kit/ChildWindow.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 

@@ -6,8 +6,8 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/expenses/Expense.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 

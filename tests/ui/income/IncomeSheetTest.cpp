@@ -4,7 +4,7 @@
 #include "core/printing/PrintJob.h"
 #include "core/store/CategoryFile.h"
 #include "ui/income/Income.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/kit/ChildWindow.h"
 
 #include "FaultyFileAccess.h"
 #include "FixedTextMetrics.h"

@@ -2,7 +2,7 @@
 #include "TempDataFolder.h"
 
 #include "ui/lock/password.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/kit/ChildWindow.h"
 
 #include <QDirIterator>
 #include <QLabel>

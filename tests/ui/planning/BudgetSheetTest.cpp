@@ -5,7 +5,7 @@
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "ui/income/Income.h"
-#include "ui/shell/ChildWindow.h"
+#include "ui/kit/ChildWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,8 +9,8 @@
 #include "core/store/SettingsFile.h"
 #include "ui/planning/Filler.h"
 #include "ui/planning/budget.h"
-#include "ui/shell/MDIbudget.h"
-#include "ui/shell/Twips.h"
+#include "ui/frame/MDIbudget.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 

@@ -11,11 +11,11 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 #include "ui/income/Income.h"
-#include "ui/planning/AllowanceDisplay.h"
+#include "ui/kit/AllowanceDisplay.h"
 #include "ui/planning/CategoryClick.h"
 #include "ui/planning/Filler.h"
 #include "ui/planning/budget.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 

@@ -12,7 +12,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
 #include "ui/printing/PrintPanel.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 
 #include <QCheckBox>
 #include <QDir>

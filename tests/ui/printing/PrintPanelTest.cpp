@@ -19,7 +19,7 @@
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/ReportSheets.h"
 #include "ui/printing/QtTextMetrics.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 

@@ -5,7 +5,7 @@
 #include "core/records/RecordsArchive.h"
 #include "core/store/FirstRun.h"
 #include "ui/records/RecordsBox.h"
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 
 #include <QLabel>
 #include <QLineEdit>

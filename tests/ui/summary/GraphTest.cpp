@@ -1,8 +1,8 @@
 #include "core/printing/PageText.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Twips.h"
 #include "ui/summary/graph.h"
 
 #include "FakePrompter.h"

@@ -4,8 +4,8 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/RecordFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/Twips.h"
 #include "ui/summary/sum.h"
 #include "ui/widgets/Grid.h"
 

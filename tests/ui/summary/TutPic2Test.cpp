@@ -1,4 +1,4 @@
-#include "ui/shell/AppState.h"
+#include "ui/kit/AppState.h"
 #include "ui/summary/TutPic2.h"
 
 #include <QPushButton>

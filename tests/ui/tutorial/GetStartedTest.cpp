@@ -3,10 +3,10 @@
 #include "TempDataFolder.h"
 
 #include "core/help/HelpFiles.h"
-#include "ui/help/PanelButton.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/PanelButton.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Twips.h"
 #include "ui/tutorial/getstarted.h"
 
 #include <QCheckBox>

@@ -4,11 +4,11 @@
 
 #include "core/help/HelpFiles.h"
 #include "core/store/Amount.h"
-#include "ui/help/PanelButton.h"
-#include "ui/planning/AllowanceDisplay.h"
-#include "ui/shell/AppState.h"
-#include "ui/shell/ChildWindow.h"
-#include "ui/shell/Twips.h"
+#include "ui/kit/PanelButton.h"
+#include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/AppState.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Twips.h"
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
 

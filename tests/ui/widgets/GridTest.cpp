@@ -1,4 +1,4 @@
-#include "ui/shell/Twips.h"
+#include "ui/kit/Twips.h"
 #include "ui/widgets/Grid.h"
 
 #include <QHeaderView>

@@ -1,0 +1,954 @@
+#include "ui/frame/MDIbudget.h"
+
+#include "core/layout/FrameLayout.h"
+#include "core/help/HelpFiles.h"
+#include "core/help/HelpTopics.h"
+#include "core/lock/PasswordFile.h"
+#include "core/lock/PasswordHash.h"
+#include "core/store/FirstRun.h"
+#include "core/tutorial/GetStartedText.h"
+#include "core/store/DiskFlusher.h"
+#include "core/store/FolderLock.h"
+#include "core/store/StoreStartup.h"
+#include "core/store/LineFile.h"
+#include "core/store/SettingsFile.h"
+#include "ui/calculators/CalculatorController.h"
+#include "ui/expenses/Expense.h"
+#include "ui/help/HelpManual.h"
+#include "ui/help/help.h"
+#include "ui/income/Income.h"
+#include "ui/planning/CategoryClick.h"
+#include "ui/planning/Filler.h"
+#include "ui/lock/password.h"
+#include "ui/planning/budget.h"
+#include "ui/frame/About.h"
+#include "ui/printing/PrintPanel.h"
+#include "ui/printing/ReportSheets.h"
+#include "ui/records/RecordsBox.h"
+#include "ui/summary/graph.h"
+#include "ui/tutorial/TutPic.h"
+#include "ui/tutorial/Tutorial.h"
+#include "ui/summary/sum.h"
+#include "ui/kit/ChildWindow.h"
+#include "ui/kit/Clock.h"
+#include "ui/frame/DesktopTools.h"
+#include "ui/kit/PictureButton.h"
+#include "ui/kit/Prompter.h"
+#include "ui/frame/TerminationWatcher.h"
+#include "ui/frame/Toolbar.h"
+#include "ui/frame/ToolbarIcons.h"
+#include "ui/kit/Twips.h"
+#include "ui/widgets/Grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+constexpr double kDesignWidth = 11910;
+constexpr double kDesignHeight = 8115;
+} // namespace
+
+MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock)
+{
+    setObjectName(QStringLiteral("MDIbudget"));
+    setWindowTitle(QStringLiteral("Quorvale"));
+    setWindowIcon(QIcon(ToolbarIcons::program(64)));
+    resize(Twips::toPx(kDesignWidth), Twips::toPx(kDesignHeight));
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_toolbar = new Toolbar(central);
+    m_area = new QMdiArea(central);
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setAccessibleName(QStringLiteral("Budget windows"));
+    m_area->setBackground(palette().color(QPalette::Button));
+    m_area->viewport()->installEventFilter(this);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_area, 1);
+    setCentralWidget(central);
+
+    m_tools = new DesktopTools(this);
+
+    connect(m_toolbar, &Toolbar::backgroundClicked, this, &MDIbudget::hideEditBoxes);
+    connect(m_toolbar->Picture7, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        m_state.helpTopic = 6;
+        openNotes();
+    });
+    connect(m_toolbar->Picture6, &QAbstractButton::clicked, this, [this] { openSummary(); });
+    connect(m_toolbar->Picture9, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        contextHelp(false);
+    });
+    connect(m_toolbar->cmdExRec, &QPushButton::clicked, this, &MDIbudget::showOrExitRecords);
+    connect(m_toolbar->Picture8, &QAbstractButton::clicked, this, [this] {
+        hideEditBoxes();
+        startCalculator();
+    });
+
+    buildMenus();
+    wireCalculators();
+
+    // F6 moves the keyboard between the toolbar and the active window, as on other
+    // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
+    auto *pane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(pane, &QShortcut::activated, this, &MDIbudget::switchPane);
+}
+
+void MDIbudget::switchPane()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto takesTab = [](QWidget *w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (focus && m_toolbar->isAncestorOf(focus)) {
+        QMdiSubWindow *sub = m_area->activeSubWindow();
+        if (!sub && !m_area->subWindowList().isEmpty())
+            sub = m_area->subWindowList().first();
+        if (!sub || !sub->widget())
+            return;
+        for (QWidget *w = sub->widget()->nextInFocusChain(); w && w != sub->widget(); w = w->nextInFocusChain())
+            if (sub->widget()->isAncestorOf(w) && takesTab(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        return;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(m_toolbar->Picture6), static_cast<QWidget *>(m_toolbar->Picture7),
+                       static_cast<QWidget *>(m_toolbar->Picture8), static_cast<QWidget *>(m_toolbar->Picture9),
+                       static_cast<QWidget *>(m_toolbar->cmdExRec)})
+        if (takesTab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+MDIbudget::~MDIbudget() = default;
+
+int MDIbudget::runProgram()
+{
+    // The windows ask for "MS Sans Serif"; its usual stand-in on Linux is much wider, so
+    // labels would clip. Arial's metric-compatible stand-in keeps the design's sizes.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
+    SystemClock clock;
+    MessageBoxPrompter prompter;
+    // A logout or a kill ends the program as Exit does: the names and an open month are
+    // saved. The signals are caught before the folder is locked, so none ends the
+    // program outright once it holds the folder. Nobody answers a message box then:
+    // what could not be saved is reported without waiting, and a box already shown goes.
+    TerminationWatcher termination;
+    QPointer<MDIbudget> running;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, qApp, [&] {
+        terminated = true;
+        prompter.setUnattended(true);
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+        if (running)
+            running->close();
+    });
+    const DataFolder folder(DataFolder::defaultRoot());
+    // One program per data folder: a second start is told which one holds it and ends
+    // without touching a file.
+    FolderLock lock(folder);
+    // Ends before the lock is given up: the last change's files reach the disk and its
+    // journal goes while this program still holds the folder.
+    struct FlushBeforeUnlock {
+        ~FlushBeforeUnlock() { DiskFlusher::waitIdle(); }
+    } flushBeforeUnlock;
+    const FolderLock::Outcome locked = lock.tryLock();
+    if (!lock.message().isEmpty())
+        prompter.tell(lock.message(), Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (locked != FolderLock::Outcome::Locked)
+        return 1;
+    // A change cut off by a crash is completed or rolled back, leftovers go, and damaged
+    // files are put aside with a word to the user, before anything reads a file.
+    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today());
+    if (startup.failure) {
+        prompter.tell(startup.failure->message, Prompter::appTitle(), Prompter::Icon::Critical);
+        return 1;
+    }
+    for (const QString &damaged : startup.damaged)
+        prompter.tell(damaged, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (const StoreFailure problem = FirstRun::ensureFiles(folder)) {
+        prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
+                          .arg(folder.root(), problem->message),
+                      QStringLiteral("Quorvale"), Prompter::Icon::Critical);
+        return 1;
+    }
+    // Without its help texts the program still runs; the help window says what is missing.
+    if (const StoreFailure problem = HelpFiles::ensureFiles(folder))
+        prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    if (terminated)
+        return 0;
+    MDIbudget frame(folder, prompter, clock);
+    prompter.setParent(&frame);
+    running = &frame;
+    // So does the desktop session ending while the program runs.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &frame, [&frame, &prompter] {
+        prompter.setUnattended(true);
+        frame.endProgram();
+        prompter.setUnattended(false);
+    });
+    frame.startUp();
+    return terminated ? 0 : QApplication::exec();
+}
+
+void MDIbudget::startUp()
+{
+    // Centre on the screen, then maximise. Without a window manager to honour the
+    // maximised state, the frame still fills the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.left() + (avail.width() - width()) / 2, avail.top() + (avail.height() - height()) / 2);
+        setGeometry(avail);
+    }
+    showMaximized();
+
+    m_state.resetForStart();
+    m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
+
+    // A missing or empty password file means no password. One that cannot be read
+    // still locks: whoever set a password keeps the program closed to others.
+    const StoreResult<QString> passwordLine = PasswordFile(m_folder).storedLine();
+    m_state.passwordLine = passwordLine.ok() ? passwordLine.value : QStringLiteral("?");
+    // A first line that is no hash this program wrote can match no password: say so,
+    // and how the lock is taken off, rather than leave a door that no key opens.
+    if (!m_state.passwordLine.isEmpty() && !PasswordHash::isStoredHash(m_state.passwordLine.toLatin1()))
+        m_prompter.tell(QStringLiteral("The password file %1 does not hold a password that Quorvale set, so no "
+                                       "password can open the program. The file may be damaged. To take the lock "
+                                       "off, empty the file's first line or delete the file; your budget files are "
+                                       "not affected.")
+                            .arg(PasswordFile(m_folder).path()),
+                        Prompter::appTitle(), Prompter::Icon::Exclamation);
+    m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
+    budgetSheet(); // loaded at start, shown only when no password is asked
+    if (m_state.passwordLine.isEmpty()) {
+        m_budget->showBudgetSheet();
+        if (GetStartedText::shownAtStart(m_state.getStartedOff))
+            showGetStarted();
+    } else {
+        lockProgram();
+    }
+    layoutChildren();
+}
+
+double MDIbudget::frameWidthTwips() const
+{
+    return Twips::fromPx(frameGeometry().width());
+}
+
+double MDIbudget::frameHeightTwips() const
+{
+    return Twips::fromPx(frameGeometry().height());
+}
+
+void MDIbudget::layoutChildren()
+{
+    FrameLayout::Input in;
+    in.width = frameWidthTwips();
+    in.height = frameHeightTwips();
+    in.incomeFromAllowance = m_state.incomeFromAllowance;
+    in.tutorialStep = int(m_state.tutorialStep);
+    in.currentCategory = m_state.currentCategory;
+    in.helpOpen = m_state.helpOpen;
+    in.summaryOpen = m_state.summaryOpen;
+    in.summaryWidth = sum::WidthTwips;
+    in.summaryHeight = sum::HeightTwips;
+    if (Tutorial *tutorial = tutorialWindow())
+        in.tutorialHeight = Twips::fromPx(ChildWindow::frameOf(tutorial)->height());
+    const FrameLayout::Result at = FrameLayout::layout(in);
+    auto apply = [](QWidget *window, const std::optional<FrameLayout::Place> &place) {
+        if (!window || !place)
+            return;
+        ChildWindow::place(window, place->left.value_or(ChildWindow::leftTwips(window)),
+                           place->top.value_or(ChildWindow::topTwips(window)));
+    };
+    apply(incomeSheet(), at.income);
+    if (m_budget) {
+        apply(m_budget, at.budget);
+        apply(m_filler, at.allowancePanel);
+    }
+    m_toolbar->layoutForFrameWidth(in.width);
+    apply(expenseSheet(), at.expense);
+    apply(summaryWindow(), at.summary);
+    apply(tutorialWindow(), at.tutorial);
+    apply(childWindow(WindowId::TutPic), at.tutorialStrip);
+    apply(childWindow(WindowId::TutPic2), at.summaryStrip);
+    if (m_state.helpOpen == 1)
+        if (help *window = helpWindow())
+            window->applyPlacement();
+}
+
+namespace {
+// The object name each window carries: the frame's registry of its child windows.
+QString objectNameOf(WindowId id)
+{
+    switch (id) {
+    case WindowId::budget: return QStringLiteral("budget");
+    case WindowId::Filler: return QStringLiteral("Filler");
+    case WindowId::Income: return QStringLiteral("Income");
+    case WindowId::Expense: return QStringLiteral("Expense");
+    case WindowId::Retire: return QStringLiteral("Retire");
+    case WindowId::sum: return QStringLiteral("sum");
+    case WindowId::graph: return QStringLiteral("graph");
+    case WindowId::help: return QStringLiteral("help");
+    case WindowId::password: return QStringLiteral("password");
+    case WindowId::Tutorial: return QStringLiteral("Tutorial");
+    case WindowId::TutPic: return QStringLiteral("TutPic");
+    case WindowId::TutPic2: return QStringLiteral("TutPic2");
+    case WindowId::getstarted: return QStringLiteral("getstarted");
+    }
+    return QString();
+}
+} // namespace
+
+QWidget *MDIbudget::childWindow(WindowId id) const
+{
+    const QString name = objectNameOf(id);
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub->widget();
+    return nullptr;
+}
+
+void MDIbudget::closeChildren(const WindowIds &ids)
+{
+    for (WindowId id : ids)
+        if (QWidget *window = childWindow(id))
+            ChildWindow::frameOf(window)->close();
+}
+
+void MDIbudget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutChildren();
+}
+
+void MDIbudget::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
+        m_budget->saveCategoryNames();
+    const bool inTutorial = m_state.tutorialStep != TutorialStep::Off;
+    if (Expense *expense = expenseSheet(); expense && !inTutorial)
+        expense->storingClose(); // stores an open latest month
+    // The tutorial's end only reads the files back: the user's data stays as it was.
+    closeChildren({WindowId::Tutorial});
+    // The income sheet's close writes the income file, so nothing typed there is lost.
+    if (password *lock = passwordWindow())
+        lock->closeAtExit();
+    closeChildren({WindowId::Income, WindowId::Retire, WindowId::help});
+    // Nothing here may stop the program from closing; each step is best effort.
+    if (m_state.showingRecords == 0)
+        m_tools->endCalculators();
+}
+
+void MDIbudget::closeEvent(QCloseEvent *event)
+{
+    endProgram();
+    event->accept();
+}
+
+bool MDIbudget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area->viewport() && event->type() == QEvent::MouseButtonPress)
+        backgroundClicked();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIbudget::backgroundClicked()
+{
+    hideEditBoxes();
+    if (!m_state.passwordLine.isEmpty())
+        lockProgram(); // a password was set when the program started: it locks again
+}
+
+void MDIbudget::hideEditBoxes()
+{
+    if (m_budget)
+        m_budget->hideEditBoxes();
+}
+
+budget *MDIbudget::budgetSheet()
+{
+    if (!m_budget)
+        createPlanningWindows();
+    return m_budget;
+}
+
+void MDIbudget::createPlanningWindows()
+{
+    const auto close = [this](const WindowIds &ids) { closeChildren(ids); };
+
+    Filler::FrameSide panelSide;
+    panelSide.hideEditBoxes = [this] { hideEditBoxes(); };
+    panelSide.highlightOff = [this] {
+        if (m_budget)
+            m_budget->highlightOff();
+    };
+    panelSide.openIncomeSheet = [this] { openIncomeSheet()->cmdClose->setFocus(); };
+    panelSide.closeWindows = close;
+    panelSide.raiseHelp = [this] { raiseHelp(); };
+    panelSide.emptyBudgets = [this] { m_budget->emptyBudgets(); };
+    panelSide.gridTextsWithoutBudgets = [this] { return m_budget->gridTextsWithoutBudgets(); };
+    panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
+    m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
+    ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
+
+    budget::FrameSide sheetSide;
+    sheetSide.closeWindows = close;
+    sheetSide.raiseHelp = [this] { raiseHelp(); };
+    sheetSide.focusHelp = [this] { focusHelp(); };
+    sheetSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
+    sheetSide.enableSummary = [this] {
+        m_toolbar->Picture6->setEnabled(true);
+        setActionEnabled(QStringLiteral("mnuFastSummary"), true);
+    };
+    sheetSide.enableFileAndPlanningMenus = [this] {
+        setMenuEnabled(QStringLiteral("mnuOption"), true);
+        setMenuEnabled(QStringLiteral("mnuFile"), true);
+    };
+    sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
+    sheetSide.showGetStarted = [this] { showGetStarted(); };
+    sheetSide.exitRecordsView = [this] { exitRecordsView(); };
+    sheetSide.hideRecordsBox = [this] {
+        if (m_recordsBox)
+            m_recordsBox->hide();
+    };
+    m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
+    ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
+    m_filler->sheetLoaded();
+
+    CategoryClick::FrameSide clickSide;
+    clickSide.closeWindows = close;
+    clickSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
+    clickSide.setFileMenuEnabled = [this](bool on) { setFileItemsBesideExitEnabled(on); };
+    clickSide.setPlanningMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuOption"), on); };
+    clickSide.setToolbarButtonsEnabled = [this](bool on) {
+        for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+            button->setEnabled(on);
+    };
+    clickSide.setSummaryButtonEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
+    clickSide.showExpenseMonth = [this](int month) { openExpenseSheet()->showExpenseMonth(month); };
+    clickSide.showEntryHint = [this] { openExpenseSheet()->showEntryHint(); };
+    clickSide.placeExpenseSheet = [this](int category) { placeExpenseSheet(category); };
+    clickSide.showExpenseSheet = [this] {
+        Expense *expense = openExpenseSheet();
+        ChildWindow::show(expense);
+        expense->setEnabled(true);
+        expense->setFocus();
+    };
+    m_categoryClick =
+        std::make_unique<CategoryClick>(m_state, m_folder, m_prompter, m_clock, *m_budget, *m_filler, clickSide);
+    connect(m_budget, &budget::categoryButtonClicked, this, [this](int n) { m_categoryClick->categoryButtonClick(n); });
+}
+
+void MDIbudget::placeExpenseSheet(int category)
+{
+    // Beside the category's grid; while the sheet stands at the frame's left edge the
+    // expense sheet keeps its design place there.
+    Expense *expense = openExpenseSheet();
+    const double budgetLeft = ChildWindow::leftTwips(m_budget);
+    const double top = FrameLayout::expenseTop(frameHeightTwips());
+    if (budgetLeft > 220)
+        ChildWindow::place(expense, FrameLayout::expenseLeft(frameWidthTwips(), category), top);
+    else if (budgetLeft < 220)
+        ChildWindow::place(expense, FrameLayout::expenseLeft(12045, category), top);
+}
+
+void MDIbudget::raiseHelp()
+{
+    if (m_state.helpOpen == 1)
+        if (QWidget *help = childWindow(WindowId::help))
+            ChildWindow::raise(help);
+}
+
+void MDIbudget::focusHelp()
+{
+    if (m_state.helpOpen == 1)
+        if (QWidget *help = childWindow(WindowId::help))
+            help->setFocus();
+}
+
+void MDIbudget::setMenuEnabled(const QString &name, bool on)
+{
+    if (auto *menu = findChild<QMenu *>(name))
+        menu->menuAction()->setEnabled(on);
+}
+
+void MDIbudget::setFileItemsBesideExitEnabled(bool on)
+{
+    setMenuEnabled(QStringLiteral("mnuFile"), true);
+    if (on) {
+        for (const QPointer<QAction> &item : std::as_const(m_fileItemsOff))
+            if (item)
+                item->setEnabled(true);
+        m_fileItemsOff.clear();
+        return;
+    }
+    for (QAction *item : findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        if (item->objectName() != QLatin1String("mnuExit") && !item->isSeparator() && item->isEnabled()) {
+            item->setEnabled(false);
+            m_fileItemsOff << item;
+        }
+}
+
+void MDIbudget::setActionEnabled(const QString &name, bool on)
+{
+    if (auto *action = findChild<QAction *>(name))
+        action->setEnabled(on);
+}
+
+Filler *MDIbudget::allowancePanel()
+{
+    budgetSheet();
+    return m_filler;
+}
+
+Income *MDIbudget::incomeSheet() const
+{
+    return qobject_cast<Income *>(childWindow(WindowId::Income));
+}
+
+Income *MDIbudget::openIncomeSheet()
+{
+    Income *income = incomeSheet();
+    if (!income) {
+        income = new Income(m_state, m_folder, m_prompter, m_clock, incomeSide());
+        connect(income, &Income::allowanceSaved, this, [this](const QString &total) {
+            allowancePanel()->setAllowanceText(total);
+        });
+        connect(income, &Income::tutorialIncomeClosed, this, [this] {
+            allowancePanel()->showTutorialIncome();
+            if (Tutorial *tutorial = tutorialWindow())
+                tutorial->demonstrationDone();
+        });
+        ChildWindow::add(m_area, income, ChildWindow::Border::None);
+        ChildWindow::place(income, 8230, 800);
+        ChildWindow::show(income);
+        const FrameLayout::Place at = FrameLayout::incomeFromPanel(frameWidthTwips(), frameHeightTwips());
+        ChildWindow::place(income, *at.left, *at.top);
+        if (QWidget *help = childWindow(WindowId::help))
+            ChildWindow::place(help, 0, ChildWindow::topTwips(help));
+    }
+    ChildWindow::show(income);
+    return income;
+}
+
+QAction *MDIbudget::addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void MDIbudget::addSeparator(QMenu *menu, const QString &name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+void MDIbudget::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(file, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(addItem(file, QStringLiteral("mnuRecordSave"), QStringLiteral("&Save Records")), &QAction::triggered, this,
+            &MDIbudget::saveRecordsFromMenu);
+    addSeparator(file, QStringLiteral("mnuDivide5"));
+    connect(addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word")), &QAction::triggered, this,
+            &MDIbudget::openPasswordFromMenu);
+    connect(addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print")), &QAction::triggered, this, [this] {
+        hideEditBoxes();
+        printPanel()->open();
+    });
+    connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
+            &MDIbudget::showUninstallNotice);
+    addSeparator(file, QStringLiteral("Divide6"));
+    connect(addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    connect(edit, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy")), &QAction::triggered, this,
+            &MDIbudget::copySelection);
+
+    QMenu *planning = bar->addMenu(QStringLiteral("&Planning"));
+    planning->setObjectName(QStringLiteral("mnuOption"));
+    addItem(planning, QStringLiteral("mnuAnnuity"), QStringLiteral("&Annuity"));
+    addItem(planning, QStringLiteral("mnuLoan"), QStringLiteral("&Loan"));
+    addItem(planning, QStringLiteral("mnuMoIntr"), QStringLiteral("Monthly &Interest"));
+    addItem(planning, QStringLiteral("mnuMortgage"), QStringLiteral("&Mortgage"));
+    addItem(planning, QStringLiteral("mnuSavings"), QStringLiteral("&Savings"));
+    addItem(planning, QStringLiteral("mnuWithdrawal"), QStringLiteral("&Withdrawal"));
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu *topics = help->addMenu(QStringLiteral("Help &Topics"));
+    topics->setObjectName(QStringLiteral("mnuTopics"));
+    addItem(topics, QStringLiteral("mnuOverview"), QStringLiteral("&Overview"));
+    addSeparator(topics, QStringLiteral("mnuDivide6"));
+    const QList<QPair<QString, QString>> topicItems = {
+        {QStringLiteral("mnuBudg"), QStringLiteral("&Budgets")},      {QStringLiteral("mnuCat"), QStringLiteral("&Categories")},
+        {QStringLiteral("mnuExpense"), QStringLiteral("&Expenses")},  {QStringLiteral("mnuIncome"), QStringLiteral("&Income")},
+        {QStringLiteral("mnuInitiate"), QStringLiteral("New B&udget")}, {QStringLiteral("mnuNote"), QStringLiteral("&Notes")},
+        {QStringLiteral("mnuRet"), QStringLiteral("P&lanning")},      {QStringLiteral("mnuPrint"), QStringLiteral("Printin&g")},
+        {QStringLiteral("mnuRecord"), QStringLiteral("&Records")},    {QStringLiteral("mnuSum"), QStringLiteral("&Summary")}};
+    for (const auto &item : topicItems)
+        addItem(topics, item.first, item.second);
+    for (const HelpTopics::Topic &topic : HelpTopics::all())
+        if (auto *action = topics->findChild<QAction *>(topic.menuName))
+            connect(action, &QAction::triggered, this, [this, number = topic.topic] { openHelp()->showShort(number); });
+    addSeparator(help, QStringLiteral("mnuDivide"));
+    QMenu *fastkeys = help->addMenu(QStringLiteral("&Fastkeys"));
+    fastkeys->setObjectName(QStringLiteral("mnuFastkeys"));
+    const QList<std::tuple<QString, QString, Qt::Key>> fastItems = {
+        {QStringLiteral("mnuFasthlp"), QStringLiteral("Help"), Qt::Key_F1},
+        {QStringLiteral("mnuFastIncome"), QStringLiteral("Income"), Qt::Key_F2},
+        {QStringLiteral("mnuFastSummary"), QStringLiteral("Summary"), Qt::Key_F3},
+        {QStringLiteral("mnuFastNotes"), QStringLiteral("Notes"), Qt::Key_F4},
+        {QStringLiteral("mnuFastCalc"), QStringLiteral("Calculator"), Qt::Key_F5}};
+    for (const auto &[name, caption, key] : fastItems) {
+        QAction *action = addItem(fastkeys, name, caption);
+        action->setShortcut(QKeySequence(key));
+        addAction(action); // the key works wherever the frame has the keyboard
+        m_fastKeys.append(action);
+    }
+    connect(findChild<QAction *>(QStringLiteral("mnuFastIncome")), &QAction::triggered, this, [this] {
+        openIncomeSheet();
+        closeChildren({WindowId::help});
+    });
+    connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
+        // While the expense sheet is open its month is being worked on: F3 does nothing.
+        if (expenseSheetOpen())
+            return;
+        openSummary();
+        // The income sheet opened from the allowance panel would stand over the summary.
+        closeChildren({WindowId::Income, WindowId::help});
+    });
+    connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
+            &MDIbudget::openNotesFromMenu);
+    connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,
+            &MDIbudget::startCalculatorFromMenu);
+    connect(help, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(findChild<QAction *>(QStringLiteral("mnuFasthlp")), &QAction::triggered, this, [this] { contextHelp(true); });
+    connect(addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print")), &QAction::triggered, this,
+            [this] { HelpManual::print(m_folder, m_prompter); });
+    connect(addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial")), &QAction::triggered, this,
+            &MDIbudget::startTutorial);
+    addSeparator(help, QStringLiteral("mnuDivide2"));
+    connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
+            &MDIbudget::showAbout);
+}
+
+// --- Planning menu: the calculator dialog (ui/calculators) ---
+void MDIbudget::wireCalculators()
+{
+    auto *calculators = new CalculatorController(m_state, m_prompter, m_clock, m_area, this);
+    connect(findChild<QMenu *>(QStringLiteral("mnuOption")), &QMenu::aboutToShow, this, [this, calculators] {
+        calculators->planningMenuOpened();
+        hideEditBoxes();
+        closeChildren({WindowId::help});
+    });
+    const QStringList items = {QStringLiteral("mnuAnnuity"), QStringLiteral("mnuLoan"),    QStringLiteral("mnuMoIntr"),
+                               QStringLiteral("mnuMortgage"), QStringLiteral("mnuSavings"), QStringLiteral("mnuWithdrawal")};
+    for (int k = 0; k < items.size(); ++k)
+        connect(findChild<QAction *>(items[k]), &QAction::triggered, calculators, [calculators, k] { calculators->open(k + 1); });
+    connect(calculators, &CalculatorController::tutorialItemEnabled, findChild<QAction *>(QStringLiteral("mnuTut")),
+            &QAction::setEnabled);
+}
+
+void MDIbudget::startCalculator()
+{
+    const QString problem = m_tools->startCalculator();
+    if (!problem.isEmpty())
+        m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
+}
+
+bool MDIbudget::openNotes()
+{
+    const QString problem = m_tools->openNotes(m_folder.entries(QStringLiteral("15exp.dat")));
+    if (!problem.isEmpty())
+        m_prompter.tell(problem, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    return problem.isEmpty();
+}
+
+void MDIbudget::startCalculatorFromMenu()
+{
+    startCalculator();
+    if (m_budget && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+        m_budget->saveCategoryNames();
+}
+
+void MDIbudget::openNotesFromMenu()
+{
+    // The sheet stays disabled until the summary, the expense sheet or help closes; when
+    // no editor started there is nothing to wait for.
+    if (openNotes() && m_budget)
+        m_budget->setEnabled(false);
+    closeChildren({WindowId::help});
+}
+
+void MDIbudget::copySelection()
+{
+    if (m_state.helpOpen == 1) {
+        if (help *window = helpWindow()) {
+            const QString selected = window->selectedText();
+            if (!selected.isNull())
+                QGuiApplication::clipboard()->setText(selected);
+        }
+        return;
+    }
+    // The expense sheet stays loaded when closed; it is open while it shows a category.
+    Expense *expense = expenseSheet();
+    if (expense && m_state.currentCategory > 0)
+        QGuiApplication::clipboard()->setText(expense->selectedText());
+}
+
+Expense *MDIbudget::expenseSheet() const
+{
+    return qobject_cast<Expense *>(childWindow(WindowId::Expense));
+}
+
+bool MDIbudget::expenseSheetOpen() const
+{
+    // A closed expense sheet stays loaded, out of sight.
+    Expense *expense = expenseSheet();
+    return expense && m_state.currentCategory > 0 && ChildWindow::isShown(expense)
+           && ChildWindow::leftTwips(expense) > Expense::OutOfSight;
+}
+
+Expense *MDIbudget::openExpenseSheet()
+{
+    if (Expense *expense = expenseSheet())
+        return expense;
+    Expense::FrameSide side;
+    side.budgetText = [this](int category) { return m_budget ? m_budget->budgetText(category) : QString(); };
+    side.categoryName = [this](int category) { return m_budget ? m_budget->categoryName(category) : QString(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
+    auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, side);
+    ChildWindow::add(m_area, expense, ChildWindow::Border::None);
+    ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
+    connect(expense, &Expense::editingBegan, this, [this] {
+        if (m_budget)
+            m_budget->setEnabled(false);
+    });
+    connect(expense, &Expense::visitEnded, this, &MDIbudget::expenseVisitEnded);
+    connect(expense, &Expense::tutorialExpenseClosed, this, [this] {
+        if (auto *strip = qobject_cast<TutPic *>(childWindow(WindowId::TutPic)))
+            strip->expenseClosed();
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->demonstrationDone();
+        if (m_budget)
+            m_budget->setEnabled(false);
+    });
+    connect(expense, &Expense::tutorialExpenseUnloaded, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->enableNext();
+    });
+    return expense;
+}
+
+void MDIbudget::expenseVisitEnded(bool byClose)
+{
+    if (m_budget) {
+        m_budget->highlightOff();
+        m_budget->setEnabled(true);
+    }
+    for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+        button->setEnabled(true);
+    setFileItemsBesideExitEnabled(true);
+    if (byClose) {
+        setActionEnabled(QStringLiteral("mnuTut"), true);
+        if (m_filler)
+            m_filler->cmdMoInc->setFocus();
+    }
+}
+
+sum *MDIbudget::summaryWindow() const
+{
+    return qobject_cast<sum *>(childWindow(WindowId::sum));
+}
+
+graph *MDIbudget::graphWindow() const
+{
+    return qobject_cast<graph *>(childWindow(WindowId::graph));
+}
+
+sum *MDIbudget::openSummary()
+{
+    if (sum *open = summaryWindow()) {
+        ChildWindow::raise(open);
+        return open;
+    }
+    budgetSheet();
+    hideEditBoxes();
+    m_state.summaryOpen = 1;
+    auto *summary = new sum(m_state, m_folder, m_prompter, m_clock, summarySide());
+    ChildWindow::add(m_area, summary, ChildWindow::Border::Titled);
+    connect(summary, &sum::opened, this, [this] {
+        ChildWindow::hide(m_budget);
+        ChildWindow::hide(m_filler);
+    });
+    connect(summary, &sum::closed, this, &MDIbudget::summaryClosed);
+    connect(summary, &sum::tutorialItemEnabled, this,
+            [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+    connect(summary, &sum::showGraph, this, [this](double left) {
+        closeChildren({WindowId::graph});
+        openGraph(left);
+    });
+    connect(summary, &sum::closeGraph, this, [this] { closeChildren({WindowId::graph}); });
+    connect(summary, &sum::raiseHelp, this, &MDIbudget::raiseHelp);
+    connect(summary, &sum::raiseTutorial, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->bringToFront();
+    });
+    connect(summary, &sum::tutorialNextEnabled, this, [this] {
+        if (Tutorial *tutorial = tutorialWindow())
+            tutorial->enableNext();
+    });
+    ChildWindow::show(summary);
+    if (m_state.tutorialStep == TutorialStep::ExpenseShown)
+        summaryInTutorial();
+    layoutChildren();
+    summary->setFocus();
+    return summary;
+}
+
+void MDIbudget::summaryClosed()
+{
+    closeChildren({WindowId::graph, WindowId::help});
+    for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
+        button->setEnabled(true);
+    if (m_budget) {
+        m_budget->setEnabled(true);
+        m_budget->showBudgetSheet();
+    }
+}
+
+sum::FrameSide MDIbudget::summarySide()
+{
+    sum::FrameSide side;
+    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.saveCategoryNames = [this] {
+        if (m_state.namesDirty == 1)
+            budgetSheet()->saveCategoryNames();
+    };
+    return side;
+}
+
+graph::FrameSide MDIbudget::graphSide()
+{
+    graph::FrameSide side;
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return side;
+}
+
+Income::FrameSide MDIbudget::incomeSide()
+{
+    Income::FrameSide side;
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return side;
+}
+
+ReportSheets MDIbudget::reportSheets()
+{
+    ReportSheets::FrameSide side;
+    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
+}
+
+PrintPanel *MDIbudget::printPanel()
+{
+    if (!m_printPanel) {
+        PrintPanel::FrameSide side;
+        side.closeWindows = [this](const WindowIds &ids) { closeChildren(ids); };
+        side.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+        // The income list, the summary and the graph are read from the files for the
+        // run; no window is made for them.
+        side.printIncome = [this](PrintJob &job) { return reportSheets().printIncome(job); };
+        side.printSummary = [this](PrintJob &job, int column) { return reportSheets().printSummary(job, column); };
+        side.printGraph = [this](PrintJob &job) { return reportSheets().printGraph(job); };
+        side.incomeSheet = [this] { return reportSheets().income(); };
+        side.summarySheet = [this] { return reportSheets().summary(); };
+        side.graphSheet = [this] { return reportSheets().graph(); };
+        side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
+        side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+        side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+        side.dateLabel = [this] { return m_toolbar->dateText(); };
+        m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
+    }
+    return m_printPanel;
+}
+
+graph *MDIbudget::openGraph(double leftTwips)
+{
+    graph *chart = graphWindow();
+    if (!chart) {
+        chart = new graph(m_state, m_folder, m_prompter, m_clock, graphSide());
+        ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
+        connect(chart, &graph::tutorialItemEnabled, this,
+                [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+        connect(chart, &graph::raiseHelp, this, &MDIbudget::raiseHelp);
+        connect(chart, &graph::tutorialNextEnabled, this, [this] {
+            if (Tutorial *tutorial = tutorialWindow())
+                tutorial->enableNext();
+        });
+    }
+    chart->openAt(leftTwips);
+    return chart;
+}
+
+void MDIbudget::showUninstallNotice()
+{
+    m_prompter.tell(QStringLiteral("To uninstall Quorvale, remove it the way it was installed: a package installed "
+                                   "with the package manager is removed with \"apt remove quorvale\"; a copy installed "
+                                   "with \"cmake --install\" is removed by deleting the files listed in "
+                                   "install_manifest.txt in its build folder. Your budget data in %1 and any Records "
+                                   "you saved to other folders stay where they are: they are yours to delete when you "
+                                   "no longer need them.")
+                        .arg(QDir::toNativeSeparators(m_folder.root())),
+                    QStringLiteral("Uninstall Quorvale"), Prompter::Icon::Exclamation);
+}
+
+void MDIbudget::showAbout()
+{
+    About box(this);
+    box.move(mapToGlobal(QPoint(Twips::toPx(4000), Twips::toPx(2000))));
+    box.exec();
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "core/store/DataFolder.h"
+#include "ui/kit/AppState.h"
+#include "ui/income/Income.h"
+#include "ui/frame/LockCurtain.h"
+#include "ui/kit/WindowId.h"
+#include "ui/summary/graph.h"
+#include "ui/summary/sum.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class CategoryClick;
+class Clock;
+class Expense;
+class Filler;
+class Income;
+class PrintPanel;
+class RecordsBox;
+class ReportSheets;
+class Tutorial;
+class TutPic;
+class TutPic2;
+class help;
+class RecordsView;
+class budget;
+class graph;
+class password;
+class sum;
+class DesktopTools;
+class Prompter;
+class QAction;
+class QMdiArea;
+class QMenu;
+class Toolbar;
+
+// The main frame: holds every other window, owns the program-wide state, runs the
+// start-up and the end of the program, lays out the child windows on every resize and
+// carries the menus and the toolbar.
+class MDIbudget : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent = nullptr);
+    ~MDIbudget() override;
+
+    // The program's entry: data folder, frame, start-up, event loop.
+    static int runProgram();
+
+    // Resets the state, shows the date, reads the password line and the get-started
+    // switch, and shows the first windows.
+    void startUp();
+
+    // Places the child windows and the toolbar for the frame's current size.
+    void layoutChildren();
+
+    // The end-of-program steps; safe to call more than once.
+    void endProgram();
+
+    AppState &state() { return m_state; }
+    const DataFolder &folder() const { return m_folder; }
+    Prompter &prompter() { return m_prompter; }
+    Clock &clock() { return m_clock; }
+    QMdiArea *area() const { return m_area; }
+    Toolbar *toolbar() const { return m_toolbar; }
+    DesktopTools &desktopTools() { return *m_tools; }
+
+    // The child window (the widget inside its sub-window), or null when it is not open.
+    QWidget *childWindow(WindowId id) const;
+    // Closes the child windows that are open; closing destroys them.
+    void closeChildren(const WindowIds &ids);
+
+    // The budget sheet and the allowance panel: created and loaded on first use, kept
+    // for the whole run.
+    budget *budgetSheet();
+    Filler *allowancePanel();
+    // The income sheet when it is open, or null.
+    Income *incomeSheet() const;
+    // Opens the income sheet (or brings it forward) and places it.
+    Income *openIncomeSheet();
+
+    // The expense sheet when it is loaded (it stays loaded, out of sight, after a
+    // close), or null; openExpenseSheet loads it on first use.
+    Expense *expenseSheet() const;
+    Expense *openExpenseSheet();
+    // Whether the expense sheet shows a category (and is not closed out of sight).
+    bool expenseSheetOpen() const;
+
+    // The summary when it is open, or null; openSummary opens it (or brings it forward)
+    // in place of the budget sheet and the allowance panel. The graph likewise.
+    sum *summaryWindow() const;
+    sum *openSummary();
+    graph *graphWindow() const;
+    graph *openGraph(double leftTwips);
+
+    // The password window when it is open, or null; opening it checks the password at
+    // start and on a re-lock, and sets or removes one from the File menu.
+    password *passwordWindow() const;
+    password *openPasswordWindow();
+    void lockProgram();               // start-up and a click on the background
+    void openPasswordFromMenu();      // File > Password
+
+    // The records-directory box on the budget sheet and the Records view.
+    RecordsBox *recordsBox();
+    void saveRecordsFromMenu();       // File > Save Records
+    void showOrExitRecords();         // the toolbar's Show Records / Exit Records
+    void enterRecordsView(const RecordsView &view);
+    void exitRecordsView();
+
+    // The help window when it is open, or null; openHelp makes a new one (the old one
+    // closes first), contextHelp opens what F1 and the toolbar's help button choose.
+    help *helpWindow() const;
+    help *openHelp();
+    void contextHelp(bool fromFastKey);
+
+    // The guided tutorial: its window, its strips and the get-started dialog.
+    Tutorial *tutorialWindow() const;
+    void startTutorial();
+    void showGetStarted();
+
+    // The print selection panel on the budget sheet (File > Print).
+    PrintPanel *printPanel();
+
+    // Frame size in twips as the layout rules see it.
+    double frameWidthTwips() const;
+    double frameHeightTwips() const;
+
+    // Menu commands.
+    void startCalculatorFromMenu();  // F5
+    void openNotesFromMenu();        // F4
+    void copySelection();
+    void showUninstallNotice();
+    void showAbout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void wireCalculators();
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    void addSeparator(QMenu *menu, const QString &name);
+    void startCalculator();
+    bool openNotes(); // false when no editor started (the user was told)
+    void backgroundClicked();
+    void hideEditBoxes();
+    void expenseVisitEnded(bool byClose);
+    void raiseHelp();
+    void focusHelp();
+    void setMenuEnabled(const QString &name, bool on);
+    void setActionEnabled(const QString &name, bool on);
+    // While an expense month is open the File menu offers only Exit: its other items
+    // would leave the month behind, while Exit stores it (or says why it cannot) and
+    // ends. The items turned off here are turned on again, and only those.
+    void setFileItemsBesideExitEnabled(bool on);
+    void placeExpenseSheet(int category);
+    void createPlanningWindows();
+    void switchPane(); // F6: between the toolbar and the active window
+    TutPic *showTutorialStrip();
+    TutPic2 *showSummaryStrip();
+    void summaryInTutorial(); // the toolbar's Summary while the tutorial waits for it
+    // What the summary, the graph and the income sheet ask of the frame.
+    sum::FrameSide summarySide();
+    ReportSheets reportSheets(); // the print run's and CSV export's income, summary and graph
+    graph::FrameSide graphSide();
+    Income::FrameSide incomeSide();
+    void summaryClosed();
+    // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
+    void setMenusAndPicturesEnabled(bool on);
+    void setRecordsGridColour(unsigned bgr);
+
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    Clock &m_clock;
+    AppState m_state;
+    Toolbar *m_toolbar;
+    QMdiArea *m_area;
+    DesktopTools *m_tools;
+    bool m_ended = false;
+    std::unique_ptr<CategoryClick> m_categoryClick;
+    budget *m_budget = nullptr;
+    RecordsBox *m_recordsBox = nullptr;
+    PrintPanel *m_printPanel = nullptr;
+    QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
+    LockCurtain m_curtain;       // drawn while the program is locked
+    QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
+    Filler *m_filler = nullptr;
+};

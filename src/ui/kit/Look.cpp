@@ -1,0 +1,93 @@
+#include "ui/kit/Look.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+// A named control showing `text` at its place.
+template <class Control>
+Control *placed(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *control = new Control(text, parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+} // namespace
+
+namespace Look {
+
+QFont font(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont msSansSerif(bool bold)
+{
+    return font(QStringLiteral("MS Sans Serif"), 8.25, bold);
+}
+
+QFont msSansSerifOrArial(bool bold)
+{
+    const QFont sansSerif = msSansSerif(bold);
+    return QFontInfo(sansSerif).exactMatch() ? sansSerif : arial(bold);
+}
+
+QFont arial(bool bold, double points)
+{
+    return font(QStringLiteral("Arial"), points, bold);
+}
+
+QColor vbColour(unsigned bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    return placed<QLabel>(parent, name, text, geometry);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+              Qt::Alignment alignment, const QFont &font)
+{
+    QLabel *made = label(parent, name, text, geometry);
+    made->setAlignment(alignment | Qt::AlignVCenter);
+    made->setFont(font);
+    return made;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    return placed<QPushButton>(parent, name, caption, geometry);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                    const QFont &font)
+{
+    QPushButton *made = button(parent, name, caption, geometry);
+    made->setFont(font);
+    return made;
+}
+
+} // namespace Look
