@@ -2,6 +2,8 @@
 
 #include "core/store/Amount.h"
 
+#include <QStringList>
+
 namespace StatementAmount {
 
 std::optional<qint64> parse(const QString &input, DecimalMark mark)
