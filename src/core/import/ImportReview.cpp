@@ -44,10 +44,17 @@ bool ImportReview::setCategory(int row, int category)
 {
     if (row < 0 || row >= m_rows.size() || (category != 0 && !m_context.canTake(category)))
         return false;
-    Row &r = m_rows[row];
-    r.category = category;
-    if (r.reason == Reason::None)
-        r.ticked = category != 0;
+    const auto give = [category](Row &r) {
+        r.category = category;
+        if (r.reason == Reason::None)
+            r.ticked = category != 0;
+    };
+    give(m_rows[row]);
+    // The payee's other rows that have none yet go with it.
+    const QString payee = m_rows[row].transaction.payee.toLower();
+    for (Row &other : m_rows)
+        if (other.category == 0 && other.transaction.payee.toLower() == payee)
+            give(other);
     return true;
 }
 

@@ -39,9 +39,9 @@ public:
     // a row that can.
     QString reasonText(int row) const;
 
-    // Gives the row a category (0: none). A spending row of the open month is ticked
-    // when it gets one and unticked when it loses it. False for a category that cannot
-    // take items.
+    // Gives the row a category (0: none), and with it the rows of the same payee that
+    // have none. A spending row of the open month is ticked when it gets one and
+    // unticked when it loses it. False for a category that cannot take items.
     bool setCategory(int row, int category);
 
     // Ticks or unticks a spending row of the open month that has a category; false

@@ -166,8 +166,11 @@ void ImportReviewDialog::itemChanged(int row, int column)
         return;
     if (column == TickColumn)
         m_review.setTicked(row, tblTransactions->item(row, TickColumn)->checkState() == Qt::Checked);
-    else if (column == CategoryColumn)
-        m_review.setCategory(row, tblTransactions->item(row, CategoryColumn)->data(Qt::UserRole).toInt());
+    else if (column == CategoryColumn
+             && m_review.setCategory(row, tblTransactions->item(row, CategoryColumn)->data(Qt::UserRole).toInt())) {
+        for (int r = 0; r < tblTransactions->rowCount(); ++r)
+            showRow(r); // the payee's other rows may have come along
+    }
     showRow(row);
     showTicked();
 }

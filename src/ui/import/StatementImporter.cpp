@@ -69,10 +69,14 @@ void StatementImporter::start()
         return tell(m_table.error);
     const QStringList header = m_table.rows.first();
     const CsvMapping mapping = CsvMappingMemory::recall(m_folder, header).value_or(CsvMapping::guess(m_table));
-    m_mapping = new CsvMappingDialog(m_table, mapping, m_fileName, m_window);
-    m_mapping->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_mapping, &QDialog::accepted, this, [this, header] {
-        const CsvMapping chosen = m_mapping->mapping();
+    auto *dialog = new CsvMappingDialog(m_table, mapping, m_fileName, m_window);
+    m_mapping = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // finished comes before accepted: the pointer is let go first, the dialog lives on
+    // until the event loop deletes it.
+    connect(dialog, &QDialog::finished, this, [this] { m_mapping = nullptr; });
+    connect(dialog, &QDialog::accepted, this, [this, dialog, header] {
+        const CsvMapping chosen = dialog->mapping();
         if (StoreFailure error = CsvMappingMemory::remember(m_folder, header, chosen))
             tell(error->message);
         review(chosen.apply(m_table));
@@ -96,6 +100,7 @@ void StatementImporter::review(const Statement &statement)
     m_review = std::make_unique<ImportReview>(statement.transactions, context.value);
     m_reviewDialog = new ImportReviewDialog(*m_review, statement.problems, m_fileName, m_window);
     m_reviewDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_reviewDialog, &QDialog::finished, this, [this] { m_reviewDialog = nullptr; });
     connect(m_reviewDialog, &QDialog::accepted, this, &StatementImporter::importTicked);
     m_reviewDialog->open();
 }

@@ -193,9 +193,13 @@ private slots:
         QVERIFY(!review.setTicked(1, true));  // money coming in
         QVERIFY(!review.setCategory(2, 6));   // Unbudgeted has no budget
         QVERIFY(!review.setCategory(2, 7));   // no name
-        QVERIFY(review.setCategory(2, 3));
+        QVERIFY(review.setCategory(2, 3));    // Corner Bakery, February's row with it
         QVERIFY(review.setTicked(5, false));  // the second 31.57 stays out
         QCOMPARE(review.tickedCount(), 4);
+        QCOMPARE(reviewLines(review).last(), QStringLiteral("02-27 Corner Bakery: 3 Not in March"));
+        QVERIFY(review.setCategory(0, 2));    // the other Greenleaf rows keep theirs
+        QCOMPARE(review.rows()[4].category, 1);
+        QVERIFY(review.setCategory(0, 1));
 
         const ImportPlan plan = ImportPlan::make(march.folder, review);
         QVERIFY(!StatementImport::store(march.folder, plan));
