@@ -27,6 +27,10 @@ QByteArray statementBytes(const QString &path, QString *error)
     }
     if (bytes.value.trimmed().isEmpty())
         *error = QStringLiteral("%1 is empty.").arg(name);
+    else if (bytes.value.contains('\0'))
+        *error = QStringLiteral("%1 is not text in UTF-8 or Windows-1252: it holds zero bytes, as UTF-16 text and "
+                                "binary files do.")
+                     .arg(name);
     return bytes.value;
 }
 

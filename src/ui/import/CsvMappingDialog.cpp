@@ -17,6 +17,7 @@ CsvMappingDialog::CsvMappingDialog(const CsvTable &table, const CsvMapping &mapp
     setObjectName(QStringLiteral("CsvMappingDialog"));
     setWindowTitle(QStringLiteral("Import Statement - Columns of %1").arg(fileName));
     setAccessibleName(windowTitle());
+    resize(680, 560);
 
     auto *layout = new QVBoxLayout(this);
     lblFormat = new QLabel(QStringLiteral("Separator: %1. Characters: %2. The first rows of the file:")

@@ -90,6 +90,7 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
     }
     m_showing = false;
     tblTransactions->resizeColumnsToContents();
+    tblTransactions->setColumnWidth(CategoryColumn, qMax(tblTransactions->columnWidth(CategoryColumn), 160));
     tblTransactions->horizontalHeader()->setStretchLastSection(true);
     connect(tblTransactions, &QTableWidget::cellChanged, this, &ImportReviewDialog::itemChanged);
     layout->addWidget(tblTransactions);

@@ -360,6 +360,15 @@ private slots:
                                      << "junk.csv is not a table of transactions: no comma, semicolon or TAB "
                                         "splits its lines into the same columns.";
         QTest::newRow("CSV empty") << "empty.csv" << QByteArray() << "empty.csv is empty.";
+        const auto utf16 = [](const QByteArray &utf8) {
+            const QString text = QString::fromUtf8(utf8);
+            return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        };
+        const QString wrongSet = QStringLiteral(" is not text in UTF-8 or Windows-1252: it holds zero bytes, as UTF-16 "
+                                                "text and binary files do.");
+        QTest::newRow("OFX in UTF-16") << "wide.ofx" << utf16(ofx) << "wide.ofx" + wrongSet;
+        QTest::newRow("QIF in UTF-16") << "wide.qif" << utf16(qif) << "wide.qif" + wrongSet;
+        QTest::newRow("CSV in UTF-16") << "wide.csv" << utf16(csv) << "wide.csv" + wrongSet;
         QTest::newRow("not a statement's name") << "notes.txt" << QByteArray("text")
                                                 << "notes.txt is no OFX, QFX or QIF statement.";
     }
