@@ -117,7 +117,7 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
     cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ImportReviewDialog::importRequested);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     showTicked();

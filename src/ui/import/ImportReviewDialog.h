@@ -30,6 +30,10 @@ public:
     QPushButton *cmdImport = nullptr;
     QPushButton *cmdCancel = nullptr;
 
+signals:
+    // Import was pressed; the dialog stays open until the import is done (accept()).
+    void importRequested();
+
 private:
     void showRow(int row);
     void showTicked();

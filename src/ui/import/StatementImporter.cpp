@@ -101,10 +101,12 @@ void StatementImporter::review(const Statement &statement)
     m_reviewDialog = new ImportReviewDialog(*m_review, statement.problems, m_fileName, m_window);
     m_reviewDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_reviewDialog, &QDialog::finished, this, [this] { m_reviewDialog = nullptr; });
-    connect(m_reviewDialog, &QDialog::accepted, this, &StatementImporter::importTicked);
+    connect(m_reviewDialog, &ImportReviewDialog::importRequested, this, &StatementImporter::importTicked);
     m_reviewDialog->open();
 }
 
+// A refused or failed import leaves the review open as it stands, so the user can
+// untick what does not fit and try again.
 void StatementImporter::importTicked()
 {
     const ImportPlan plan = ImportPlan::make(m_folder, *m_review);
@@ -112,6 +114,7 @@ void StatementImporter::importTicked()
         return tell(plan.refusal);
     if (StoreFailure error = StatementImport::store(m_folder, plan))
         return tell(error->message);
+    m_reviewDialog->accept();
     if (!plan.empty()) {
         m_state.entriesMadeFlag = 1;
         m_side.imported();

@@ -209,6 +209,33 @@ private slots:
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("System/importdir.dat")}), before);
     }
 
+    // A month that would pass 60 items is named, the review stays open and nothing is
+    // written; leaving rows out lets the rest in.
+    void fullMonthKeepsTheReviewOpen()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        GridText::Rows full(58, QStringList{QStringLiteral("Bread"), QStringLiteral("1.00")});
+        QVERIFY(!MonthExpenseFiles(f.data.folder).writeMonthRecord(2, 1, GridText::gridText(full)));
+        ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")));
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
+        chooseCategory(review, 0, 1);
+        QTest::mouseClick(review->cmdImport, Qt::LeftButton);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text, QStringLiteral("Groceries in March would hold 61 expense items, and a month "
+                                                          "of a category holds at most 60. Nothing was imported."));
+        QCOMPARE(frame.statementImporter()->reviewDialog(), review);
+        QVERIFY(review->isVisible());
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
+
+        review->tblTransactions->item(5, ImportReviewDialog::TickColumn)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(review->cmdImport, Qt::LeftButton);
+        QVERIFY(!review->isVisible());
+        // Row 60, the record's last, with the blanks that pad the record after it.
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 1).value.at(59).join(QLatin1Char('\t')).trimmed(),
+                 QStringLiteral("Greenleaf Market\t31.57"));
+    }
+
     // Not offered while Records are shown or the tutorial runs.
     void notOfferedInRecordsOrTutorial()
     {
