@@ -488,15 +488,8 @@ bool Expense::saveExpenseMonth()
     GridText::Rows items = rows();
     if (m_state.expenseFromBudget == 1 && !items.isEmpty() && items[0].value(0) == kEntryHint)
         items[0][0].clear(); // the entry hint is no item of the user's
-    ExpensePeriod::StoredMonth month;
-    month.category = m_state.currentCategory;
-    month.monthIndex = m_state.currentMonth;
-    month.monthBudget = m_month.shownRecord.monthBudget;
-    month.previousSpent = m_state.currentMonth > 0 ? m_month.previousSpent : 0;
-    month.expenditure = parseAmount(Label2[5]->text());
-    month.balance = parseAmount(Label2[8]->text());
-    month.assigned = parseAmount(txtBudg->text());
-    month.gridText = GridText::gridText(items);
+    // The figures the sheet shows for these rows, as the import stores a month too.
+    const ExpensePeriod::StoredMonth month = ExpensePeriod::storedMonth(m_state.currentCategory, m_month, items);
     if (const StoreFailure error = ExpensePeriod::saveMonth(m_folder, month)) {
         m_prompter.tell(QStringLiteral("The expenses of %1 could not be stored.\n%2")
                             .arg(MonthNames::fullName(month.monthIndex), error->message),
