@@ -5,7 +5,7 @@
 # Safe to run again: apt-get skips what is already there.
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-libgl-dev libsodium-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth \
+libgl-dev libsodium-dev libofx-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth \
 dpkg-dev lintian appstream desktop-file-utils librsvg2-bin file man-db bsdextrautils"
 missing=""
 for p in $PKGS; do

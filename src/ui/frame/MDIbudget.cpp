@@ -1,4 +1,5 @@
 #include "ui/frame/MDIbudget.h"
+#include "ui/import/StatementImporter.h"
 
 #include "core/layout/FrameLayout.h"
 #include "core/help/HelpFiles.h"
@@ -585,6 +586,7 @@ void MDIbudget::buildMenus()
         hideEditBoxes();
         printPanel()->open();
     });
+    addImportItem(file);
     connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
             &MDIbudget::showUninstallNotice);
     addSeparator(file, QStringLiteral("Divide6"));

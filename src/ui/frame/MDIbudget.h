@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 
 class CategoryClick;
@@ -36,6 +38,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class Toolbar;
+class StatementImporter;
 
 // The main frame: holds every other window, owns the program-wide state, runs the
 // start-up and the end of the program, lays out the child windows on every resize and
@@ -128,6 +131,12 @@ public:
     double frameWidthTwips() const;
     double frameHeightTwips() const;
 
+    // File > Import Statement...; the file dialog picks the statement unless a test
+    // put its own picker.
+    void importStatement();
+    void setStatementPicker(std::function<QString(const QString &folder)> picker);
+    StatementImporter *statementImporter() const { return m_importer.get(); }
+
     // Menu commands.
     void startCalculatorFromMenu();  // F5
     void openNotesFromMenu();        // F4
@@ -147,6 +156,7 @@ protected:
 
 private:
     void buildMenus();
+    void addImportItem(QMenu *file);
     void wireCalculators();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
     void addSeparator(QMenu *menu, const QString &name);
@@ -195,4 +205,6 @@ private:
     LockCurtain m_curtain;       // drawn while the program is locked
     QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
     Filler *m_filler = nullptr;
+    std::unique_ptr<StatementImporter> m_importer;
+    std::function<QString(const QString &folder)> m_statementPicker;
 };

@@ -152,7 +152,7 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
                        + (a->menu() ? a->menu()->objectName() : a->objectName());
         return out.join(QLatin1Char(' '));
     };
-    QCOMPARE(tree("mnuFile"), QStringLiteral("mnuRecordSave -mnuDivide5 mnuPassword mnuPrinting mnuUninstall -Divide6 mnuExit"));
+    QCOMPARE(tree("mnuFile"), QStringLiteral("mnuRecordSave -mnuDivide5 mnuPassword mnuPrinting mnuImport mnuUninstall -Divide6 mnuExit"));
     QCOMPARE(tree("mnuEdit"), QStringLiteral("mnuCopy"));
     QCOMPARE(tree("mnuOption"), QStringLiteral("mnuAnnuity mnuLoan mnuMoIntr mnuMortgage mnuSavings mnuWithdrawal"));
     QCOMPARE(tree("mnuHelp"), QStringLiteral("mnuTopics -mnuDivide mnuFastkeys mnuPrintHelp mnuTut -mnuDivide2 mnuAbout"));

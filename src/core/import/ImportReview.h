@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/import/ImportContext.h"
+#include "core/import/Statement.h"
+
+#include <QList>
+#include <QString>
+
+// The transactions of a statement as the user reviews them before the import: which
+// are ticked, why the others are not, and the category each goes to. Spending in the
+// month open for entries is ticked when it has a category; money coming in,
+// transactions of other months and ones imported before are never ticked.
+class ImportReview
+{
+public:
+    enum class Reason {
+        None,          // spending of the open month: may be ticked
+        Credit,        // money coming in
+        OtherMonth,    // not in the month open for entries
+        Imported,      // imported before
+    };
+
+    struct Row
+    {
+        StatementTransaction transaction;
+        int category = 0; // 1..50, 0 none
+        bool ticked = false;
+        Reason reason = Reason::None;
+    };
+
+    // Sets the transactions' ids and suggests each one's category.
+    ImportReview(QList<StatementTransaction> transactions, const ImportContext &context);
+
+    const QList<Row> &rows() const { return m_rows; }
+    const ImportContext &context() const { return m_context; }
+
+    // Why the row cannot be ticked, in the program's words ("Money coming in", "Not in
+    // March", "Imported before"), or "Choose a category" while it has none; empty for
+    // a row that can.
+    QString reasonText(int row) const;
+
+    // Gives the row a category (0: none), and with it the rows of the same payee that
+    // have none. A spending row of the open month is ticked when it gets one and
+    // unticked when it loses it. False for a category that cannot take items.
+    bool setCategory(int row, int category);
+
+    // Ticks or unticks a spending row of the open month that has a category; false
+    // for any other row.
+    bool setTicked(int row, bool ticked);
+
+    int tickedCount() const;
+
+private:
+    ImportContext m_context;
+    QList<Row> m_rows;
+};

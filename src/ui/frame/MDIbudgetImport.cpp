@@ -1,0 +1,59 @@
+// The frame's part of File > Import Statement...: the menu item, the file dialog, and
+// showing the new figures once a statement is imported.
+#include "ui/frame/MDIbudget.h"
+
+#include "core/import/StatementFile.h"
+#include "ui/import/StatementImporter.h"
+#include "ui/planning/budget.h"
+#include "ui/summary/sum.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+
+void MDIbudget::addImportItem(QMenu *file)
+{
+    QAction *item = addItem(file, QStringLiteral("mnuImport"), QStringLiteral("&Import Statement..."));
+    connect(item, &QAction::triggered, this, &MDIbudget::importStatement);
+    // Not while Records are shown, the tutorial runs or an expense month is open; the
+    // last also turns the File menu's items off (setFileItemsBesideExitEnabled).
+    connect(file, &QMenu::aboutToShow, this, [this, item] {
+        if (!m_fileItemsOff.contains(item))
+            item->setEnabled(StatementImporter::available(m_state, expenseSheetOpen()));
+    });
+}
+
+void MDIbudget::setStatementPicker(std::function<QString(const QString &folder)> picker)
+{
+    m_statementPicker = std::move(picker);
+}
+
+void MDIbudget::importStatement()
+{
+    if (!StatementImporter::available(m_state, expenseSheetOpen()))
+        return;
+    hideEditBoxes();
+    if (!m_importer) {
+        StatementImporter::FrameSide side;
+        side.chooseFile = [this](const QString &folder) {
+            if (m_statementPicker)
+                return m_statementPicker(folder);
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Import Statement"), folder,
+                                                StatementFile::dialogFilter());
+        };
+        side.saveCategoryNames = [this] {
+            if (m_state.namesDirty == 1)
+                budgetSheet()->saveCategoryNames();
+        };
+        side.imported = [this] {
+            if (sum *summary = summaryWindow()) {
+                if (summary->monthOnlyShown())
+                    summary->showMonthOnly(m_state.summaryMonth);
+                else
+                    summary->showAccumulated(m_state.summaryMonth);
+            }
+        };
+        m_importer = std::make_unique<StatementImporter>(m_state, m_folder, m_prompter, m_clock, std::move(side), this);
+    }
+    m_importer->start();
+}

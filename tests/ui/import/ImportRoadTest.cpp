@@ -1,0 +1,263 @@
+#include "../planning/PlanningFixture.h"
+#include "StoredBytes.h"
+
+#include "core/store/MonthExpenseFiles.h"
+#include "ui/expenses/Expense.h"
+#include "ui/import/CsvMappingDialog.h"
+#include "ui/import/ImportReviewDialog.h"
+#include "ui/import/StatementImporter.h"
+#include "ui/kit/ChildWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(QUORVALE_TEST_DATA "/import/") + name;
+}
+
+// Groceries (400) and Leisure (200) on an allowance of 600, the period begun in March
+// by Groceries' button and its sheet closed again.
+MDIbudget &marchBegun(PlanningFixture &f)
+{
+    MDIbudget &frame = f.start();
+    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
+    f.typeCategory(f.sheet().Grid1, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
+    f.prompter.answers = {Prompter::Answer::Yes};
+    QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
+    QTest::mouseClick(frame.expenseSheet()->cmdExit, Qt::LeftButton);
+    f.prompter.shown.clear();
+    return frame;
+}
+
+// File > Import Statement... as the menu offers it, with `path` picked in the dialog.
+ImportReviewDialog *importFile(MDIbudget &frame, const QString &path, QStringList *folders = nullptr)
+{
+    frame.setStatementPicker([path, folders](const QString &folder) {
+        if (folders)
+            *folders << folder;
+        return path;
+    });
+    QMenu *file = frame.findChild<QMenu *>(QStringLiteral("mnuFile"));
+    emit file->aboutToShow();
+    QAction *item = frame.findChild<QAction *>(QStringLiteral("mnuImport"));
+    if (!item->isEnabled())
+        return nullptr;
+    item->trigger();
+    return frame.statementImporter()->reviewDialog();
+}
+
+// "Import? Payee: category (reason)" per row as the review shows it.
+QStringList shownRows(const ImportReviewDialog *review)
+{
+    QStringList out;
+    const QTableWidget *t = review->tblTransactions;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << QStringLiteral("%1 %2: %3 (%4)")
+                   .arg(t->item(r, ImportReviewDialog::TickColumn)->checkState() == Qt::Checked ? "[x]" : "[ ]",
+                        t->item(r, ImportReviewDialog::PayeeColumn)->text(),
+                        t->item(r, ImportReviewDialog::CategoryColumn)->text(),
+                        t->item(r, ImportReviewDialog::ReasonColumn)->text());
+    return out;
+}
+
+// Chooses a category in a row's cell as its list would.
+void chooseCategory(ImportReviewDialog *review, int row, int category)
+{
+    review->tblTransactions->item(row, ImportReviewDialog::CategoryColumn)->setData(Qt::UserRole, category);
+}
+
+} // namespace
+
+class ImportRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A QIF statement, one payee given a category, Import: Groceries' sheet shows the
+    // items and the balance; the same file again ticks nothing and changes no byte.
+    void qifThroughTheFrame()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        QStringList folders;
+        ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")), &folders);
+        QVERIFY(review && review->isVisible());
+        QCOMPARE(folders, QStringList{QString()});
+        QCOMPARE(shownRows(review),
+                 (QStringList{"[ ] Greenleaf Market:  (Choose a category)",
+                              "[ ] Tidewater Logistics Payroll:  (Money coming in)",
+                              "[ ] Corner Bakery:  (Choose a category)",
+                              "[ ] Northgate Fuel Station 0441:  (Choose a category)",
+                              "[ ] Greenleaf Market:  (Choose a category)", "[ ] Greenleaf Market:  (Choose a category)",
+                              "[ ] Corner Bakery:  (Not in March)"}));
+        QVERIFY(!review->cmdImport->isEnabled());
+        QVERIFY(!review->lstProblems->isVisible());
+
+        chooseCategory(review, 0, 1);
+        QCOMPARE(shownRows(review).at(4), QStringLiteral("[x] Greenleaf Market: Groceries ()"));
+        QCOMPARE(review->lblTicked->text(), QStringLiteral("3 of 7 transactions ticked to go into March."));
+        // Space on a tick leaves the row out, and again takes it in.
+        review->tblTransactions->setCurrentCell(5, ImportReviewDialog::TickColumn);
+        QTest::keyClick(review->tblTransactions->viewport(), Qt::Key_Space);
+        QCOMPARE(review->lblTicked->text(), QStringLiteral("2 of 7 transactions ticked to go into March."));
+        QTest::keyClick(review->tblTransactions->viewport(), Qt::Key_Space);
+        QCOMPARE(review->tblTransactions->item(1, 0)->flags() & Qt::ItemIsUserCheckable, Qt::NoItemFlags);
+        QTest::mouseClick(review->cmdImport, Qt::LeftButton);
+        QVERIFY(f.prompter.shown.isEmpty());
+
+        QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
+        Expense *expense = frame.expenseSheet();
+        QVERIFY(ChildWindow::isShown(expense));
+        QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Greenleaf Market"));
+        QCOMPARE(expense->Grid1->cellText(3, 1), QStringLiteral("31.57"));
+        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_5"))->text(), QStringLiteral("117.26"));
+        QCOMPARE(expense->findChild<QLabel *>(QStringLiteral("Label2_8"))->text(), QStringLiteral("282.74"));
+        // While the month is open the import is not offered.
+        QVERIFY(!importFile(frame, fixture(QStringLiteral("harbourside-march.qif"))));
+        QTest::mouseClick(expense->cmdExit, Qt::LeftButton);
+
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
+        folders.clear();
+        review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")), &folders);
+        QCOMPARE(folders, QStringList{QStringLiteral(QUORVALE_TEST_DATA "/import")});
+        QCOMPARE(shownRows(review).first(), QStringLiteral("[ ] Greenleaf Market: Groceries (Imported before)"));
+        QCOMPARE(review->lblTicked->text(), QStringLiteral("0 of 7 transactions ticked to go into March."));
+        QVERIFY(!review->cmdImport->isEnabled());
+        QTest::mouseClick(review->cmdCancel, Qt::LeftButton);
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
+    }
+
+    // An overlapping OFX statement ticks only what the first did not bring.
+    void overlappingOfxTicksOnlyNewOnes()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        ImportReviewDialog *first = importFile(frame, fixture(QStringLiteral("harbourside-march.ofx")));
+        chooseCategory(first, 1, 1); // Greenleaf Market
+        chooseCategory(first, 3, 2); // Corner Bakery
+        QTest::mouseClick(first->cmdImport, Qt::LeftButton);
+
+        ImportReviewDialog *second = importFile(frame, fixture(QStringLiteral("harbourside-overlap.ofx")));
+        QCOMPARE(shownRows(second), (QStringList{"[ ] Northgate Fuel Station 0441:  (Choose a category)",
+                                                 "[ ] Maple Street Dental:  (Choose a category)",
+                                                 "[ ] Greenleaf Market: Groceries (Imported before)",
+                                                 "[ ] Riverside Cinema:  (Choose a category)",
+                                                 "[x] Greenleaf Market: Groceries ()",
+                                                 "[ ] Corner Bakery: Leisure (Not in March)"}));
+        QTest::mouseClick(second->cmdImport, Qt::LeftButton);
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 1).value.mid(0, 4),
+                 (GridText::Rows{{"Greenleaf Market", "54.12"}, {"Greenleaf Market", "31.57"},
+                                 {"Greenleaf Market", "42.80"}, {"", ""}}));
+    }
+
+    // A CSV file goes through the mapping step, which is remembered for its header; a
+    // damaged file is named in a message and changes nothing.
+    void csvMappingStepAndDamagedFile()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        QVERIFY(!importFile(frame, fixture(QStringLiteral("nordhafen-maerz.csv"))));
+        CsvMappingDialog *mapping = frame.statementImporter()->mappingDialog();
+        QVERIFY(mapping && mapping->isVisible());
+        QCOMPARE(mapping->lblFormat->text(),
+                 QStringLiteral("Separator: semicolon. Characters: Windows-1252. The first rows of the file:"));
+        QCOMPARE(mapping->tblPreview->item(1, 1)->text(), QStringLiteral("Caf\u00e9 M\u00fcller"));
+        QCOMPARE(mapping->cboAmount->currentText(), QStringLiteral("Debit and credit columns"));
+        QCOMPARE(mapping->cboDebit->currentText(), QStringLiteral("Column 4: Soll"));
+        QCOMPARE(mapping->cboDecimal->currentIndex(), 1);
+        QVERIFY(mapping->cmdContinue->isEnabled());
+        mapping->cboDate->setCurrentIndex(0);
+        QCOMPARE(mapping->lblMissing->text(), QStringLiteral("Choose the column of the date."));
+        QVERIFY(!mapping->cmdContinue->isEnabled());
+        mapping->cboDate->setCurrentIndex(1);
+        mapping->cboPayee->setCurrentIndex(3); // Verwendungszweck: two rows have none
+        QTest::mouseClick(mapping->cmdContinue, Qt::LeftButton);
+        ImportReviewDialog *review = frame.statementImporter()->reviewDialog();
+        QVERIFY(review);
+        QCOMPARE(review->tblTransactions->rowCount(), 3);
+        QCOMPARE(review->lstProblems->count(), 2);
+        QCOMPARE(review->lstProblems->item(0)->text(), QStringLiteral("Line 4: the payee is missing."));
+        QTest::mouseClick(review->cmdCancel, Qt::LeftButton);
+
+        QVERIFY(!importFile(frame, fixture(QStringLiteral("nordhafen-maerz.csv"))));
+        mapping = frame.statementImporter()->mappingDialog();
+        QCOMPARE(mapping->cboPayee->currentIndex(), 3);
+        QTest::mouseClick(mapping->cmdCancel, Qt::LeftButton);
+
+        const QMap<QString, QByteArray> before =
+            StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("System/importdir.dat")});
+        QTemporaryDir dir;
+        QFile cut(dir.filePath(QStringLiteral("cut.ofx")));
+        QFile whole(fixture(QStringLiteral("harbourside-march.ofx")));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && whole.open(QIODevice::ReadOnly));
+        cut.write(whole.readAll().left(900));
+        cut.close();
+        QVERIFY(!importFile(frame, cut.fileName()));
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text,
+                 QStringLiteral("cut.ofx is cut off: it ends on line 19 before its closing </OFX>."));
+        // Only the folder the file was picked from is kept.
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("System/importdir.dat")}), before);
+    }
+
+    // A month that would pass 60 items is named, the review stays open and nothing is
+    // written; leaving rows out lets the rest in.
+    void fullMonthKeepsTheReviewOpen()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        GridText::Rows full(58, QStringList{QStringLiteral("Bread"), QStringLiteral("1.00")});
+        QVERIFY(!MonthExpenseFiles(f.data.folder).writeMonthRecord(2, 1, GridText::gridText(full)));
+        ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")));
+        const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
+        chooseCategory(review, 0, 1);
+        QTest::mouseClick(review->cmdImport, Qt::LeftButton);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown[0].text, QStringLiteral("Groceries in March would hold 61 expense items, and a month "
+                                                          "of a category holds at most 60. Nothing was imported."));
+        QCOMPARE(frame.statementImporter()->reviewDialog(), review);
+        QVERIFY(review->isVisible());
+        QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
+
+        review->tblTransactions->item(5, ImportReviewDialog::TickColumn)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(review->cmdImport, Qt::LeftButton);
+        QVERIFY(!review->isVisible());
+        // Row 60, the record's last, with the blanks that pad the record after it.
+        QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 1).value.at(59).join(QLatin1Char('\t')).trimmed(),
+                 QStringLiteral("Greenleaf Market\t31.57"));
+    }
+
+    // Not offered while Records are shown or the tutorial runs.
+    void notOfferedInRecordsOrTutorial()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MDIbudget &frame = marchBegun(f);
+        QAction *item = frame.findChild<QAction *>(QStringLiteral("mnuImport"));
+        QMenu *file = frame.findChild<QMenu *>(QStringLiteral("mnuFile"));
+        const QList<QAction *> actions = file->actions();
+        QCOMPARE(actions.indexOf(item), actions.indexOf(frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))) + 1);
+        QCOMPARE(item->text(), QStringLiteral("&Import Statement..."));
+        frame.state().showingRecords = 1;
+        emit file->aboutToShow();
+        QVERIFY(!item->isEnabled());
+        frame.state().showingRecords = 0;
+        frame.state().tutorialStep = TutorialStep::AwaitingIncome;
+        emit file->aboutToShow();
+        QVERIFY(!item->isEnabled());
+        frame.state().tutorialStep = TutorialStep::Off;
+        emit file->aboutToShow();
+        QVERIFY(item->isEnabled());
+    }
+};
+
+QTEST_MAIN(ImportRoadTest)
+#include "ImportRoadTest.moc"
