@@ -65,7 +65,7 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock)
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder)
 {
     setObjectName(QStringLiteral("MDIbudget"));
     setWindowTitle(QStringLiteral("Quorvale"));
@@ -412,9 +412,8 @@ void MDIbudget::createPlanningWindows()
     panelSide.closeWindows = close;
     panelSide.raiseHelp = [this] { raiseHelp(); };
     panelSide.emptyBudgets = [this] { m_budget->emptyBudgets(); };
-    panelSide.gridTextsWithoutBudgets = [this] { return m_budget->gridTextsWithoutBudgets(); };
     panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
-    m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
+    m_filler = new Filler(m_state, m_prompter, m_planning, panelSide);
     ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
 
     budget::FrameSide sheetSide;
@@ -437,7 +436,7 @@ void MDIbudget::createPlanningWindows()
         if (m_recordsBox)
             m_recordsBox->hide();
     };
-    m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
+    m_budget = new budget(m_state, m_folder, m_prompter, m_planning, *m_filler, sheetSide);
     ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
     m_filler->sheetLoaded();
 
@@ -460,8 +459,7 @@ void MDIbudget::createPlanningWindows()
         expense->setEnabled(true);
         expense->setFocus();
     };
-    m_categoryClick =
-        std::make_unique<CategoryClick>(m_state, m_folder, m_prompter, m_clock, *m_budget, *m_filler, clickSide);
+    m_categoryClick = std::make_unique<CategoryClick>(m_state, m_prompter, m_clock, m_planning, *m_budget, clickSide);
     connect(m_budget, &budget::categoryButtonClicked, this, [this](int n) { m_categoryClick->categoryButtonClick(n); });
 }
 
@@ -521,6 +519,12 @@ void MDIbudget::setActionEnabled(const QString &name, bool on)
         action->setEnabled(on);
 }
 
+const PlanningModel &MDIbudget::loadedPlanning()
+{
+    budgetSheet();
+    return m_planning;
+}
+
 Filler *MDIbudget::allowancePanel()
 {
     budgetSheet();
@@ -536,10 +540,7 @@ Income *MDIbudget::openIncomeSheet()
 {
     Income *income = incomeSheet();
     if (!income) {
-        income = new Income(m_state, m_folder, m_prompter, m_clock, incomeSide());
-        connect(income, &Income::allowanceSaved, this, [this](const QString &total) {
-            allowancePanel()->setAllowanceText(total);
-        });
+        income = new Income(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
         connect(income, &Income::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
             if (Tutorial *tutorial = tutorialWindow())
@@ -747,8 +748,8 @@ Expense *MDIbudget::openExpenseSheet()
     if (Expense *expense = expenseSheet())
         return expense;
     Expense::FrameSide side;
-    side.budgetText = [this](int category) { return m_budget ? m_budget->budgetText(category) : QString(); };
-    side.categoryName = [this](int category) { return m_budget ? m_budget->categoryName(category) : QString(); };
+    side.budgetText = [this](int category) { return m_planning.budgetText(category); };
+    side.categoryName = [this](int category) { return m_planning.name(category); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, side);
@@ -854,9 +855,9 @@ void MDIbudget::summaryClosed()
 sum::FrameSide MDIbudget::summarySide()
 {
     sum::FrameSide side;
-    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
-    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+    side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
+    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {
@@ -885,9 +886,9 @@ Income::FrameSide MDIbudget::incomeSide()
 ReportSheets MDIbudget::reportSheets()
 {
     ReportSheets::FrameSide side;
-    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
-    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+    side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
+    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
@@ -907,8 +908,8 @@ PrintPanel *MDIbudget::printPanel()
         side.incomeSheet = [this] { return reportSheets().income(); };
         side.summarySheet = [this] { return reportSheets().summary(); };
         side.graphSheet = [this] { return reportSheets().graph(); };
-        side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-        side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+        side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+        side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
         side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
         side.dateLabel = [this] { return m_toolbar->dateText(); };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
