@@ -289,6 +289,7 @@ PlanningModel::EditOutcome PlanningModel::apply(const Edit &edit, const QString 
         }
     }
     m_rows[at.grid] = rows;
+    emit categoryChanged(edit.category);
     if (edit.column == 1) {
         outcome.budgetAboveZero = parseAmount(outcome.cellText) > 0;
         setFigures(m_figures.allowance,

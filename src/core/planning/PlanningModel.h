@@ -180,6 +180,8 @@ signals:
     void figuresChanged();
     // Names and budgets were loaded or emptied.
     void categoriesChanged();
+    // A category's name or budget was confirmed.
+    void categoryChanged(int category);
 
 private:
     struct Edit

@@ -85,6 +85,7 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Pl
 
     // Loading, once; the grids show the model's names and budgets from then on.
     connect(&m_model, &PlanningModel::categoriesChanged, this, &budget::showCategories);
+    connect(&m_model, &PlanningModel::categoryChanged, this, &budget::showCategory);
     loadCategoryNames();
     makeCategoryButtons();
 }
@@ -220,6 +221,14 @@ void budget::showCategories()
 QString budget::sourceDirectory() const
 {
     return m_state.showingRecords == 1 ? m_recordsDirectory : m_folder.path(QStringLiteral("Entries"));
+}
+
+void budget::showCategory(int category)
+{
+    Grid *grid = gridOf(category);
+    const int row = rowOf(category);
+    grid->setCellText(row, 0, m_model.name(category));
+    grid->setCellText(row, 1, m_model.budgetText(category));
 }
 
 void budget::tell(const PlanningModel::Notice &notice)
@@ -376,7 +385,6 @@ void budget::confirmCellEdit(Grid *grid)
     }
 
     m_state.namesDirty = 1;
-    grid->setText(outcome.cellText);
     if (col == 0) {
         grid->setCol(1);
         beginCellEdit(grid);

@@ -118,6 +118,7 @@ private:
     void makeCategoryButtons();
     void wireGrid(Grid *grid);
     void showCategories(); // both grids from the model
+    void showCategory(int category);
     void tell(const PlanningModel::Notice &notice);
     void gridClicked();
     void gridDoubleClicked(Grid *grid);
