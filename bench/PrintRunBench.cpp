@@ -10,6 +10,7 @@
 #include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
 
+#include "core/planning/PlanningModel.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseListReport.h"
 #include "core/reports/PrintRunPlan.h"
@@ -87,7 +88,8 @@ struct Frame
         side.budgetText = budget;
         side.dateLabel = [] { return QString(); };
         side.printIncome = [this](PrintJob &job) {
-            Income income(state, folder, prompter, clock, {});
+            PlanningModel planning(folder);
+            Income income(state, folder, prompter, clock, planning, {});
             income.printIncome(job, false);
             return true;
         };

@@ -53,10 +53,3 @@ StoreResult<RecordsView> RecordsView::open(const DataFolder &folder, const QStri
     view.dateText = RecordFile::withoutPadding(date.value);
     return {view, {}};
 }
-
-StoreResult<QString> RecordsView::ownAllowance(const DataFolder &folder)
-{
-    StoreResult<QString> allowance = SettingsFile::inEntries(folder).readSetting(SettingRecord::allowance);
-    allowance.value = RecordFile::withoutPadding(allowance.value);
-    return allowance;
-}

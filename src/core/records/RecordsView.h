@@ -29,8 +29,4 @@ struct RecordsView
     // an existing directory on storage that is there, holding the saved Records' files.
     // The error's message is the program's words for what is wrong.
     static StoreResult<RecordsView> open(const DataFolder &folder, const QString &typed);
-
-    // The user's own allowance, shown again when the view ends: settings record 35 of
-    // Entries/18exp.dat without its padding.
-    static StoreResult<QString> ownAllowance(const DataFolder &folder);
 };

@@ -66,7 +66,7 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock)
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder)
 {
     setObjectName(QStringLiteral("MDIbudget"));
     setWindowTitle(QStringLiteral("Quorvale"));
@@ -413,9 +413,8 @@ void MDIbudget::createPlanningWindows()
     panelSide.closeWindows = close;
     panelSide.raiseHelp = [this] { raiseHelp(); };
     panelSide.emptyBudgets = [this] { m_budget->emptyBudgets(); };
-    panelSide.gridTextsWithoutBudgets = [this] { return m_budget->gridTextsWithoutBudgets(); };
     panelSide.setSummaryEnabled = [this](bool on) { m_toolbar->Picture6->setEnabled(on); };
-    m_filler = new Filler(m_state, m_folder, m_prompter, panelSide);
+    m_filler = new Filler(m_state, m_prompter, m_planning, panelSide);
     ChildWindow::add(m_area, m_filler, ChildWindow::Border::None);
 
     budget::FrameSide sheetSide;
@@ -438,7 +437,7 @@ void MDIbudget::createPlanningWindows()
         if (m_recordsBox)
             m_recordsBox->hide();
     };
-    m_budget = new budget(m_state, m_folder, m_prompter, *m_filler, sheetSide);
+    m_budget = new budget(m_state, m_folder, m_prompter, m_planning, *m_filler, sheetSide);
     ChildWindow::add(m_area, m_budget, ChildWindow::Border::None);
     m_filler->sheetLoaded();
 
@@ -461,8 +460,7 @@ void MDIbudget::createPlanningWindows()
         expense->setEnabled(true);
         expense->setFocus();
     };
-    m_categoryClick =
-        std::make_unique<CategoryClick>(m_state, m_folder, m_prompter, m_clock, *m_budget, *m_filler, clickSide);
+    m_categoryClick = std::make_unique<CategoryClick>(m_state, m_prompter, m_clock, m_planning, *m_budget, clickSide);
     connect(m_budget, &budget::categoryButtonClicked, this, [this](int n) { m_categoryClick->categoryButtonClick(n); });
 }
 
@@ -522,6 +520,12 @@ void MDIbudget::setActionEnabled(const QString &name, bool on)
         action->setEnabled(on);
 }
 
+const PlanningModel &MDIbudget::loadedPlanning()
+{
+    budgetSheet();
+    return m_planning;
+}
+
 Filler *MDIbudget::allowancePanel()
 {
     budgetSheet();
@@ -537,10 +541,7 @@ Income *MDIbudget::openIncomeSheet()
 {
     Income *income = incomeSheet();
     if (!income) {
-        income = new Income(m_state, m_folder, m_prompter, m_clock, incomeSide());
-        connect(income, &Income::allowanceSaved, this, [this](const QString &total) {
-            allowancePanel()->setAllowanceText(total);
-        });
+        income = new Income(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
         connect(income, &Income::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
             if (Tutorial *tutorial = tutorialWindow())
@@ -749,8 +750,8 @@ Expense *MDIbudget::openExpenseSheet()
     if (Expense *expense = expenseSheet())
         return expense;
     Expense::FrameSide side;
-    side.budgetText = [this](int category) { return m_budget ? m_budget->budgetText(category) : QString(); };
-    side.categoryName = [this](int category) { return m_budget ? m_budget->categoryName(category) : QString(); };
+    side.budgetText = [this](int category) { return m_planning.budgetText(category); };
+    side.categoryName = [this](int category) { return m_planning.name(category); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     side.periodChanged = [this] { emit periodChanged(); };
@@ -857,9 +858,9 @@ void MDIbudget::summaryClosed()
 sum::FrameSide MDIbudget::summarySide()
 {
     sum::FrameSide side;
-    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
-    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+    side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
+    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {
@@ -888,9 +889,9 @@ Income::FrameSide MDIbudget::incomeSide()
 ReportSheets MDIbudget::reportSheets()
 {
     ReportSheets::FrameSide side;
-    side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-    side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
-    side.assignedTotal = [this] { return allowancePanel()->assignedText(); };
+    side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+    side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
+    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
@@ -910,8 +911,8 @@ PrintPanel *MDIbudget::printPanel()
         side.incomeSheet = [this] { return reportSheets().income(); };
         side.summarySheet = [this] { return reportSheets().summary(); };
         side.graphSheet = [this] { return reportSheets().graph(); };
-        side.categoryName = [this](int category) { return budgetSheet()->categoryName(category); };
-        side.budgetText = [this](int category) { return budgetSheet()->budgetText(category); };
+        side.categoryName = [this](int category) { return loadedPlanning().name(category); };
+        side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
         side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
         side.dateLabel = [this] { return m_toolbar->dateText(); };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/planning/PlanningModel.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/Income.h"
@@ -75,6 +76,10 @@ public:
     QWidget *childWindow(WindowId id) const;
     // Closes the child windows that are open; closing destroys them.
     void closeChildren(const WindowIds &ids);
+
+    // Budget planning's names, budgets, figures and period, shown by the budget sheet,
+    // the allowance panel and the income sheet.
+    PlanningModel &planningModel() { return m_planning; }
 
     // The budget sheet and the allowance panel: created and loaded on first use, kept
     // for the whole run.
@@ -175,6 +180,7 @@ private:
     void setFileItemsBesideExitEnabled(bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
+    const PlanningModel &loadedPlanning(); // once the budget sheet has loaded it
     void switchPane(); // F6: between the toolbar and the active window
     TutPic *showTutorialStrip();
     TutPic2 *showSummaryStrip();
@@ -193,6 +199,7 @@ private:
     Prompter &m_prompter;
     Clock &m_clock;
     AppState m_state;
+    PlanningModel m_planning;
     Toolbar *m_toolbar;
     QMdiArea *m_area;
     DesktopTools *m_tools;

@@ -91,7 +91,7 @@ RecordsBox *MDIbudget::recordsBox()
     if (!m_recordsBox) {
         RecordsBox::FrameSide side;
         side.saveCategoryNames = [this] { budgetSheet()->saveCategoryNames(); };
-        side.allowanceText = [this] { return allowancePanel()->allowanceText(); };
+        side.allowanceText = [this] { return loadedPlanning().figures().allowance; };
         m_recordsBox = new RecordsBox(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
         connect(m_recordsBox, &RecordsBox::recordsChosen, this, &MDIbudget::enterRecordsView);
         connect(m_recordsBox, &RecordsBox::cancelled, this,
@@ -151,7 +151,6 @@ void MDIbudget::exitRecordsView()
     hideEditBoxes();
     m_toolbar->cmdExRec->setText(RecordsView::showCaption());
     closeChildren({WindowId::Income});
-    m_filler->setAllowanceText(RecordsView::ownAllowance(m_folder).value);
     m_state.showingRecords = 0;
     for (const char *name : {"mnuFile", "mnuOption", "mnuHelp", "mnuEdit"})
         setMenuEnabled(QString::fromLatin1(name), true);
@@ -165,7 +164,7 @@ void MDIbudget::exitRecordsView()
     sheet->loadCategoryNames();
     sheet->enableCategoryButtons(sheet->Grid1);
     sheet->enableCategoryButtons(sheet->Grid4);
-    m_filler->setPeriodButtonsEnabled(m_filler->assignedText().toDouble() > 0);
+    m_filler->setPeriodButtonsEnabled(m_planning.figures().assignedAboveZero);
     closeChildren({WindowId::Retire, WindowId::Expense, WindowId::help, WindowId::Income, WindowId::graph,
                    WindowId::sum});
     m_state.currentMonth = 0;

@@ -1,12 +1,10 @@
 #include "ui/income/Income.h"
 
-#include "core/planning/BudgetFigures.h"
+#include "core/planning/PlanningModel.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/IncomeReport.h"
-#include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/EntryRule.h"
-#include "core/store/IncomeFiles.h"
 #include "core/store/UserGridText.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
@@ -28,9 +26,10 @@ constexpr int kDesignRows = 22; // the header and 21 empty rows
 constexpr int kNoLimit = 32767;
 } // namespace
 
-Income::Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
-               QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
+Income::Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, PlanningModel &model,
+               FrameSide side, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_model(model),
+      m_side(std::move(side))
 {
     setObjectName(QStringLiteral("Income"));
     setAccessibleName(QStringLiteral("Income sheet"));
@@ -145,7 +144,8 @@ void Income::readIncomeFile()
 
 void Income::computeTotal()
 {
-    FigureLabel::setText(Label2, formatAmount(BudgetFigures::incomeTotal(Grid1->dataRows()), AmountForm::TwoDecimals));
+    FigureLabel::setText(Label2, PlanningModel::incomeTotalText(Grid1->dataRows()));
+    m_totalShown = true;
 }
 
 void Income::placeBox()
@@ -227,6 +227,7 @@ void Income::clearAmounts()
     for (int row = 1; row <= SummedRows && row < Grid1->rows(); ++row)
         Grid1->setCellText(row, 1, QString());
     FigureLabel::setText(Label2, QString());
+    m_totalShown = false;
 }
 
 IncomeReport::Sheet Income::incomeSheet() const
@@ -256,13 +257,11 @@ bool Income::closing()
         return true;
     AppState &state = m_state;
     if (state.tutorialStep == TutorialStep::Off && state.showingRecords == 0) {
-        if (const StoreFailure problem =
-                IncomeFiles::saveIncome(m_folder, GridText::gridText(Grid1->dataRows()), Label2->text())) {
+        if (const StoreFailure problem = m_model.closeIncome(Grid1->dataRows(), m_totalShown)) {
             m_prompter.tell(problem->message + QStringLiteral("\nThe income sheet stays open."), Prompter::appTitle(),
                             Prompter::Icon::Exclamation);
             return false;
         }
-        emit allowanceSaved(Label2->text());
     } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
         state.tutorialStep = TutorialStep::IncomeShown;
         emit tutorialIncomeClosed();

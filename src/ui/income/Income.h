@@ -12,14 +12,15 @@ struct AppState;
 class CellEditBox;
 class Clock;
 class Grid;
+class PlanningModel;
 class PrintJob;
 class Prompter;
 class QLabel;
 class QPushButton;
 
 // The income sheet: the household's monthly income items with an amount each. Every
-// opening reads the income file; every close writes it and makes the total the
-// allowance on the allowance panel and in the settings file. While Records are shown
+// opening reads the income file; every close hands the rows to the planning model,
+// which writes them and makes their total the allowance. While Records are shown
 // it is read-only, and during the tutorial it runs its demonstration instead.
 class Income : public QWidget
 {
@@ -35,8 +36,8 @@ public:
         std::function<QString()> dateLabel;        // the frame's date label
     };
 
-    Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
-           QWidget *parent = nullptr);
+    Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, PlanningModel &model,
+           FrameSide side, QWidget *parent = nullptr);
     ~Income() override;
 
     // The income printout of the sheet as shown; the print selection keeps the
@@ -57,8 +58,6 @@ public:
     QPushButton *cmdClose = nullptr;
 
 signals:
-    // The close stored the income; its total is the new allowance.
-    void allowanceSaved(const QString &total);
     // The close ended the tutorial's income demonstration.
     void tutorialIncomeClosed();
 
@@ -84,6 +83,8 @@ private:
     DataFolder m_folder;
     Prompter &m_prompter;
     Clock &m_clock;
+    PlanningModel &m_model;
     FrameSide m_side;
+    bool m_totalShown = false; // Label2 shows the total (Clear empties it)
     bool m_closed = false;
 };

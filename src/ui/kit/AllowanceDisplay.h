@@ -4,20 +4,18 @@
 
 // The three amounts of budget planning as the allowance panel shows them: the monthly
 // allowance, the assigned budget and the unassigned budget (always the allowance less
-// the assigned budget). The budget sheet and the category buttons read and set them
-// through this, without knowing the panel.
+// the assigned budget). Outside the tutorial they are the planning model's figures;
+// the tutorial shows its example figures through the setters, which change nothing
+// but the panel, until the model's figures change again.
 class AllowanceDisplay
 {
 public:
     virtual ~AllowanceDisplay() = default;
 
-    // The message when the budgets exceed the allowance (an unassigned amount below 0).
-    static QString overAssignmentText(const QString &unassigned);
-
     virtual QString allowanceText() const = 0;
     virtual QString assignedText() const = 0;
     virtual QString unassignedText() const = 0;
-    // Each setter also shows the unassigned budget anew.
+    // Example figures; each setter also shows the unassigned budget anew.
     virtual void setAllowanceText(const QString &text) = 0;
     virtual void setAssignedText(const QString &text) = 0;
     // Clear All and New Budget Period together.

@@ -35,9 +35,6 @@ struct AppState
     QString periodStartText;     // settings record periodStartMonth as last read by a category button
     QString latestMonthText;     // settings record latestMonth as last read or written
     int entriesMadeFlag = 0;     // settings record entriesMade as last read
-    int editRow = 0;             // row 1 to 25 of the budget grid being edited
-    QString editLatestMonthText; // settings record latestMonth when the budget edit began
-    QString oldBudgetText;       // budget cell text when the edit began; empty for a name cell
     QString getStartedOff;       // settings record skipGetStarted as read at start
     QString passwordLine;        // first line of the password file; not empty means a password is set
     int tutorialMonthOnlyToggle = 0; // 1 while the tutorial's summary shows accumulated figures

@@ -1,50 +1,26 @@
 #include "ui/planning/CategoryClick.h"
 
-#include "core/expenses/ExpensePeriod.h"
-#include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
-#include "core/planning/BudgetFigures.h"
-#include "core/store/Amount.h"
-#include "core/store/SettingsFile.h"
-#include "ui/kit/AllowanceDisplay.h"
-#include "ui/planning/budget.h"
+#include "core/planning/PlanningModel.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Clock.h"
 #include "ui/kit/Prompter.h"
+#include "ui/planning/budget.h"
 #include "ui/widgets/Grid.h"
 
 #include <QLabel>
 
-CategoryClick::CategoryClick(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, budget &sheet,
-                             AllowanceDisplay &panel, FrameSide side)
-    : m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_sheet(sheet), m_panel(panel),
-      m_side(std::move(side))
+CategoryClick::CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, budget &sheet,
+                             FrameSide side)
+    : m_state(state), m_prompter(prompter), m_clock(clock), m_model(model), m_sheet(sheet), m_side(std::move(side))
 {
 }
 
-QString CategoryClick::noBudgetsText()
+void CategoryClick::notePeriod()
 {
-    return QStringLiteral("You must assign Monthly Budgets before Expense entries can be made!");
-}
-
-QString CategoryClick::overAssignedText(double unassigned)
-{
-    const QString x = BudgetFigures::overAssignment(unassigned);
-    return QStringLiteral("The assigned budgets exeed the Allowance! You must either, reduce assigned budgets by ")
-           + QStringLiteral("$") + x + QStringLiteral(" ,or increase your income by ") + QStringLiteral("$") + x
-           + QStringLiteral(".");
-}
-
-QString CategoryClick::incompleteText()
-{
-    return QStringLiteral("Your budget assignments are not complete! Please assign and adjust your budgets, until the "
-                          "Unassigned Budget reads zero.");
-}
-
-QString CategoryClick::initiationQuestion(int monthIndex)
-{
-    return QStringLiteral("You are about to initiate Quorvale for the period of ") + MonthNames::fullName(monthIndex)
-           + QStringLiteral(" through the end of the year! Do you want to proceed?\n\r");
+    const PlanningPeriod &period = m_model.period();
+    m_state.periodStartText = period.startText;
+    m_state.latestMonthText = period.latestText;
+    m_state.entriesMadeFlag = period.entriesMade;
 }
 
 void CategoryClick::categoryButtonClick(int n)
@@ -54,20 +30,16 @@ void CategoryClick::categoryButtonClick(int n)
     AppState &state = m_state;
 
     m_side.closeWindows({WindowId::help, WindowId::Income});
-    if (parseAmount(m_panel.assignedText()) == 0) {
-        m_prompter.tell(noBudgetsText());
+    const PlanningModel::OpenOutcome open = m_model.openCategory(n);
+    if (open.step == PlanningModel::OpenStep::Refused) {
+        if (open.refusal.warning)
+            m_prompter.tell(open.refusal.text, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        else
+            m_prompter.tell(open.refusal.text);
         return;
     }
-    // Settings that are gone (the data folder was removed or renamed) would read as a
-    // period not yet begun: the store's word is given instead of an offer to begin one.
-    if (state.showingRecords == 0)
-        if (const StoreFailure missing = SettingsFile::inEntries(m_folder).checkPresent()) {
-            m_prompter.tell(missing->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-            return;
-        }
-    const double unassigned = parseAmount(m_panel.unassignedText());
-    if (unassigned < 0)
-        m_prompter.tell(overAssignedText(unassigned));
+    if (!open.overAssignment.isEmpty())
+        m_prompter.tell(open.overAssignment);
 
     m_side.setTutorialItemEnabled(false);
     m_side.setFileMenuEnabled(false);
@@ -81,23 +53,18 @@ void CategoryClick::categoryButtonClick(int n)
     const int row = budget::rowOf(n);
     grid->setRow(row);
     grid->setCol(1);
-    m_sheet.Label1_6->setText(grid->text());
+    m_sheet.Label1_6->setText(m_model.budgetText(n));
     grid->setSelection(row, 0, row, 1);
     grid->setHighlight(true);
 
-    const SettingsFile settings = state.showingRecords == 1 ? SettingsFile(m_sheet.recordsDirectory())
-                                                            : SettingsFile::inEntries(m_folder);
-    state.periodStartText = settings.readSetting(SettingRecord::periodStartMonth).value;
-    state.latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
-    state.entriesMadeFlag = SettingValue::integer(settings.readSetting(SettingRecord::entriesMade).value);
-
-    const int latest = SettingValue::integer(state.latestMonthText);
+    notePeriod();
+    const int latest = m_model.period().latestMonth();
     if (latest != 0 && state.tutorialStep != TutorialStep::AwaitingIncome)
         m_side.showExpenseMonth(latest);
     m_side.placeExpenseSheet(n);
 
-    if (unassigned != 0) {
-        m_prompter.tell(incompleteText());
+    if (open.step == PlanningModel::OpenStep::Incomplete) {
+        m_prompter.tell(PlanningModel::incompleteText());
         m_side.setToolbarButtonsEnabled(true);
         m_side.setTutorialItemEnabled(true);
         m_side.setFileMenuEnabled(true);
@@ -105,7 +72,7 @@ void CategoryClick::categoryButtonClick(int n)
         m_side.closeWindows({WindowId::Expense});
         return;
     }
-    if (latest == 0 && state.showingRecords == 0 && !initiatePeriod()) {
+    if (open.step == PlanningModel::OpenStep::Initiate && !initiatePeriod()) {
         m_side.closeWindows({WindowId::Expense});
         m_sheet.setEnabled(true);
         m_side.setFileMenuEnabled(true);
@@ -117,24 +84,19 @@ void CategoryClick::categoryButtonClick(int n)
 
 bool CategoryClick::initiatePeriod()
 {
-    AppState &state = m_state;
     // The start month is the current calendar month, taken from the clock that also
     // writes the date label.
-    const int start = m_clock.today().month() - 1;
-    if (!m_prompter.askYesNo(initiationQuestion(start), QStringLiteral("Quorvale Initiation"),
-                           Prompter::Icon::Exclamation))
+    const QDate today = m_clock.today();
+    if (!m_prompter.askYesNo(PlanningModel::initiationQuestion(today), QStringLiteral("Quorvale Initiation"),
+                             Prompter::Icon::Exclamation))
         return false;
-    state.currentMonth = start;
-
-    if (const StoreFailure error = ExpensePeriod::initiate(m_folder, start, m_sheet.budgetTexts())) {
-        m_prompter.tell(QStringLiteral("The budget period could not be initiated.\n") + error->message,
-                      Prompter::appTitle(), Prompter::Icon::Exclamation);
+    const int start = PlanningModel::startMonthOf(today);
+    m_state.currentMonth = start;
+    if (const StoreFailure error = m_model.initiatePeriod(today)) {
+        m_prompter.tell(PlanningModel::initiationFailedText(*error), Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }
-    state.latestMonthText = SettingValue::text(start + 1);
-    state.periodStartText = SettingValue::text(start);
-    state.entriesMadeFlag = 1;
-
+    notePeriod();
     m_side.showExpenseMonth(start + 1);
     m_side.showEntryHint();
     return true;

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "core/store/DataFolder.h"
 #include "ui/kit/WindowId.h"
-
-#include <QString>
 
 #include <functional>
 
 struct AppState;
-class AllowanceDisplay;
 class Clock;
+class PlanningModel;
 class Prompter;
 class budget;
 
-// The click on a category button beside the budget sheet: it checks that the budgets
-// are fully assigned, marks the category's row, initiates the budget period on the
-// first click of a period and opens the expense sheet on the category's latest month.
+// The click on a category button beside the budget sheet: the planning model checks
+// that the budgets are fully assigned and initiates the budget period on the first
+// click of a period; the click marks the category's row, asks what the model asks and
+// opens the expense sheet on the category's latest month.
 class CategoryClick
 {
 public:
@@ -35,25 +33,20 @@ public:
         std::function<void()> showExpenseSheet;             // shown, enabled and in focus
     };
 
-    CategoryClick(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, budget &sheet,
-                  AllowanceDisplay &panel, FrameSide side);
+    CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, budget &sheet,
+                  FrameSide side);
 
     // Category button n (1 to 50).
     void categoryButtonClick(int n);
 
-    static QString noBudgetsText();
-    static QString overAssignedText(double unassigned);
-    static QString incompleteText();
-    static QString initiationQuestion(int monthIndex);
-
 private:
     bool initiatePeriod();
+    void notePeriod(); // the period as the model read it, for the windows that read the state
 
     AppState &m_state;
-    DataFolder m_folder;
     Prompter &m_prompter;
     Clock &m_clock;
+    PlanningModel &m_model;
     budget &m_sheet;
-    AllowanceDisplay &m_panel;
     FrameSide m_side;
 };

@@ -1,10 +1,5 @@
 #include "ui/planning/Filler.h"
 
-#include "core/planning/BudgetFigures.h"
-#include "core/store/Amount.h"
-#include "core/store/PeriodFiles.h"
-#include "core/store/RecordFile.h"
-#include "core/store/SettingsFile.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/FigureLabel.h"
 #include "ui/kit/Look.h"
@@ -23,8 +18,8 @@ const QColor kRed(255, 0, 0);
 const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
 } // namespace
 
-Filler::Filler(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_side(std::move(side))
+Filler::Filler(AppState &state, Prompter &prompter, PlanningModel &model, FrameSide side, QWidget *parent)
+    : QWidget(parent), m_state(state), m_prompter(prompter), m_model(model), m_side(std::move(side))
 {
     setObjectName(QStringLiteral("Filler"));
     setAccessibleName(QStringLiteral("Allowance panel"));
@@ -85,48 +80,47 @@ Filler::Filler(AppState &state, const DataFolder &folder, Prompter &prompter, Fr
     connect(cmdClear, &QPushButton::clicked, this, &Filler::clearAll);
 
     // Loading: the amounts as they stand, then the period state and the allowance.
-    setAllowanceText(Label2->text());
-    refreshUnassigned();
-    setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
-    const SettingsFile settings = SettingsFile::inEntries(m_folder);
-    m_state.latestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
-    setAllowanceText(RecordFile::withoutPadding(settings.readSetting(SettingRecord::allowance).value));
-    m_side.setSummaryEnabled(parseAmount(Label2->text()) > 0);
+    connect(&m_model, &PlanningModel::figuresChanged, this, [this] {
+        m_example.reset();
+        showFigures();
+    });
+    showFigures();
+    setPeriodButtonsEnabled(m_model.figures().assignedAboveZero);
+    m_model.loadAllowance();
+    m_state.latestMonthText = m_model.period().latestText;
+    m_side.setSummaryEnabled(m_model.figures().allowanceAboveZero);
 }
 
 void Filler::sheetLoaded()
 {
     Picture2->show();
     cmdMoInc->show();
-    setPeriodButtonsEnabled(parseAmount(Label8->text()) > 0);
+    setPeriodButtonsEnabled(shown().assignedAboveZero);
 }
 
 void Filler::showTutorialIncome()
 {
-    setAllowanceText(QStringLiteral("3240.00"));
-    showAmount(Label10, QStringLiteral("3240.00"));
+    PlanningFigures example = PlanningFigures::of(QStringLiteral("3240.00"), shown().assigned);
+    example.unassigned = QStringLiteral("3240.00");
+    example.unassignedNegative = false;
+    showExample(example);
     Picture2->show();
     cmdMoInc->setEnabled(false);
 }
 
-void Filler::showAmount(QLabel *label, const QString &text)
-{
-    FigureLabel::setText(label, text);
-}
-
 QString Filler::allowanceText() const
 {
-    return Label2->text();
+    return shown().allowance;
 }
 
 QString Filler::assignedText() const
 {
-    return Label8->text();
+    return shown().assigned;
 }
 
 QString Filler::unassignedText() const
 {
-    return Label10->text();
+    return shown().unassigned;
 }
 
 QRect Filler::imageRect()
@@ -134,24 +128,30 @@ QRect Filler::imageRect()
     return Twips::rect(845, 2800, 1335, 2415);
 }
 
-void Filler::refreshUnassigned()
+void Filler::showFigures()
 {
-    const double unassigned = BudgetFigures::unassigned(Label2->text(), Label8->text());
-    showAmount(Label10, formatAmount(unassigned, AmountForm::TwoDecimals));
-    Look::setBackColour(Label10, parseAmount(Label10->text()) < 0 ? kRed : palette().color(QPalette::Button));
+    const PlanningFigures &figures = shown();
+    FigureLabel::setText(Label2, figures.allowance);
+    Look::setBackColour(Label2, figures.allowanceNegative ? kRed : kAllowanceGrey);
+    FigureLabel::setText(Label8, figures.assigned);
+    FigureLabel::setText(Label10, figures.unassigned);
+    Look::setBackColour(Label10, figures.unassignedNegative ? kRed : palette().color(QPalette::Button));
+}
+
+void Filler::showExample(const PlanningFigures &figures)
+{
+    m_example = figures;
+    showFigures();
 }
 
 void Filler::setAllowanceText(const QString &text)
 {
-    showAmount(Label2, text);
-    Look::setBackColour(Label2, parseAmount(text) < 0 ? kRed : kAllowanceGrey);
-    refreshUnassigned();
+    showExample(PlanningFigures::of(text, shown().assigned));
 }
 
 void Filler::setAssignedText(const QString &text)
 {
-    showAmount(Label8, text);
-    refreshUnassigned();
+    showExample(PlanningFigures::of(shown().allowance, text));
 }
 
 void Filler::setPeriodButtonsEnabled(bool on)
@@ -178,50 +178,27 @@ void Filler::clearTheDesk()
 void Filler::newBudgetPeriod()
 {
     clearTheDesk();
-    if (!m_prompter.askYesNo(
-            QStringLiteral("You are about to erase all Expense entries to date. Your Monthly Budget entries stay "
-                           "intact. If you want to erase them also, click the Clear All button. Do you want to "
-                           "proceed?"),
-            QStringLiteral("Quorvale Initiation")))
+    if (!m_prompter.askYesNo(PlanningModel::newPeriodQuestion(), QStringLiteral("Quorvale Initiation")))
         return;
-    resetPeriodFiles();
+    if (const StoreFailure problem = m_model.newBudgetPeriod())
+        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
 void Filler::clearAll()
 {
     clearTheDesk();
-    if (!m_prompter.askYesNo(
-            QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"),
-            QStringLiteral("Clearing Budget & Expense entries")))
+    if (!m_prompter.askYesNo(PlanningModel::clearAllQuestion(), QStringLiteral("Clearing Budget & Expense entries")))
         return;
-    // The emptied budgets and the new period's files are written as one change before the
-    // sheet shows them, so a crash cannot leave budgets in one file and a running period
-    // in another, and a change the store refuses leaves the sheet as it was. With a
-    // negative allowance the emptied budgets are saved and the period stays.
-    const QStringList gridTexts = m_side.gridTextsWithoutBudgets();
-    const bool overAssigned = BudgetFigures::unassigned(Label2->text(), QStringLiteral("0.00")) < 0;
-    if (const StoreFailure problem =
-            PeriodFiles::clearAll(m_folder, gridTexts.value(0), gridTexts.value(1), !overAssigned)) {
-        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    const PlanningModel::ClearOutcome cleared = m_model.clearAll();
+    if (cleared.failure) {
+        m_prompter.tell(cleared.failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return;
     }
-    if (!overAssigned)
-        m_state.editLatestMonthText.clear();
     m_state.namesDirty = 0;
     setPeriodButtonsEnabled(false);
     m_side.emptyBudgets();
-    setAssignedText(QStringLiteral("0.00"));
-    if (overAssigned)
-        m_prompter.tell(overAssignmentText(Label10->text()));
-}
-
-void Filler::resetPeriodFiles()
-{
-    if (const StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder)) {
-        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return;
-    }
-    m_state.editLatestMonthText.clear();
+    if (!cleared.overAssignment.isEmpty())
+        m_prompter.tell(cleared.overAssignment);
 }
 
 void Filler::paintEvent(QPaintEvent *)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/store/DataFolder.h"
+#include "core/planning/PlanningModel.h"
 #include "ui/kit/AllowanceDisplay.h"
 #include "ui/kit/WindowId.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class Prompter;
@@ -15,8 +16,8 @@ class QLabel;
 class QPushButton;
 
 // The allowance panel beside the budget sheet: the monthly allowance, the assigned and
-// the unassigned budget, and the commands Monthly Income, New Budget Period and Clear
-// All. The three amounts live in its labels as text. Created once and kept.
+// the unassigned budget as the planning model gives them, and the commands Monthly
+// Income, New Budget Period and Clear All. Created once and kept.
 class Filler : public QWidget, public AllowanceDisplay
 {
     Q_OBJECT
@@ -29,21 +30,16 @@ public:
         std::function<void()> openIncomeSheet;           // beside the panel, its Close in focus
         std::function<void(const WindowIds &)> closeWindows;
         std::function<void()> raiseHelp;                 // the help window in front while open
-        std::function<void()> emptyBudgets;              // budget cells emptied, category buttons off
-        // The texts of the category files of categories 1-25 and 26-50 with the budgets
-        // emptied; a null text for a file that could not be read at the last load (it
-        // must not be written over).
-        std::function<QStringList()> gridTextsWithoutBudgets;
+        std::function<void()> emptyBudgets;              // budgets emptied: category buttons off
         std::function<void(bool)> setSummaryEnabled;     // the toolbar's Summary button
     };
 
-    Filler(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent = nullptr);
+    Filler(AppState &state, Prompter &prompter, PlanningModel &model, FrameSide side, QWidget *parent = nullptr);
 
-    // Label10 = allowance - assigned budget in form "0.00", red when negative.
-    void refreshUnassigned();
-
-    // The three amounts (AllowanceDisplay). The allowance shows on a red background
-    // when negative, light grey otherwise.
+    // The three amounts as shown (AllowanceDisplay): the model's, or the tutorial's
+    // example figures set through the setters until the model changes. The allowance
+    // shows on a red background when negative, light grey otherwise; the unassigned
+    // budget red when negative.
     QString allowanceText() const override;
     QString assignedText() const override;
     QString unassignedText() const override;
@@ -87,11 +83,13 @@ private:
     // Step 1 of both period commands: the other windows closed, the edit boxes hidden,
     // the highlights off.
     void clearTheDesk();
-    void resetPeriodFiles();
-    void showAmount(QLabel *label, const QString &text);
+    const PlanningFigures &shown() const { return m_example ? *m_example : m_model.figures(); }
+    void showExample(const PlanningFigures &figures);
+    void showFigures();
 
     AppState &m_state;
-    DataFolder m_folder;
     Prompter &m_prompter;
+    PlanningModel &m_model;
     FrameSide m_side;
+    std::optional<PlanningFigures> m_example; // the tutorial's figures in place of the model's
 };

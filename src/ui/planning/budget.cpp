@@ -1,15 +1,7 @@
 #include "ui/planning/budget.h"
 
 #include "core/planning/BudgetFigures.h"
-#include "core/store/Amount.h"
-#include "core/store/BudgetChange.h"
-#include "core/store/CategoryFile.h"
-#include "core/store/StoreTransaction.h"
-#include "core/store/EntryRule.h"
-#include "core/store/MonthlyBudgetFile.h"
-#include "core/store/RecordFile.h"
-#include "core/store/SettingsFile.h"
-#include "core/store/UserGridText.h"
+#include "core/planning/PlanningModel.h"
 #include "ui/kit/AllowanceDisplay.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -19,7 +11,6 @@
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,19 +24,12 @@ constexpr int kBudgetWidth = 1230;
 constexpr int kHeaderHeight = 220;
 constexpr int kBoxLimit = 26;
 const QColor kGridBack(0xE0, 0xE0, 0xE0);
-
-// Setting record 22 as a month 1..12, or 0 while the period has not been initiated.
-int monthOf(const QString &latestMonthText)
-{
-    const double value = parseAmount(latestMonthText);
-    const int month = int(value);
-    return (month == value && month >= 1 && month <= 12) ? month : 0;
-}
 } // namespace
 
-budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
-               QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_panel(panel), m_side(std::move(side))
+budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,
+               AllowanceDisplay &panel, FrameSide side, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_model(model), m_panel(panel),
+      m_side(std::move(side))
 {
     setObjectName(QStringLiteral("budget"));
     setAccessibleName(QStringLiteral("Budget sheet"));
@@ -99,7 +83,9 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Al
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, [this] { m_side.showGetStarted(); });
 
-    // Loading, once.
+    // Loading, once; the grids show the model's names and budgets from then on.
+    connect(&m_model, &PlanningModel::categoriesChanged, this, &budget::showCategories);
+    connect(&m_model, &PlanningModel::categoryChanged, this, &budget::showCategory);
     loadCategoryNames();
     makeCategoryButtons();
 }
@@ -214,43 +200,22 @@ int budget::rowOf(int category)
     return BudgetFigures::gridRowOf(category).row;
 }
 
-QString budget::categoryName(int category) const
-{
-    return category >= 1 && category <= Categories ? gridOf(category)->cellText(rowOf(category), 0) : QString();
-}
-
-QString budget::budgetText(int category) const
-{
-    return category >= 1 && category <= Categories ? gridOf(category)->cellText(rowOf(category), 1) : QString();
-}
-
-QStringList budget::budgetTexts() const
-{
-    QStringList texts;
-    for (int n = 1; n <= Categories; ++n)
-        texts << budgetText(n);
-    return texts;
-}
-
 void budget::emptyBudgets()
 {
     setCategoryButtonsEnabled(false);
-    for (Grid *grid : {Grid1, Grid4}) {
-        grid->setHighlight(false);
-        for (int row = 1; row <= RowsPerGrid && row < grid->rows(); ++row)
-            grid->setCellText(row, 1, QString());
-    }
+    highlightOff();
 }
 
-QStringList budget::gridTextsWithoutBudgets() const
+void budget::showCategories()
 {
-    QStringList texts;
-    for (int i = 0; i < 2; ++i) {
-        const Grid *grid = i == 0 ? Grid1 : Grid4;
-        texts << (m_files[i] == FileState::Unreadable ? QString()
-                                                      : GridText::gridText(BudgetFigures::withoutBudgets(grid->dataRows())));
+    for (int g = 0; g < 2; ++g) {
+        Grid *grid = g == 0 ? Grid1 : Grid4;
+        const GridText::Rows &rows = m_model.rows(g);
+        grid->setRows(int(rows.size()) + 1);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 2; ++c)
+                grid->setCellText(r + 1, c, rows.at(r).value(c));
     }
-    return texts;
 }
 
 QString budget::sourceDirectory() const
@@ -258,66 +223,35 @@ QString budget::sourceDirectory() const
     return m_state.showingRecords == 1 ? m_recordsDirectory : m_folder.path(QStringLiteral("Entries"));
 }
 
-bool budget::fillGrid(Grid *grid, const QString &directory, const QString &fileName)
+void budget::showCategory(int category)
 {
-    const CategoryFile file(directory + QLatin1Char('/') + fileName);
-    StoreResult<GridText::Rows> loaded = file.loadCategoryRows(m_folder);
-    if (!loaded.ok()) {
-        if (m_state.showingRecords == 1 && loaded.error->kind == StoreError::Kind::Missing) {
-            // Saved Records without their category file cannot be shown: the whole view
-            // ends, as by Exit Records, and the program's own figures come back.
-            m_prompter.tell(QStringLiteral("File not found"));
-            m_side.exitRecordsView();
-            return false;
-        }
-        m_prompter.tell(loaded.error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-    }
-    FileState &state = m_files[grid == Grid1 ? 0 : 1];
-    const FileState before = state;
-    state = FileState::Sound;
-    if (m_state.showingRecords == 0) {
-        // A file that is there but could not be read must not be saved over with an empty
-        // grid; a damaged one is not shown, nor written back, as it reads.
-        if (!loaded.ok() && loaded.error->kind == StoreError::Kind::Failed) {
-            state = FileState::Unreadable;
-        } else if (const QString why = file.damage(); !why.isEmpty()) {
-            state = FileState::Damaged;
-            loaded.value.clear();
-            if (before != FileState::Damaged)
-                m_prompter.tell(damagedText(grid, file.path(), why), Prompter::appTitle(), Prompter::Icon::Exclamation);
-        }
-    }
-    grid->setRows(1);
-    for (const QStringList &cells : loaded.value)
-        grid->addItem(cells.join(QLatin1Char('\t')));
-    // A short file still gives every category its row.
-    while (grid->rows() <= RowsPerGrid)
-        grid->addItem(QString());
-    return true;
+    Grid *grid = gridOf(category);
+    const int row = rowOf(category);
+    grid->setCellText(row, 0, m_model.name(category));
+    grid->setCellText(row, 1, m_model.budgetText(category));
 }
 
-QString budget::damagedText(Grid *grid, const QString &path, const QString &why) const
+void budget::tell(const PlanningModel::Notice &notice)
 {
-    return QStringLiteral("The names and budgets of categories %1 to %2 start empty: their file %3 is damaged (%4). "
-                          "It is written again from the names and budgets you enter there.")
-        .arg(categoryOf(grid, 1))
-        .arg(categoryOf(grid, RowsPerGrid))
-        .arg(QDir::toNativeSeparators(path), why);
+    if (notice.warning)
+        m_prompter.tell(notice.text, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    else
+        m_prompter.tell(notice.text);
 }
 
 void budget::loadCategoryNames()
 {
-    const QString directory = sourceDirectory();
-    if (!fillGrid(Grid1, directory, CategoryFile::firstGridFileName()))
+    const PlanningModel::LoadOutcome loaded = m_model.load(sourceDirectory(), m_state.showingRecords == 1);
+    for (const PlanningModel::Notice &notice : loaded.notices)
+        tell(notice);
+    if (loaded.recordsFileMissing) {
+        // Saved Records without their category file cannot be shown: the whole view
+        // ends, as by Exit Records, and the program's own figures come back.
+        m_side.exitRecordsView();
         return;
+    }
     Grid1->setRow(1);
     Grid1->setCol(0);
-    if (!fillGrid(Grid4, directory, CategoryFile::secondGridFileName()))
-        return;
-    const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
-    m_panel.setAllowanceText(RecordFile::withoutPadding(allowance.value));
-    m_panel.setAssignedText(
-        formatAmount(BudgetFigures::assignedByGrid(Grid1->dataRows(), Grid4->dataRows()), AmountForm::TwoDecimals));
     Grid4->setRow(1);
     Grid4->setCol(0);
     Grid1->setEnabled(true);
@@ -331,22 +265,10 @@ bool budget::saveCategoryNames()
         state.namesDirty = 0;
         return true;
     }
-    const QString files[] = {CategoryFile::firstGridFileName(), CategoryFile::secondGridFileName()};
-    Grid *const grids[] = {Grid1, Grid4};
-    StoreTransaction names(m_folder); // both files as one change
-    for (int i = 0; i < 2; ++i) {
-        grids[i]->setHighlight(false);
-        if (m_files[i] != FileState::Sound)
-            continue; // the user was told at load; every edit there was stored or refused at once
-        const CategoryFile file(m_folder.entries(files[i]));
-        if (const StoreFailure problem = file.saveCategoryText(GridText::gridText(grids[i]->dataRows()))) {
-            m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-            return false; // the names stay marked as not saved
-        }
-    }
-    if (const StoreFailure problem = names.commit()) {
+    highlightOff();
+    if (const StoreFailure problem = m_model.saveNames()) {
         m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return false;
+        return false; // the names stay marked as not saved
     }
     Grid1->show();
     Grid4->show();
@@ -386,7 +308,7 @@ void budget::enableCategoryButtons(Grid *grid)
     if (Command3.isEmpty())
         return;
     for (int row = 1; row <= RowsPerGrid; ++row)
-        Command3[categoryOf(grid, row)]->setEnabled(parseAmount(grid->cellText(row, 1)) > 0);
+        Command3[categoryOf(grid, row)]->setEnabled(m_model.inUse(categoryOf(grid, row)));
 }
 
 void budget::setCategoryButtonsEnabled(bool on)
@@ -413,7 +335,7 @@ void budget::gridClicked()
 
 void budget::gridDoubleClicked(Grid *grid)
 {
-    if (parseAmount(m_panel.allowanceText()) == 0)
+    if (m_model.figures().allowanceZero)
         return;
     m_side.setTutorialItemEnabled(true);
     closeOtherWindows();
@@ -431,20 +353,13 @@ void budget::beginCellEdit(Grid *grid)
     CellEditBox *box = boxOf(grid);
     boxOf(otherGrid(grid))->hide();
     box->setCellText(grid->text());
-    m_panel.setAssignedText(m_panel.assignedText()); // the unassigned budget shown anew
     grid->setHighlight(false);
     grid->setColAlignment(1, Qt::AlignRight);
     box->coverCell(*grid, row, grid->col());
     box->raise();
     box->show();
     box->setFocus();
-    const SettingsFile settings = SettingsFile::inEntries(m_folder);
-    m_editSettingsError = settings.checkPresent();
-    state.editLatestMonthText = settings.readSetting(SettingRecord::latestMonth).value;
-    state.oldBudgetText.clear();
-    state.editRow = row;
-    if (grid->col() == 1)
-        state.oldBudgetText = box->text();
+    m_model.beginEdit(categoryOf(grid, row), grid->col());
     if (state.helpOpen == 1) {
         m_side.raiseHelp();
         box->setFocus();
@@ -453,105 +368,38 @@ void budget::beginCellEdit(Grid *grid)
 
 void budget::confirmCellEdit(Grid *grid)
 {
-    AppState &state = m_state;
     CellEditBox *box = boxOf(grid);
-    const int row = grid->row();
     const int col = grid->col();
-    const EntryRule::Entry amount = col == 1 ? box->confirmAmount(m_prompter) : EntryRule::Entry();
-    if (!amount.taken())
-        return;
-    const bool refused = amount.value < 0; // negative budgets are refused
-    const QString cellText = col == 0 ? box->text() : (refused ? grid->text() : amount.text);
-
-    // The category file keeps 600 characters; an entry that would not be kept whole is
-    // refused here, while the user can still shorten it.
-    GridText::Rows rows = grid->dataRows();
-    rows[row - 1][col] = cellText;
-    if (!UserGridText::fits(rows)) {
-        m_prompter.tell(
-            QStringLiteral("This entry does not fit. The names and budgets of categories %1 to %2 can hold %3 "
-                           "characters in all, and this entry would go beyond that. Please use a shorter name or "
-                           "shorten another name in this column.")
-                .arg(categoryOf(grid, 1))
-                .arg(categoryOf(grid, RowsPerGrid))
-                .arg(CategoryFile::Limit),
-            Prompter::appTitle(), Prompter::Icon::Exclamation);
-        box->setFocus();
-        return;
-    }
-
     // The edit reaches the disk before the sheet shows it: one the store refuses leaves
     // the sheet, the allowance panel and every file as they were.
-    if (!refused && !storeEdit(grid, row, col, rows)) {
-        box->hide();
+    const PlanningModel::EditOutcome outcome = m_model.confirmEdit(box->text());
+    if (outcome.status == PlanningModel::EditStatus::StoreRefused || outcome.accepted())
+        Label4->setText(outcome.adjustedBalance);
+    if (!outcome.accepted()) {
+        m_prompter.tell(outcome.refusal, Prompter::appTitle(), Prompter::Icon::Exclamation);
+        if (outcome.status == PlanningModel::EditStatus::StoreRefused)
+            box->hide();
+        else
+            box->setFocus(); // the user can still put it right
         return;
     }
 
-    state.namesDirty = 1;
+    m_state.namesDirty = 1;
     if (col == 0) {
-        grid->setText(cellText);
         grid->setCol(1);
         beginCellEdit(grid);
     } else {
-        grid->setText(cellText);
-        if (parseAmount(cellText) > 0)
+        if (outcome.budgetAboveZero)
             m_panel.setPeriodButtonsEnabled(true);
-        recomputeAssigned(grid);
+        enableCategoryButtons(grid);
         box->hide();
         m_side.enableSummary();
     }
 
-    if (parseAmount(m_panel.unassignedText()) < 0)
-        m_prompter.tell(AllowanceDisplay::overAssignmentText(m_panel.unassignedText()));
+    if (!outcome.overAssignment.isEmpty())
+        m_prompter.tell(outcome.overAssignment);
     else
         m_side.raiseHelp();
-}
-
-void budget::recomputeAssigned(Grid *edited)
-{
-    const double assigned = BudgetFigures::assignedByRow(Grid1->dataRows(), Grid4->dataRows());
-    m_panel.setAssignedText(formatAmount(assigned, AmountForm::TwoDecimals));
-    enableCategoryButtons(edited);
-}
-
-bool budget::storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows)
-{
-    FileState &file = m_files[grid == Grid1 ? 0 : 1];
-    const int category = categoryOf(grid, row);
-    const QString path = BudgetChange::categoryFilePath(m_folder, category);
-    StoreFailure problem;
-    Label4->clear();
-    if (file == FileState::Unreadable) {
-        m_prompter.tell(QStringLiteral("The names and budgets of categories %1 to %2 cannot be changed: their file %3 "
-                                       "could not be read when it was loaded, and saving now would replace it.")
-                            .arg(categoryOf(grid, 1))
-                            .arg(categoryOf(grid, RowsPerGrid))
-                            .arg(QDir::toNativeSeparators(path)),
-                        Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return false;
-    }
-    const QString gridText = GridText::gridText(rows);
-    const int month = col == 1 ? monthOf(m_state.editLatestMonthText) : 0;
-    if (col == 1 && m_editSettingsError) {
-        problem = m_editSettingsError; // whether the period runs is not known: no file is changed
-    } else if (month == 0) {
-        // A name, or a budget before the period is initiated (the initiation writes every month).
-        problem = CategoryFile(path).saveCategoryText(gridText);
-    } else {
-        // The monthly budget file and the category file change together, so the two never
-        // disagree whatever ends the program.
-        const StoreResult<double> adjusted =
-            BudgetChange::apply(m_folder, category, rows[row - 1].value(1), m_state.oldBudgetText, month, gridText);
-        problem = adjusted.error;
-        if (adjusted.ok())
-            Label4->setText(formatAmount(adjusted.value, AmountForm::PlainSingle));
-    }
-    if (problem) {
-        m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return false;
-    }
-    file = FileState::Sound; // a damaged file now holds what the user confirmed
-    return true;
 }
 
 void budget::showMarker(int n)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/planning/PlanningModel.h"
 #include "core/store/DataFolder.h"
-#include "core/store/GridText.h"
-#include "core/store/StoreResult.h"
 #include "ui/kit/WindowId.h"
 
 #include <QVector>
@@ -20,9 +19,9 @@ class QPushButton;
 
 // The budget sheet, the program's home window: the 50 categories with their monthly
 // budgets in two grids (Grid1 categories 1-25, Grid4 26-50), each flanked by its
-// numbered category buttons. A cell is edited through an edit box laid over it; every
-// confirmed budget updates the totals on the allowance panel and, once the budget
-// period runs, the monthly budget file. Loaded once and kept for the whole run.
+// numbered category buttons. It shows the planning model's names and budgets; a cell is
+// edited through an edit box laid over it, and what is typed goes to the model, whose
+// outcome the sheet shows. Loaded once and kept for the whole run.
 class budget : public QWidget
 {
     Q_OBJECT
@@ -45,17 +44,17 @@ public:
         std::function<void()> exitRecordsView;         // as the toolbar's Exit Records does
     };
 
-    budget(AppState &state, const DataFolder &folder, Prompter &prompter, AllowanceDisplay &panel, FrameSide side,
-           QWidget *parent = nullptr);
+    budget(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,
+           AllowanceDisplay &panel, FrameSide side, QWidget *parent = nullptr);
 
     // Shows the sheet together with the allowance panel.
     void showBudgetSheet();
 
-    // Refills both grids from the category files and the allowance panel's amounts.
+    // Loads the model from the category files (of the Records while they are shown).
     void loadCategoryNames();
-    // Writes both grids to their category files; false (after telling the user) when
-    // a file could not be written. A grid whose file could not be read, or was found
-    // damaged and has had no edit confirmed since, keeps its file as it is.
+    // Writes the names and budgets to their category files; false (after telling the
+    // user) when a file could not be written. A file that could not be read, or was
+    // found damaged and has had no edit confirmed since, stays as it is.
     bool saveCategoryNames();
 
     void beginCellEdit(Grid *grid);
@@ -65,7 +64,7 @@ public:
 
     // The category buttons 1..50.
     QPushButton *categoryButton(int n) const { return Command3.value(n); }
-    // Enables each category button of a grid by whether its row holds a budget above 0.
+    // Enables each category button of a grid by whether its category has a budget above 0.
     void enableCategoryButtons(Grid *grid);
     void setCategoryButtonsEnabled(bool on);
 
@@ -78,17 +77,9 @@ public:
     // The category's grid (Grid1 for 1 to 25, Grid4 for 26 to 50) and its row there.
     Grid *gridOf(int category) const;
     static int rowOf(int category);
-    // The category's name and budget cells.
-    QString categoryName(int category) const;
-    QString budgetText(int category) const;
-    // The budget cells of categories 1 to 50 in order.
-    QStringList budgetTexts() const;
 
-    // Empties the budget column of both grids and disables the category buttons.
+    // The budgets were emptied (Clear All): the category buttons off, no row marked.
     void emptyBudgets();
-    // The texts both category files hold once the budgets are emptied (Clear All); a
-    // null text for a grid whose file could not be read at the last load.
-    QStringList gridTextsWithoutBudgets() const;
 
     Grid *Grid1 = nullptr;               // categories 1 to 25
     Grid *Grid4 = nullptr;               // categories 26 to 50
@@ -126,7 +117,9 @@ private:
     QWidget *makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left);
     void makeCategoryButtons();
     void wireGrid(Grid *grid);
-    bool fillGrid(Grid *grid, const QString &directory, const QString &fileName);
+    void showCategories(); // both grids from the model
+    void showCategory(int category);
+    void tell(const PlanningModel::Notice &notice);
     void gridClicked();
     void gridDoubleClicked(Grid *grid);
     void closeOtherWindows();
@@ -135,26 +128,14 @@ private:
     CellEditBox *boxOf(const Grid *grid) const;
     Grid *otherGrid(const Grid *grid) const;
     int categoryOf(const Grid *grid, int row) const;
-    void recomputeAssigned(Grid *edited);
-    // Stores a confirmed edit of the grid's row `row`, column `col`, that gives the grid
-    // `rows`; false (after telling the user) when the store refused it.
-    bool storeEdit(Grid *grid, int row, int col, const GridText::Rows &rows);
-    QString damagedText(Grid *grid, const QString &path, const QString &why) const;
     QString sourceDirectory() const;
 
     AppState &m_state;
     DataFolder m_folder;
     Prompter &m_prompter;
-    AllowanceDisplay &m_panel;
+    PlanningModel &m_model;
+    AllowanceDisplay &m_panel; // the period commands and the panel's enabling
     FrameSide m_side;
     QString m_recordsDirectory;
     int m_hoveredCategory = 0;
-    // What is known of Grid1's and Grid4's category file since the last load.
-    enum class FileState {
-        Sound,
-        Unreadable, // could not be read: edits are refused, the file is never written
-        Damaged,    // damaged: the grid started empty; the file is written from the first confirmed edit on
-    };
-    FileState m_files[2] = {FileState::Sound, FileState::Sound};
-    StoreFailure m_editSettingsError; // the settings could not be read when the edit began
 };

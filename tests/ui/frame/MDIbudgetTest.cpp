@@ -305,7 +305,7 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
     qputenv("QUORVALE_CALCULATOR", "true");
     PlanningFixture f;
     MDIbudget &frame = f.start();
-    frame.budgetSheet()->findChild<Grid *>(QStringLiteral("Grid1"))->setCellText(2, 0, QStringLiteral("Rent"));
+    f.holdUnsavedName(2, QStringLiteral("Rent"));
     frame.state().namesDirty = 1;
     frame.state().showingRecords = showingRecords;
     if (fastKey)

@@ -583,7 +583,7 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
     QFETCH(bool, saved);
     PlanningFixture f(QStringLiteral("100.00"));
     MDIbudget &frame = f.start();
-    f.sheet().Grid1->setCellText(4, 0, QStringLiteral("Books"));
+    f.holdUnsavedName(4, QStringLiteral("Books"));
     frame.state().showingRecords = showingRecords;
     frame.state().tutorialStep = TutorialStep(tutorialStep);
     frame.close();

@@ -5,6 +5,7 @@
 #include "GridMouse.h"
 #include "TempDataFolder.h"
 
+#include "core/store/DiskFlusher.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
 #include "ui/planning/Filler.h"
@@ -47,6 +48,18 @@ struct PlanningFixture
     }
 
     budget &sheet() { return *frame->budgetSheet(); }
+
+    // A name the program holds and its category file does not: confirmed, then the file
+    // put back as it was.
+    void holdUnsavedName(int category, const QString &name)
+    {
+        const QString file = category <= 25 ? QStringLiteral("Entries/12exp.dat") : QStringLiteral("Entries/13exp.dat");
+        const QByteArray stored = data.bytes(file);
+        if (!frame->planningModel().confirmName(category, name).accepted())
+            qFatal("the name was refused");
+        DiskFlusher::waitIdle();
+        data.put(file, stored);
+    }
     Filler &panel() { return *frame->allowancePanel(); }
 
     // Types a name and a budget into a row of a grid of the budget sheet, as a user does:

@@ -5,6 +5,7 @@
 #include "GridMouse.h"
 #include "TempDataFolder.h"
 
+#include "core/planning/PlanningModel.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/FirstRun.h"
 #include "core/store/GridText.h"
@@ -22,28 +23,22 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 namespace {
 
-// The panel's three amounts, kept as plain texts.
+// The panel beside a sheet built alone: it records the period buttons' state.
 class FakePanel : public AllowanceDisplay
 {
 public:
-    QString allowanceText() const override { return allowance; }
-    QString assignedText() const override { return assigned; }
-    QString unassignedText() const override
-    {
-        return QString::number(allowance.toDouble() - assigned.toDouble(), 'f', 2);
-    }
-    void setAllowanceText(const QString &text) override { allowance = text; }
-    void setAssignedText(const QString &text) override { assigned = text; }
+    QString allowanceText() const override { return QString(); }
+    QString assignedText() const override { return QString(); }
+    QString unassignedText() const override { return QString(); }
+    void setAllowanceText(const QString &) override {}
+    void setAssignedText(const QString &) override {}
     void setPeriodButtonsEnabled(bool on) override { periodButtons = on; }
     void setPanelEnabled(bool) override {}
-    QString allowance;
-    QString assigned;
     bool periodButtons = false;
 };
 
@@ -106,17 +101,19 @@ private slots:
         QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00")));
         AppState state;
         FakePrompter prompter;
+        PlanningModel model(m_data->folder);
         FakePanel panel;
         Calls calls;
-        budget sheet(state, m_data->folder, prompter, panel, sheetSide(calls));
-        QCOMPARE(panel.allowance, QStringLiteral("2500.00")); // loaded with the sheet
-        QCOMPARE(panel.assigned, QStringLiteral("0.00"));
+        budget sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
+        QCOMPARE(model.figures().allowance, QStringLiteral("2500.00")); // loaded with the sheet
+        QCOMPARE(model.figures().assigned, QStringLiteral("0.00"));
         sheet.show();
         QVERIFY(!sheet.categoryButton(3)->isEnabled());
 
         typeCell(sheet, 3, QStringLiteral("Food"), QStringLiteral("150"));
         QCOMPARE(sheet.Grid1->cellText(3, 1), QStringLiteral("150.00"));
-        QCOMPARE(panel.assigned, QStringLiteral("150.00"));
+        QCOMPARE(model.figures().assigned, QStringLiteral("150.00"));
+        QVERIFY(panel.periodButtons);
         QVERIFY(sheet.categoryButton(3)->isEnabled());
         QVERIFY(calls.list.contains(QStringLiteral("enable summary")));
         QCOMPARE(state.namesDirty, 1);
@@ -136,6 +133,9 @@ private slots:
     {
         QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::allowance, QStringLiteral("2500.00")));
         QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 3")));
+        QVERIFY(!CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat")))
+                     .saveCategoryText(QStringLiteral("Food\t100.00\rRent\t2500.00")));
+        PlanningModel model(m_data->folder);
         AppState state;
         FakePrompter prompter;
         Calls calls;
@@ -147,9 +147,8 @@ private slots:
         side.closeWindows = [&calls](const WindowIds &) { calls(QStringLiteral("close")); };
         side.raiseHelp = [] {};
         side.emptyBudgets = [&calls] { calls(QStringLiteral("empty budgets")); };
-        side.gridTextsWithoutBudgets = [] { return QStringList{QStringLiteral("Food\t\rRent\t"), QStringLiteral("\t")}; };
         side.setSummaryEnabled = [&summaryOn](bool on) { summaryOn = on; };
-        Filler panel(state, m_data->folder, prompter, side);
+        Filler panel(state, prompter, model, side);
         panel.show();
         QCOMPARE(panel.Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(panel.Label2->accessibleName(), QStringLiteral("Monthly allowance: $ 2500.00"));
@@ -157,7 +156,7 @@ private slots:
         QVERIFY(summaryOn);
         QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
 
-        panel.setAssignedText(QStringLiteral("2600.00"));
+        QVERIFY(model.load(m_data->folder.path(QStringLiteral("Entries")), false).notices.isEmpty()); // 2600.00 assigned
         QCOMPARE(panel.Label10->text(), QStringLiteral("-100.00"));
         QCOMPARE(panel.Label10->accessibleName(), QStringLiteral("Unassigned budget: $ -100.00"));
 
@@ -191,8 +190,8 @@ private slots:
         Income::FrameSide side;
         side.recordsDirectory = [] { return QString(); };
         side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
-        auto *income = new Income(state, m_data->folder, prompter, clock, side);
-        QSignalSpy saved(income, &Income::allowanceSaved);
+        PlanningModel model(m_data->folder);
+        auto *income = new Income(state, m_data->folder, prompter, clock, model, side);
         income->show();
         QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(income->Label2->accessibleName(), QStringLiteral("Total Monthly Income($): 2500.00"));
@@ -205,8 +204,7 @@ private slots:
         QCOMPARE(income->Label2->text(), QStringLiteral("2740.50"));
 
         QVERIFY(income->close());
-        QCOMPARE(saved.count(), 1);
-        QCOMPARE(saved.first().first().toString(), QStringLiteral("2740.50"));
+        QCOMPARE(model.figures().allowance, QStringLiteral("2740.50"));
         QCOMPARE(record(*m_data, SettingRecord::allowance), QStringLiteral("2740.50"));
         const GridText::Rows rows = CategoryFile(m_data->folder.entries(QStringLiteral("17exp.dat")))
                                         .loadCategoryRows(m_data->folder)
@@ -221,14 +219,14 @@ private slots:
     {
         QVERIFY(!CategoryFile(m_data->folder.entries(QStringLiteral("12exp.dat")))
                      .saveCategoryText(QStringLiteral("Food\t300.00\rCar\t200.00")));
+        QVERIFY(!SettingsFile::inEntries(m_data->folder).writeSetting(SettingRecord::allowance, QStringLiteral("500.00")));
         AppState state;
         FakePrompter prompter;
         FixedClock clock(QDate(2026, 3, 5));
+        PlanningModel model(m_data->folder);
         FakePanel panel;
         Calls calls;
-        budget sheet(state, m_data->folder, prompter, panel, sheetSide(calls));
-        panel.allowance = QStringLiteral("500.00");
-        panel.assigned = QStringLiteral("500.00");
+        budget sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
         CategoryClick::FrameSide side;
         side.closeWindows = [](const WindowIds &) {};
         side.setTutorialItemEnabled = [](bool) {};
@@ -240,7 +238,7 @@ private slots:
         side.showEntryHint = [&calls] { calls(QStringLiteral("hint")); };
         side.placeExpenseSheet = [&calls](int category) { calls(QStringLiteral("place %1").arg(category)); };
         side.showExpenseSheet = [&calls] { calls(QStringLiteral("show")); };
-        CategoryClick click(state, m_data->folder, prompter, clock, sheet, panel, side);
+        CategoryClick click(state, prompter, clock, model, sheet, side);
 
         prompter.answers = {Prompter::Answer::Yes};
         click.categoryButtonClick(2);

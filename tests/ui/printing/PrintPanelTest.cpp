@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "FixedTextMetrics.h"
 #include "TempDataFolder.h"
+#include "core/planning/PlanningModel.h"
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/GraphReport.h"
@@ -307,7 +308,8 @@ private slots:
         FakeFrame frame;
         PrintPanel::FrameSide side = frame.side();
         side.printIncome = [&](PrintJob &job) {
-            Income sheet(state, data.folder, prompter, clock, {});
+            PlanningModel planning(data.folder);
+            Income sheet(state, data.folder, prompter, clock, planning, {});
             sheet.printIncome(job, false);
             return true;
         };
@@ -376,7 +378,8 @@ private slots:
             return PageText::render(job.pages());
         };
 
-        Income sheet(state, data.folder, prompter, clock, {});
+        PlanningModel planning(data.folder);
+        Income sheet(state, data.folder, prompter, clock, planning, {});
         QCOMPARE(printed([&](PrintJob &job) { reports.printIncome(job); }),
                  printed([&](PrintJob &job) { sheet.printIncome(job, false); }));
 
