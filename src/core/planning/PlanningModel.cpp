@@ -3,6 +3,7 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthNames.h"
 #include "core/expenses/SettingValue.h"
+#include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
 #include "core/store/BudgetChange.h"
@@ -174,6 +175,17 @@ void PlanningModel::readPeriod()
 void PlanningModel::periodChanged()
 {
     readPeriod();
+}
+
+StoreFailure PlanningModel::importStatement(const ImportPlan &plan)
+{
+    if (m_records)
+        return StoreError{StoreError::Kind::Failed, QString(),
+                          QStringLiteral("Saved Records are shown: a statement is imported into your own budget only.")};
+    if (StoreFailure error = StatementImport::store(m_folder, plan))
+        return error;
+    readPeriod();
+    return {};
 }
 
 QString PlanningModel::damagedText(int grid, const QString &path, const QString &why) const

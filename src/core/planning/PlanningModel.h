@@ -49,6 +49,8 @@ struct PlanningPeriod
 // and gives back what to show or ask; the windows only render it. Every change reaches
 // the disk before the model shows it, and a change the store refuses leaves the model
 // and the files as they were.
+struct ImportPlan;
+
 class PlanningModel : public QObject
 {
     Q_OBJECT
@@ -98,6 +100,10 @@ public:
     void loadAllowance();
     // The expense sheet stored a month or opened the next one: the period is read anew.
     void periodChanged();
+    // A reviewed statement's ticked transactions stored into their months as one change,
+    // as storing each month from the sheet would; then the period is read anew. Nothing
+    // is written while saved Records are shown.
+    StoreFailure importStatement(const ImportPlan &plan);
 
     // --- Editing a name or a budget.
     enum class EditStatus {

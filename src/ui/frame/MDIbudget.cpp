@@ -754,7 +754,10 @@ Expense *MDIbudget::openExpenseSheet()
     side.categoryName = [this](int category) { return m_planning.name(category); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
-    side.periodChanged = [this] { emit periodChanged(); };
+    side.periodChanged = [this] {
+        m_planning.periodChanged();
+        emit periodChanged();
+    };
     auto *expense = new Expense(m_state, m_folder, m_prompter, m_clock, side);
     ChildWindow::add(m_area, expense, ChildWindow::Border::None);
     ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);

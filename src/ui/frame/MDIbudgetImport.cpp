@@ -53,7 +53,8 @@ void MDIbudget::importStatement()
                     summary->showAccumulated(m_state.summaryMonth);
             }
         };
-        m_importer = std::make_unique<StatementImporter>(m_state, m_folder, m_prompter, m_clock, std::move(side), this);
+        m_importer = std::make_unique<StatementImporter>(m_state, m_folder, m_planning, m_prompter, m_clock, std::move(side),
+                                                         this);
     }
     m_importer->start();
 }

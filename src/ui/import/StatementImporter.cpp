@@ -4,7 +4,7 @@
 #include "core/import/ImportFolder.h"
 #include "core/import/ImportPlan.h"
 #include "core/import/StatementFile.h"
-#include "core/import/StatementImport.h"
+#include "core/planning/PlanningModel.h"
 #include "ui/import/CsvMappingDialog.h"
 #include "ui/import/ImportReviewDialog.h"
 #include "ui/kit/AppState.h"
@@ -13,9 +13,9 @@
 
 #include <QFileInfo>
 
-StatementImporter::StatementImporter(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock,
-                                     FrameSide side, QWidget *window)
-    : m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side)),
+StatementImporter::StatementImporter(AppState &state, const DataFolder &folder, PlanningModel &model,
+                                     Prompter &prompter, Clock &clock, FrameSide side, QWidget *window)
+    : m_state(state), m_folder(folder), m_model(model), m_prompter(prompter), m_clock(clock), m_side(std::move(side)),
       m_window(window)
 {
 }
@@ -112,7 +112,7 @@ void StatementImporter::importTicked()
     const ImportPlan plan = ImportPlan::make(m_folder, *m_review);
     if (!plan.refusal.isEmpty())
         return tell(plan.refusal);
-    if (StoreFailure error = StatementImport::store(m_folder, plan))
+    if (StoreFailure error = m_model.importStatement(plan))
         return tell(error->message);
     m_reviewDialog->accept();
     if (!plan.empty()) {

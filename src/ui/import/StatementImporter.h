@@ -15,6 +15,7 @@ class AppState;
 class Clock;
 class CsvMappingDialog;
 class ImportReviewDialog;
+class PlanningModel;
 class Prompter;
 class QWidget;
 
@@ -34,8 +35,8 @@ public:
         std::function<void()> imported;          // the figures changed: the windows show them anew
     };
 
-    StatementImporter(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
-                      QWidget *window);
+    StatementImporter(AppState &state, const DataFolder &folder, PlanningModel &model, Prompter &prompter, Clock &clock,
+                      FrameSide side, QWidget *window);
     ~StatementImporter() override;
 
     // Whether the import is offered: not while Records are shown, the tutorial runs or
@@ -56,6 +57,7 @@ private:
 
     AppState &m_state;
     DataFolder m_folder;
+    PlanningModel &m_model;
     Prompter &m_prompter;
     Clock &m_clock;
     FrameSide m_side;
