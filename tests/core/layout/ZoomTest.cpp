@@ -3,6 +3,7 @@
 
 #include "core/layout/Zoom.h"
 #include "core/layout/ZoomFile.h"
+#include "core/store/Cp1252.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -113,8 +114,11 @@ private slots:
             QByteArray bytes(int(random.bounded(8)), '\0');
             for (char &c : bytes)
                 c = round % 2 ? alphabet[int(random.bounded(alphabet.size()))] : char(random.bounded(256));
-            data.put(QStringLiteral("System/zoom.dat"), bytes);
-            const ZoomFile::Choice choice = ZoomFile::read(data.folder);
+            // Every twentieth through the file, the others straight through the parser.
+            if (round % 20 == 0)
+                data.put(QStringLiteral("System/zoom.dat"), bytes);
+            const ZoomFile::Choice choice =
+                round % 20 == 0 ? ZoomFile::read(data.folder) : ZoomFile::parse(Cp1252::decode(bytes));
             QVERIFY2(!choice || Zoom::isStep(*choice), bytes.toHex().constData());
         }
     }
