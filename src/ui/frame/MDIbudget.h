@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/Income.h"
 #include "ui/frame/LockCurtain.h"
+#include "ui/frame/ViewMenu.h"
 #include "ui/kit/WindowId.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
@@ -135,6 +137,10 @@ public:
     void showUninstallNotice();
     void showAbout();
 
+    // The View menu and the zoom the windows are drawn at, in percent.
+    const ViewMenu &viewMenu() const { return m_viewMenu; }
+    int zoomPercent() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -173,6 +179,12 @@ private:
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
     void setRecordsGridColour(unsigned bgr);
+    // The zoom: the View menu, the step that fits the frame's screen, a user's choice
+    // (kept in the data folder; no value is fit to screen), and redrawing at a step.
+    void buildViewMenu();
+    int fittedZoom() const;
+    void chooseZoom(ZoomFile::Choice choice);
+    void applyZoom(int percent);
 
     DataFolder m_folder;
     Prompter &m_prompter;
@@ -190,4 +202,6 @@ private:
     LockCurtain m_curtain;       // drawn while the program is locked
     QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
     Filler *m_filler = nullptr;
+    ViewMenu m_viewMenu;
+    double m_zoomBefore; // the zoom before this frame set its own, given back at its end
 };
