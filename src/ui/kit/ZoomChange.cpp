@@ -97,7 +97,8 @@ double zoomDesignPoints(double shown, double zoom)
 void zoomFont(QWidget *widget, double from, double to)
 {
     QFont font = widget->font();
-    if (!(font.resolveMask() & QFont::SizeResolved))
+    // A font a widget takes from its parent carries the parent's resolved size too.
+    if (!widget->testAttribute(Qt::WA_SetFont) || !(font.resolveMask() & QFont::SizeResolved))
         return; // follows its parent's
     const bool inPoints = font.pointSizeF() > 0;
     const double now = inPoints ? font.pointSizeF() : font.pixelSize();

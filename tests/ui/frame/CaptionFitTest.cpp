@@ -110,6 +110,15 @@ QStringList cutCaptions(QWidget *top)
     return cut;
 }
 
+// The frame the layout rules refer to (12045 x 8580 twips) at a zoom: the offscreen
+// screen is smaller than that beyond 100 %.
+void sizeFrame(MDIbudget &frame, int percent)
+{
+    frame.showNormal();
+    frame.resize(12045 * percent / 1500, 8580 * percent / 1500);
+    frame.layoutChildren();
+}
+
 } // namespace
 
 class CaptionFitTest : public QObject
@@ -133,10 +142,7 @@ private slots:
         QVERIFY(!ZoomFile::write(f.data.folder, percent));
         MDIbudget &frame = f.start();
         QCOMPARE(frame.zoomPercent(), percent);
-        // The frame the layout rules refer to, at this zoom (the offscreen screen is smaller).
-        frame.showNormal();
-        frame.resize(12045 * percent / 1500, 8580 * percent / 1500);
-        frame.layoutChildren();
+        sizeFrame(frame, percent);
         QStringList cut;
         const auto look = [&cut](QWidget *top) {
             for (const QString &fault : cutCaptions(top))
@@ -184,6 +190,7 @@ private slots:
         // A step away with these windows open: they are redrawn, and still whole.
         (percent == 200 ? frame.viewMenu().mnuZoomOut : frame.viewMenu().mnuZoomIn)->trigger();
         QCOMPARE(frame.zoomPercent(), percent == 200 ? 175 : percent + 25);
+        sizeFrame(frame, frame.zoomPercent());
         look(&frame);
         for (const QString &fault : std::as_const(cut))
             qWarning("%s", qPrintable(fault));

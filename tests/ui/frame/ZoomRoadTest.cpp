@@ -6,6 +6,7 @@
 
 #include "core/layout/ZoomFile.h"
 #include "ui/expenses/Expense.h"
+#include "ui/frame/Toolbar.h"
 #include "ui/frame/ViewMenu.h"
 #include "ui/kit/ChildWindow.h"
 
@@ -88,6 +89,7 @@ private slots:
         QCOMPARE(f.sheet().size(), sheetSize);
         QCOMPARE(expense->size(), expenseSize);
         QCOMPARE(expense->font().pointSizeF(), points);
+        QCOMPARE(frame.toolbar()->cmdExRec->font().pointSizeF(), points); // the toolbar's, taken over
         const QTableView *items = expense->Grid1->findChild<QTableView *>();
         QCOMPARE(items->columnWidth(0), columnWidth);
         QCOMPARE(items->rowHeight(0), rowHeight);
