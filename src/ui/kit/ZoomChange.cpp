@@ -136,12 +136,13 @@ void zoomSubWindow(QMdiSubWindow *sub, double from, double to, QList<QWidget *> 
         return;
     const QSize before = window->size();
     // The window's own size follows from its frame's: scale it, then give the frame the
-    // same change, so its title bar and borders stay as they are.
+    // same change, so its title bar and borders stay as they are. A frame of a fixed
+    // size (a dialog sized with its title bar) has its limits scaled, and they decide.
     const QSize size = zoomRect(window, "size", QRect(QPoint(), before), from, to).size();
     zoomWidget(window, from, to, true, seen);
+    zoomLimits(sub, from, to);
     const QSize wanted = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     sub->resize(sub->size() + (wanted - before));
-    window->resize(wanted);
     sub->move(zoomRect(sub, "place", QRect(sub->pos(), QSize()), from, to).topLeft());
 }
 

@@ -5,6 +5,7 @@
 #include "FaultyFileAccess.h"
 
 #include "core/layout/ZoomFile.h"
+#include "ui/calculators/Retire.h"
 #include "ui/expenses/Expense.h"
 #include "ui/frame/Toolbar.h"
 #include "ui/frame/ViewMenu.h"
@@ -123,6 +124,27 @@ private slots:
 
         QTest::keyClick(expense->Text1, Qt::Key_Return);
         QCOMPARE(expense->Grid1->cellText(1, 1), QStringLiteral("2.50"));
+    }
+
+    // The calculator dialog is sized with its title bar (4665 x 3370 twips) at (2000, 1500).
+    void fixedSizeDialogFollowsTheZoom()
+    {
+        PlanningFixture f(QStringLiteral("3000.00"));
+        MDIbudget &frame = f.start();
+        frame.findChild<QAction *>(QStringLiteral("mnuMortgage"))->trigger();
+        auto *calculator = frame.findChild<Retire *>();
+        QVERIFY(calculator);
+        QWidget *dialog = ChildWindow::frameOf(calculator);
+        QCOMPARE(dialog->geometry(), QRect(133, 100, 311, 225));
+        const int titleAndBorders = dialog->height() - calculator->height();
+
+        frame.viewMenu().mnuZoomIn->trigger();
+        frame.viewMenu().mnuZoomIn->trigger();
+        QCOMPARE(frame.zoomPercent(), 150);
+        QCOMPARE(dialog->geometry(), QRect(200, 150, 467, 338));
+        // The window fills its frame below the same title bar, and its buttons stay inside.
+        QCOMPARE(dialog->height() - calculator->height(), titleAndBorders);
+        QVERIFY(calculator->rect().contains(calculator->cmdCalculate->geometry()));
     }
 
     void chosenZoomSurvivesARestart()
