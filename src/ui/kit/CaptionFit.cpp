@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 namespace {
 
 // The caption as shown: "&&" is an ampersand, a lone "&" marks the access key.
@@ -106,16 +108,33 @@ bool CaptionFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::LayoutRequest: // a child's text or visibility changed
         if (watched->isWidgetType())
             for (QWidget *child : static_cast<QWidget *>(watched)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    fit(child);
+                fitLater(child);
         break;
     case QEvent::Show:
     case QEvent::Resize:
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isVisible())
-            fit(static_cast<QWidget *>(watched));
+        if (watched->isWidgetType())
+            fitLater(static_cast<QWidget *>(watched));
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CaptionFit::fitLater(QWidget *caption)
+{
+    if (!qobject_cast<QLabel *>(caption) && !qobject_cast<QAbstractButton *>(caption))
+        return;
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &CaptionFit::fitPending, Qt::QueuedConnection);
+    if (!m_pending.contains(caption))
+        m_pending.append(caption);
+}
+
+void CaptionFit::fitPending()
+{
+    const QList<QPointer<QWidget>> pending = std::exchange(m_pending, {});
+    for (const QPointer<QWidget> &caption : pending)
+        if (caption && caption->isVisible())
+            fit(caption);
 }

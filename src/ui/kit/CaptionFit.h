@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -11,7 +13,9 @@ class QWidget;
 // layout, word-wrapped and rich-text labels are left to themselves.
 //
 // Installed on the application, it looks again whenever a caption is shown or resized
-// or one of a widget's captions is given a new text.
+// or one of a widget's captions is given a new text: once the event that did so is
+// over, so that a window that moves a caption, aligns it anew and gives it a new text
+// is measured as it ends up, not half-way.
 class CaptionFit : public QObject
 {
     Q_OBJECT
@@ -23,4 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitLater(QWidget *caption);
+    void fitPending();
+
+    QList<QPointer<QWidget>> m_pending;
 };

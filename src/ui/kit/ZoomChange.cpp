@@ -143,7 +143,7 @@ void zoomSubWindow(QMdiSubWindow *sub, double from, double to, QList<QWidget *> 
     zoomLimits(sub, from, to);
     const QSize wanted = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     sub->resize(sub->size() + (wanted - before));
-    sub->move(zoomRect(sub, "place", QRect(sub->pos(), QSize()), from, to).topLeft());
+    sub->move(zoomRect(sub, "place", QRect(sub->pos(), QSize(0, 0)), from, to).topLeft());
 }
 
 } // namespace

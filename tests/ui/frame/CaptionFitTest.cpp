@@ -145,6 +145,7 @@ private slots:
         sizeFrame(frame, percent);
         QStringList cut;
         const auto look = [&cut](QWidget *top) {
+            QCoreApplication::processEvents(); // captions are fitted once the event that changed them is over
             for (const QString &fault : cutCaptions(top))
                 if (!cut.contains(fault))
                     cut << fault;
