@@ -11,7 +11,8 @@ namespace ChildWindow {
 QMdiSubWindow *add(QMdiArea *area, QWidget *window, Border border)
 {
     // A window that takes its type from the frame gets it at the windows' zoom.
-    if (!window->testAttribute(Qt::WA_SetFont) || !(window->font().resolveMask() & QFont::SizeResolved)) {
+    const bool ownSize = window->testAttribute(Qt::WA_SetFont) && (window->font().resolveMask() & QFont::SizeResolved);
+    if (!ownSize && window->font().pointSizeF() > 0) {
         QFont font = window->font();
         font.setPointSizeF(Twips::points(font.pointSizeF()));
         window->setFont(font);
