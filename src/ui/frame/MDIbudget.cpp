@@ -30,6 +30,7 @@
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
 #include "ui/summary/sum.h"
+#include "ui/kit/CaptionFit.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Clock.h"
 #include "ui/frame/DesktopTools.h"
@@ -66,7 +67,8 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder)
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder),
+      m_zoomBefore(Twips::zoom())
 {
     setObjectName(QStringLiteral("MDIbudget"));
     setWindowTitle(QStringLiteral("Quorvale"));
@@ -106,7 +108,11 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
         startCalculator();
     });
 
+    // Captions grow where their text needs more room than the design gave it.
+    qApp->installEventFilter(new CaptionFit(this));
+
     buildMenus();
+    buildViewMenu();
     wireCalculators();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
@@ -143,7 +149,10 @@ void MDIbudget::switchPane()
         }
 }
 
-MDIbudget::~MDIbudget() = default;
+MDIbudget::~MDIbudget()
+{
+    Twips::setZoom(m_zoomBefore);
+}
 
 int MDIbudget::runProgram()
 {
@@ -224,6 +233,8 @@ void MDIbudget::startUp()
         setGeometry(avail);
     }
     showMaximized();
+    // The user's zoom, or the largest that fits the screen, before any window is made.
+    applyZoom(ZoomFile::read(m_folder).value_or(fittedZoom()));
 
     m_state.resetForStart();
     m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/planning/PlanningModel.h"
+#include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/Income.h"
 #include "ui/frame/LockCurtain.h"
+#include "ui/frame/ViewMenu.h"
 #include "ui/kit/WindowId.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
@@ -149,6 +151,10 @@ public:
     void showUninstallNotice();
     void showAbout();
 
+    // The View menu and the zoom the windows are drawn at, in percent.
+    const ViewMenu &viewMenu() const { return m_viewMenu; }
+    int zoomPercent() const;
+
 signals:
     // The expense sheet stored a month or opened the next one: the running totals or the
     // latest month in the files changed.
@@ -194,6 +200,12 @@ private:
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
     void setRecordsGridColour(unsigned bgr);
+    // The zoom: the View menu, the step that fits the frame's screen, a user's choice
+    // (kept in the data folder; no value is fit to screen), and redrawing at a step.
+    void buildViewMenu();
+    int fittedZoom() const;
+    void chooseZoom(ZoomFile::Choice choice);
+    void applyZoom(int percent);
 
     DataFolder m_folder;
     Prompter &m_prompter;
@@ -214,4 +226,6 @@ private:
     Filler *m_filler = nullptr;
     std::unique_ptr<StatementImporter> m_importer;
     std::function<QString(const QString &folder)> m_statementPicker;
+    ViewMenu m_viewMenu;
+    double m_zoomBefore; // the zoom before this frame set its own, given back at its end
 };

@@ -6,6 +6,7 @@
 #include "ui/kit/PictureButton.h"
 #include "ui/frame/ToolbarIcons.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/ZoomChange.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -33,7 +34,7 @@ Toolbar::Toolbar(QWidget *parent)
     setFixedHeight(Twips::toPx(kHeight));
     Look::setBackColour(this, Look::vbColour(0xE0E0E0));
     QFont bold = font();
-    bold.setPointSizeF(8.25);
+    bold.setPointSizeF(Twips::points(8.25));
     bold.setBold(true);
     setFont(bold);
     setMouseTracking(true);
@@ -45,11 +46,11 @@ Toolbar::Toolbar(QWidget *parent)
     Look::setBackColour(Label1, Look::vbColour(0xC0C0C0));
     Label1->setFont(Look::arial());
 
-    const int iconSize = Twips::toPx(330);
-    Picture6 = new PictureButton(QStringLiteral("Picture6"), QStringLiteral("Summary"), ToolbarIcons::summary(iconSize), this);
-    Picture7 = new PictureButton(QStringLiteral("Picture7"), QStringLiteral("Notebook"), ToolbarIcons::notebook(iconSize), this);
-    Picture8 = new PictureButton(QStringLiteral("Picture8"), QStringLiteral("Calculator"), ToolbarIcons::calculator(iconSize), this);
-    Picture9 = new PictureButton(QStringLiteral("Picture9"), QStringLiteral("Help"), ToolbarIcons::help(iconSize), this);
+    Picture6 = new PictureButton(QStringLiteral("Picture6"), QStringLiteral("Summary"), QPixmap(), this);
+    Picture7 = new PictureButton(QStringLiteral("Picture7"), QStringLiteral("Notebook"), QPixmap(), this);
+    Picture8 = new PictureButton(QStringLiteral("Picture8"), QStringLiteral("Calculator"), QPixmap(), this);
+    Picture9 = new PictureButton(QStringLiteral("Picture9"), QStringLiteral("Help"), QPixmap(), this);
+    drawIcons();
 
     cmdExRec = new QPushButton(QStringLiteral("Show Records"), this);
     cmdExRec->setObjectName(QStringLiteral("cmdExRec"));
@@ -81,6 +82,22 @@ Toolbar::Toolbar(QWidget *parent)
     Timer1->start();
 
     layoutForFrameWidth(m_frameWidth);
+}
+
+void Toolbar::drawIcons()
+{
+    const int iconSize = Twips::toPx(330);
+    Picture6->setIcon(ToolbarIcons::summary(iconSize));
+    Picture7->setIcon(ToolbarIcons::notebook(iconSize));
+    Picture8->setIcon(ToolbarIcons::calculator(iconSize));
+    Picture9->setIcon(ToolbarIcons::help(iconSize));
+}
+
+bool Toolbar::event(QEvent *event)
+{
+    if (event->type() == ZoomChange::eventType())
+        drawIcons();
+    return QWidget::event(event);
 }
 
 void Toolbar::showTodaysDate(const QString &text)

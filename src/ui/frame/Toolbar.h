@@ -45,8 +45,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override; // draws the icons anew at a new zoom
 
 private:
+    void drawIcons();
     double m_frameWidth = 11910;
     PictureButton *m_pendingTip = nullptr;
     QTimer *m_tipDelay;

@@ -341,7 +341,7 @@ void help::showRecord(QTextEdit *view, const QString &fileName, int record, bool
 {
     const RtfReader::Document doc = read ? RtfReader::read(bytes) : RtfReader::Document{};
     if (doc.isRtf) {
-        view->setHtml(doc.html);
+        Look::showRichText(view, doc.html);
         return;
     }
     view->setHtml(QStringLiteral("<p style=\"color:#606060\">The help text could not be read (Help/%1, record %2).</p>")

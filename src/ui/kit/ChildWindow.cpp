@@ -2,6 +2,7 @@
 
 #include "ui/kit/Twips.h"
 
+#include <QFont>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -9,6 +10,13 @@ namespace ChildWindow {
 
 QMdiSubWindow *add(QMdiArea *area, QWidget *window, Border border)
 {
+    // A window that takes its type from the frame gets it at the windows' zoom.
+    const bool ownSize = window->testAttribute(Qt::WA_SetFont) && (window->font().resolveMask() & QFont::SizeResolved);
+    if (!ownSize && window->font().pointSizeF() > 0) {
+        QFont font = window->font();
+        font.setPointSizeF(Twips::points(font.pointSizeF()));
+        window->setFont(font);
+    }
     Qt::WindowFlags flags = Qt::SubWindow;
     switch (border) {
     case Border::None: flags |= Qt::FramelessWindowHint; break;

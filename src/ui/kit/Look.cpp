@@ -1,9 +1,13 @@
 #include "ui/kit/Look.h"
 
+#include "ui/kit/Twips.h"
+#include "ui/kit/ZoomChange.h"
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 // A named control showing `text` at its place.
@@ -22,7 +26,7 @@ namespace Look {
 QFont font(const QString &family, double points, bool bold)
 {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(Twips::points(points));
     font.setBold(bold);
     return font;
 }
@@ -88,6 +92,12 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     QPushButton *made = button(parent, name, caption, geometry);
     made->setFont(font);
     return made;
+}
+
+void showRichText(QTextEdit *view, const QString &html)
+{
+    view->setHtml(html);
+    ZoomChange::scaleDocument(view->document(), Twips::zoom());
 }
 
 } // namespace Look

@@ -7,12 +7,13 @@
 
 class QLabel;
 class QPushButton;
+class QTextEdit;
 class QWidget;
 
 // Fonts, colours and plain controls as the window designs give them.
 namespace Look {
 
-// A face at a size. Bold is always set, so the font never takes its boldness from the
+// A face at a size (the design's points, drawn at the windows' zoom). Bold is always set, so the font never takes its boldness from the
 // parent widget.
 QFont font(const QString &family, double points, bool bold);
 // "MS Sans Serif" 8.25; the frame has Arial stand in for it where it is missing.
@@ -35,5 +36,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                     const QFont &font);
+
+// Shows an HTML text in a rich-text view with its type sizes at the windows' zoom.
+void showRichText(QTextEdit *view, const QString &html);
 
 } // namespace Look

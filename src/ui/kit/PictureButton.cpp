@@ -13,6 +13,12 @@ PictureButton::PictureButton(const QString &name, const QString &tip, const QPix
     setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::setIcon(const QPixmap &icon)
+{
+    m_icon = icon;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

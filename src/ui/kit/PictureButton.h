@@ -12,6 +12,7 @@ class PictureButton : public QAbstractButton
 public:
     PictureButton(const QString &name, const QString &tip, const QPixmap &icon, QWidget *parent = nullptr);
     const QString &tip() const { return m_tip; }
+    void setIcon(const QPixmap &icon);
 
 signals:
     void hovered();

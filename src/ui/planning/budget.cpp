@@ -68,7 +68,8 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Pl
     Picture6->setGeometry(Twips::rect(2600, 330, 3270, 360));
     Picture6->setAlignment(Qt::AlignCenter);
     Picture6->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000080, "
-                                           "stop:1 #1084d0); color: #ffffff; font: bold 11pt \"Times New Roman\"; }"));
+                                           "stop:1 #1084d0); color: #ffffff; }"));
+    Picture6->setFont(Look::font(QStringLiteral("Times New Roman"), 11, true));
     Picture6->installEventFilter(this);
 
     Label1_6 = new QLabel(this);

@@ -280,7 +280,7 @@ void Tutorial::loadPage(int page)
     const StoreResult<QByteArray> bytes = HelpFiles::readTutorialPage(m_folder, page);
     const RtfReader::Document doc = bytes.ok() ? RtfReader::read(bytes.value) : RtfReader::Document{};
     if (doc.isRtf) {
-        RTB1->setHtml(doc.html);
+        Look::showRichText(RTB1, doc.html);
         return;
     }
     // A page that cannot be read says so, so that the user is not left before an empty view.

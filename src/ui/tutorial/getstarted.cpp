@@ -76,7 +76,7 @@ getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prom
         m_rtf = text.value;
         const RtfReader::Document doc = RtfReader::read(m_rtf);
         if (doc.isRtf)
-            RTB1->setHtml(doc.html);
+            Look::showRichText(RTB1, doc.html);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/store/Cp1252.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/ZoomChange.h"
 #include "ui/widgets/Grid.h"
 
 #include <QKeyEvent>
@@ -86,6 +87,27 @@ void CellEditBox::coverCell(const Grid &grid, int row, int col)
 {
     const QRect cell = cellRect(grid, row, col).translated(grid.pos());
     setGeometry(cell.adjusted(1, 1, 0, 0));
+    m_grid = &grid;
+    m_row = row;
+    m_col = col;
+    m_laid = geometry();
+    m_laidZoom = Twips::zoom();
+}
+
+bool CellEditBox::event(QEvent *event)
+{
+    // At a new zoom the box covers its cell again, as long as it still lies where it was
+    // laid (scaled with the other widgets, so within a pixel of that); a box the sheet
+    // has moved elsewhere since keeps the place it was scaled to.
+    if (event->type() == ZoomChange::eventType() && m_grid && m_grid->parentWidget() == parentWidget()) {
+        const double ratio = Twips::zoom() / m_laidZoom;
+        const QRect now = geometry();
+        const auto near = [ratio](int shown, int laid) { return qAbs(shown - laid * ratio) <= 1; };
+        if (near(now.left(), m_laid.left()) && near(now.top(), m_laid.top()) && near(now.width(), m_laid.width())
+            && near(now.height(), m_laid.height()))
+            coverCell(*m_grid, m_row, m_col);
+    }
+    return QLineEdit::event(event);
 }
 
 void CellEditBox::keyPressEvent(QKeyEvent *event)

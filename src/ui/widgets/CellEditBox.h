@@ -3,6 +3,7 @@
 #include "core/store/EntryRule.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 class Grid;
 class Prompter;
@@ -47,9 +48,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override; // covers its cell again at a new zoom
 
 private:
     int m_limit = 32767;
     QString m_held;                // the text last taken in
     bool m_puttingCellText = false; // a cell's text is put in by the program
+    QPointer<const Grid> m_grid;    // the cell covered last
+    int m_row = 0;
+    int m_col = 0;
+    QRect m_laid;                   // where the box was laid over it, at
+    double m_laidZoom = 1.0;        // this zoom
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/Grid.h"
 
 #include "ui/kit/Twips.h"
+#include "ui/kit/ZoomChange.h"
 #include "ui/widgets/GridModel.h"
 
 #include <QHeaderView>
@@ -263,6 +264,19 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view->viewport() || watched == m_view->horizontalHeader()->viewport())
         return isEnabled() && handleMouse(static_cast<QWidget *>(watched), event);
     return false;
+}
+
+bool Grid::event(QEvent *event)
+{
+    if (event->type() == ZoomChange::eventType()) {
+        m_view->verticalHeader()->setDefaultSectionSize(Twips::toPx(defaultRowHeight));
+        m_view->horizontalHeader()->setDefaultSectionSize(Twips::toPx(defaultColWidth));
+        for (int r = 0; r < m_rowHeights.size(); ++r)
+            applyRowHeight(r);
+        for (int c = 0; c < m_colWidths.size(); ++c)
+            m_view->horizontalHeader()->resizeSection(c, Twips::toPx(m_colWidths[c]));
+    }
+    return QWidget::event(event);
 }
 
 void Grid::showEvent(QShowEvent *event)

@@ -117,7 +117,7 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
     QStringList titles;
     for (QAction *a : frame.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Planning", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Planning", "&View", "&Help"}));
 
     const QList<QPair<QString, QString>> items = {
         {"mnuRecordSave", "&Save Records"}, {"mnuPassword", "Pass&word"},     {"mnuPrinting", "&Print"},

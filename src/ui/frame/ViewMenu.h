@@ -1,0 +1,13 @@
+#pragma once
+
+class QAction;
+class QMenu;
+
+// The View menu, after Planning: the zoom of the windows.
+struct ViewMenu
+{
+    QMenu *mnuView = nullptr;
+    QAction *mnuZoomIn = nullptr;    // Ctrl++
+    QAction *mnuZoomOut = nullptr;   // Ctrl+-
+    QAction *mnuFitScreen = nullptr; // Ctrl+0
+};
