@@ -55,6 +55,7 @@ Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, 
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock),
       m_side(std::move(side))
 {
+    FrameSideCheck::require("Expense", m_side.missing());
     setObjectName(QStringLiteral("Expense"));
     setAccessibleName(QStringLiteral("Expense sheet"));
     setFont(Look::msSansSerif(true));
@@ -196,7 +197,7 @@ int Expense::latestMonth() const
 
 QString Expense::sourceDirectory() const
 {
-    if (m_state.showingRecords == 1 && m_side.recordsDirectory)
+    if (m_state.showingRecords == 1)
         return m_side.recordsDirectory();
     return m_folder.path(QStringLiteral("Entries"));
 }
@@ -218,7 +219,7 @@ void Expense::showExpenseMonth(int k)
     const QString directory = sourceDirectory();
     const MonthExpenseFiles months = m_state.showingRecords == 1 ? MonthExpenseFiles(m_folder, directory)
                                                                  : MonthExpenseFiles(m_folder);
-    const QString budget = m_side.budgetText ? m_side.budgetText(m_state.currentCategory) : QString();
+    const QString budget = m_side.budgetText(m_state.currentCategory);
     StoreResult<ExpenseMonth> month = ExpenseMonth::read(months, MonthlyBudgetFile(directory),
                                                          m_state.currentCategory, m, isLatest, budget);
     // A month that cannot be read is shown empty and read-only, so that neither an entry
@@ -531,7 +532,6 @@ void Expense::storingClose()
 void Expense::plainClose()
 {
     if (m_state.tutorialStep == TutorialStep::ExpenseOpened) {
-        m_state.tutorialStep = TutorialStep::ExpenseShown;
         moveOutOfSight();
         cmdPrint->setEnabled(true);
         emit tutorialExpenseClosed();
@@ -580,9 +580,9 @@ void Expense::printSheet()
 {
     ExpenseReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+                                             m_side.dateLabel());
     sheet.monthIndex = m_state.currentMonth;
-    sheet.categoryName = m_side.categoryName ? m_side.categoryName(m_state.currentCategory) : QString();
+    sheet.categoryName = m_side.categoryName(m_state.currentCategory);
     sheet.rows = rows();
     sheet.expenditure = Label2[5]->text();
     sheet.assigned = txtBudg->text();
@@ -608,7 +608,6 @@ void Expense::closeEvent(QCloseEvent *event)
         m_state.expenseFromBudget = 0;
         emit visitEnded(false);
     } else if (m_state.tutorialStep == TutorialStep::ExpenseShown) {
-        m_state.tutorialStep = TutorialStep::SummaryShown;
         emit tutorialExpenseUnloaded();
     }
     QWidget::closeEvent(event);

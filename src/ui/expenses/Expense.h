@@ -3,6 +3,7 @@
 #include "core/expenses/ExpenseMonth.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QVector>
 #include <QWidget>
@@ -36,6 +37,17 @@ public:
         std::function<QString(int category)> categoryName; // the category's name cell
         std::function<QString()> dateLabel;                 // the frame's date label
         std::function<QString()> recordsDirectory;          // read while Records are shown
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"budgetText", bool(budgetText)},
+                {"categoryName", bool(categoryName)},
+                {"dateLabel", bool(dateLabel)},
+                {"recordsDirectory", bool(recordsDirectory)},
+            });
+        }
     };
 
     static constexpr double OutOfSight = -12000; // left edge of a closed sheet, twips
@@ -87,9 +99,9 @@ signals:
     // toolbar buttons and File menu are enabled again. byClose: ended by a Close button
     // (then the Monthly Income button takes the focus and the Tutorial entry returns).
     void visitEnded(bool byClose);
-    // The tutorial's expense demonstration was closed (step 4 became 5).
+    // The tutorial's expense demonstration was closed (at step 4).
     void tutorialExpenseClosed();
-    // The sheet was unloaded during tutorial step 5 (now 6).
+    // The sheet was unloaded during tutorial step 5.
     void tutorialExpenseUnloaded();
     // A printout was finished, with its pages.
     void printed(const PrintPages &pages);

@@ -3,8 +3,11 @@
 #include "core/store/DataFolder.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/Income.h"
+#include "ui/frame/FrameMenus.h"
 #include "ui/frame/LockCurtain.h"
 #include "ui/kit/WindowId.h"
+#include "ui/printing/PrintDestination.h"
+#include "ui/tutorial/TutorialController.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
@@ -123,6 +126,9 @@ public:
 
     // The print selection panel on the budget sheet (File > Print).
     PrintPanel *printPanel();
+    // Where File > Print sends its documents: as the machine is set up unless told
+    // otherwise (a test names a PDF file).
+    void setPrintDestination(const PrintDestination &destination) { m_printDestination = destination; }
 
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
@@ -141,10 +147,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
-    void wireCalculators();
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
-    void addSeparator(QMenu *menu, const QString &name);
+    void wireMenus();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();
@@ -152,12 +155,6 @@ private:
     void expenseVisitEnded(bool byClose);
     void raiseHelp();
     void focusHelp();
-    void setMenuEnabled(const QString &name, bool on);
-    void setActionEnabled(const QString &name, bool on);
-    // While an expense month is open the File menu offers only Exit: its other items
-    // would leave the month behind, while Exit stores it (or says why it cannot) and
-    // ends. The items turned off here are turned on again, and only those.
-    void setFileItemsBesideExitEnabled(bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
     void switchPane(); // F6: between the toolbar and the active window
@@ -186,8 +183,9 @@ private:
     budget *m_budget = nullptr;
     RecordsBox *m_recordsBox = nullptr;
     PrintPanel *m_printPanel = nullptr;
-    QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
-    LockCurtain m_curtain;       // drawn while the program is locked
-    QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
+    FrameMenus m_menus;    // the menu bar, built once
+    PrintDestination m_printDestination = PrintDestination::asConfigured();
+    TutorialController m_tutorial{m_state}; // the tutorial's step
+    LockCurtain m_curtain; // drawn while the program is locked
     Filler *m_filler = nullptr;
 };

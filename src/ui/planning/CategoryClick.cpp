@@ -20,6 +20,7 @@ CategoryClick::CategoryClick(AppState &state, const DataFolder &folder, Prompter
     : m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_sheet(sheet), m_panel(panel),
       m_side(std::move(side))
 {
+    FrameSideCheck::require("CategoryClick", m_side.missing());
 }
 
 QString CategoryClick::noBudgetsText()

@@ -2,6 +2,7 @@
 
 #include "core/store/DataFolder.h"
 #include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <QWidget>
@@ -35,6 +36,21 @@ public:
         // must not be written over).
         std::function<QStringList()> gridTextsWithoutBudgets;
         std::function<void(bool)> setSummaryEnabled;     // the toolbar's Summary button
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"hideEditBoxes", bool(hideEditBoxes)},
+                {"highlightOff", bool(highlightOff)},
+                {"openIncomeSheet", bool(openIncomeSheet)},
+                {"closeWindows", bool(closeWindows)},
+                {"raiseHelp", bool(raiseHelp)},
+                {"emptyBudgets", bool(emptyBudgets)},
+                {"gridTextsWithoutBudgets", bool(gridTextsWithoutBudgets)},
+                {"setSummaryEnabled", bool(setSummaryEnabled)},
+            });
+        }
     };
 
     Filler(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent = nullptr);

@@ -47,6 +47,7 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Al
                QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_panel(panel), m_side(std::move(side))
 {
+    FrameSideCheck::require("budget", m_side.missing());
     setObjectName(QStringLiteral("budget"));
     setAccessibleName(QStringLiteral("Budget sheet"));
     resize(Twips::toPx(8565), Twips::toPx(7470));
@@ -399,8 +400,7 @@ void budget::closeOtherWindows()
 {
     m_side.closeWindows({WindowId::password, WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::Income,
                          WindowId::sum, WindowId::Tutorial});
-    if (m_side.hideRecordsBox)
-        m_side.hideRecordsBox();
+    m_side.hideRecordsBox();
 }
 
 void budget::gridClicked()

@@ -8,6 +8,7 @@
 #include "ui/expenses/Expense.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
+#include "ui/tutorial/TutorialController.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -82,6 +83,7 @@ private slots:
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
         links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
+        links.recordsDirectory = [] { return QString(); };
         m_sheet = new Expense(m_state, folder(), m_prompter, m_clock, links);
     }
     void cleanup()
@@ -401,6 +403,9 @@ private slots:
         QCOMPARE(label(QStringLiteral("Label2_5"))->text(), QStringLiteral("14.25"));
         QCOMPARE(label(QStringLiteral("Label2_8"))->text(), QStringLiteral("135.75"));
         QVERIFY(!m_sheet->Text1->isVisible());
+        TutorialController tutorial(m_state); // told by the frame, as in the program
+        connect(m_sheet, &Expense::tutorialExpenseClosed,
+                [&tutorial] { tutorial.report(TutorialSteps::Report::ExpenseClosed); });
         QSignalSpy done(m_sheet, &Expense::tutorialExpenseClosed);
         m_sheet->cmdExit->click();
         QCOMPARE(m_state.tutorialStep, TutorialStep::ExpenseShown);
