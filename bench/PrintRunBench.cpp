@@ -79,39 +79,53 @@ void prepareYear(const TempDataFolder &data)
 // The frame's side: the windows made out of sight for their printouts, as the frame does.
 struct Frame
 {
-    explicit Frame(const TempDataFolder &data) : folder(data.folder) {}
+    Frame(const TempDataFolder &data, const QString &pdf) : folder(data.folder), pdf(pdf) {}
 
     PrintPanel::FrameSide side()
     {
+        const auto noRecords = [] { return QString(); };
+        const auto noDate = [] { return QString(); };
         PrintPanel::FrameSide side;
+        side.closeWindows = [](const WindowIds &) {};
+        side.setFileMenuEnabled = [](bool) {};
         side.categoryName = name;
         side.budgetText = budget;
-        side.dateLabel = [] { return QString(); };
-        side.printIncome = [this](PrintJob &job) {
+        side.recordsDirectory = noRecords;
+        side.dateLabel = noDate;
+        side.printIncome = [this, noRecords, noDate](PrintJob &job) {
             PlanningModel planning(folder);
-            Income income(state, folder, prompter, clock, planning, {});
+            Income income(state, folder, prompter, clock, planning, {noRecords, noDate});
             income.printIncome(job, false);
             return true;
         };
-        side.printSummary = [this](PrintJob &job, int column) {
+        side.printSummary = [this, noRecords, noDate](PrintJob &job, int column) {
             sum::FrameSide sumSide;
             sumSide.categoryName = name;
             sumSide.budgetText = budget;
             sumSide.assignedTotal = [] { return QStringLiteral("7500.00"); };
+            sumSide.recordsDirectory = noRecords;
+            sumSide.dateLabel = noDate;
+            sumSide.saveCategoryNames = [] {};
             sum summary(state, folder, prompter, clock, sumSide);
             summary.load();
             summary.printInto(job, column, false);
             return true;
         };
-        side.printGraph = [this](PrintJob &job) {
-            graph bars(state, folder, prompter, clock, {});
+        side.printGraph = [this, noRecords, noDate](PrintJob &job) {
+            graph bars(state, folder, prompter, clock, {noRecords, noDate});
             bars.load();
             return bars.printInto(job);
         };
+        // Save as CSV is not measured here.
+        side.incomeSheet = [] { return std::nullopt; };
+        side.summarySheet = [] { return std::nullopt; };
+        side.graphSheet = [] { return std::nullopt; };
+        side.printDestination = [this] { return PrintDestination::pdfFile(pdf); };
         return side;
     }
 
     DataFolder folder;
+    QString pdf; // where a print run's document goes
     AppState state;
     FakePrompter prompter;
     FixedClock clock;
@@ -148,8 +162,7 @@ void BM_LayOutExpenseList(benchmark::State &state)
 {
     TempDataFolder data;
     prepareYear(data);
-    qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("unused.pdf")).toUtf8());
-    PrintOutput output(data.folder);
+    PrintOutput output(data.folder, PrintDestination::pdfFile(data.dir.filePath(QStringLiteral("unused.pdf"))));
     QStringList names, budgets;
     for (int c = 1; c <= Categories; ++c) {
         names << name(c);
@@ -198,10 +211,9 @@ void BM_LayOutRun(benchmark::State &state)
 {
     TempDataFolder data;
     prepareYear(data);
-    qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("unused.pdf")).toUtf8());
-    Frame frame(data);
+    Frame frame(data, data.dir.filePath(QStringLiteral("unused.pdf")));
     PrintPanel panel(frame.state, frame.folder, frame.prompter, frame.clock, frame.side());
-    PrintRun run(frame.folder, frame.prompter);
+    PrintRun run(frame.folder, frame.prompter, PrintDestination::pdfFile(frame.pdf));
     for (auto _ : state)
         if (run.layOut(allFive(), panel.reportSteps()))
             state.SkipWithError("the print run failed");
@@ -215,10 +227,9 @@ void BM_PaintRunToPdf(benchmark::State &state)
 {
     TempDataFolder data;
     prepareYear(data);
-    qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("run.pdf")).toUtf8());
-    Frame frame(data);
+    Frame frame(data, data.dir.filePath(QStringLiteral("run.pdf")));
     PrintPanel panel(frame.state, frame.folder, frame.prompter, frame.clock, frame.side());
-    PrintRun run(frame.folder, frame.prompter);
+    PrintRun run(frame.folder, frame.prompter, PrintDestination::pdfFile(frame.pdf));
     if (run.layOut(allFive(), panel.reportSteps()))
         state.SkipWithError("the print run failed");
     for (auto _ : state)
@@ -234,8 +245,7 @@ void BM_PanelPrintAll(benchmark::State &state)
 {
     TempDataFolder data;
     prepareYear(data);
-    qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("panel.pdf")).toUtf8());
-    Frame frame(data);
+    Frame frame(data, data.dir.filePath(QStringLiteral("panel.pdf")));
     PrintPanel panel(frame.state, frame.folder, frame.prompter, frame.clock, frame.side());
     int pages = 0;
     QObject::connect(&panel, &PrintPanel::printed, [&pages](const PrintPages &printed, bool) { pages = int(printed.size()); });

@@ -28,6 +28,33 @@ std::optional<Page> next(int step)
     }
 }
 
+std::optional<Move> after(int step, Report report)
+{
+    struct Row
+    {
+        int from;
+        Report report;
+        Move move;
+    };
+    static const Row rows[] = {
+        {1, Report::IncomeClosed, {2, true, true}},
+        {2, Report::BudgetEntered, {3, true, true}},
+        {3, Report::CategoryClicked, {4, true, true}},
+        {4, Report::ExpenseClosed, {5, true, true}},
+        // Unloaded out of sight on the summary page: that page's demonstration is open.
+        {5, Report::ExpenseUnloaded, {6, true, false}},
+        // The summary sets up its demonstration first and then brings the tutorial forward;
+        // "Next >>" waits for the summary strip.
+        {5, Report::SummaryOpened, {6, false, false}},
+        {6, Report::GraphShown, {7, true, true}},
+        {7, Report::GraphShown, {7, true, true}}, // the bars shown again
+    };
+    for (const Row &row : rows)
+        if (row.from == step && row.report == report)
+            return row.move;
+    return std::nullopt;
+}
+
 QString unassignedAfterEnd(const QString &savedAllowance, const QString &savedAssigned)
 {
     return formatAmount(parseAmount(savedAllowance) - parseAmount(savedAssigned), AmountForm::TwoDecimals);

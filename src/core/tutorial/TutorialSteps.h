@@ -7,8 +7,9 @@
 #include <optional>
 
 // The guided tutorial's page sequence: what "Next >>" shows for each step and what it
-// opens up on the other windows, the captions of the start and of "<< Start Over", and
-// the figures the end puts back on the allowance panel.
+// opens up on the other windows, how the demonstrations move it from step to step, the
+// captions of the start and of "<< Start Over", and the figures the end puts back on the
+// allowance panel.
 namespace TutorialSteps {
 
 constexpr int Pages = 8;
@@ -39,6 +40,29 @@ struct Page
 
 // The page that "Next >>" shows at a step (1 to 7); nothing at step 0 or beyond 7.
 std::optional<Page> next(int step);
+
+// What a window taking part reports to the tutorial: the user did a demonstration.
+enum class Report {
+    IncomeClosed,    // the income sheet closed after its demonstration
+    BudgetEntered,   // Enter in the strip's budget box
+    CategoryClicked, // the strip's category button opened the expense sheet
+    ExpenseClosed,   // the expense sheet's Close ended its demonstration
+    ExpenseUnloaded, // the expense sheet, closed out of sight, was unloaded
+    SummaryOpened,   // the toolbar's Summary opened the summary
+    GraphShown,      // the summary's or the summary strip's Graph showed the bars
+};
+
+// Where a report moves the tutorial.
+struct Move
+{
+    int step;     // the step after the report
+    bool nextOn;  // "Next >>" turned on
+    bool toFront; // the tutorial window brought to the front
+};
+
+// The move a report makes at a step (1 to 7); nothing when the report does not move the
+// tutorial at that step.
+std::optional<Move> after(int step, Report report);
 
 // The unassigned budget the end shows: the saved allowance less the saved assigned
 // budget, in form "0.00".

@@ -48,6 +48,7 @@ Expense::Expense(AppState &state, const DataFolder &folder, Prompter &prompter, 
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock),
       m_side(std::move(side)), m_model(folder)
 {
+    FrameSideCheck::require("Expense", m_side.missing());
     setObjectName(QStringLiteral("Expense"));
     setAccessibleName(QStringLiteral("Expense sheet"));
     setFont(Look::msSansSerif(true));
@@ -191,7 +192,7 @@ QString Expense::recordsDirectory() const
 {
     if (m_state.showingRecords != 1)
         return QString();
-    return m_side.recordsDirectory ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return m_side.recordsDirectory();
 }
 
 void Expense::showExpenseMonth(int k)
@@ -206,7 +207,7 @@ void Expense::showExpenseMonth(int k)
     cmdNext->hide();
 
     m_state.currentMonth = m;
-    const QString budget = m_side.budgetText ? m_side.budgetText(m_state.currentCategory) : QString();
+    const QString budget = m_side.budgetText(m_state.currentCategory);
     const QString unread = m_model.open(m_state.currentCategory, m, latestMonth(), budget, recordsDirectory());
     // A month that cannot be read is shown empty and read-only, so that neither an entry
     // nor the storing close puts figures made from nothing into the files.
@@ -490,7 +491,6 @@ void Expense::storingClose()
 void Expense::plainClose()
 {
     if (m_state.tutorialStep == TutorialStep::ExpenseOpened) {
-        m_state.tutorialStep = TutorialStep::ExpenseShown;
         moveOutOfSight();
         cmdPrint->setEnabled(true);
         emit tutorialExpenseClosed();
@@ -540,9 +540,9 @@ void Expense::printSheet()
 {
     ExpenseReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+                                             m_side.dateLabel());
     sheet.monthIndex = m_state.currentMonth;
-    sheet.categoryName = m_side.categoryName ? m_side.categoryName(m_state.currentCategory) : QString();
+    sheet.categoryName = m_side.categoryName(m_state.currentCategory);
     sheet.rows = m_model.rows();
     sheet.expenditure = m_model.expenditureText();
     sheet.assigned = m_model.assignedText();
@@ -568,7 +568,6 @@ void Expense::closeEvent(QCloseEvent *event)
         m_state.expenseFromBudget = 0;
         emit visitEnded(false);
     } else if (m_state.tutorialStep == TutorialStep::ExpenseShown) {
-        m_state.tutorialStep = TutorialStep::SummaryShown;
         emit tutorialExpenseUnloaded();
     }
     QWidget::closeEvent(event);

@@ -3,6 +3,7 @@
 #include "core/expenses/ExpenseSheetModel.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QVector>
 #include <QWidget>
@@ -37,6 +38,18 @@ public:
         std::function<QString()> dateLabel;                 // the frame's date label
         std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<void()> periodChanged; // a month was stored or the next month opened
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"budgetText", bool(budgetText)},
+                {"categoryName", bool(categoryName)},
+                {"dateLabel", bool(dateLabel)},
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"periodChanged", bool(periodChanged)},
+            });
+        }
     };
 
     static constexpr double OutOfSight = -12000; // left edge of a closed sheet, twips
@@ -88,9 +101,9 @@ signals:
     // toolbar buttons and File menu are enabled again. byClose: ended by a Close button
     // (then the Monthly Income button takes the focus and the Tutorial entry returns).
     void visitEnded(bool byClose);
-    // The tutorial's expense demonstration was closed (step 4 became 5).
+    // The tutorial's expense demonstration was closed (at step 4).
     void tutorialExpenseClosed();
-    // The sheet was unloaded during tutorial step 5 (now 6).
+    // The sheet was unloaded during tutorial step 5.
     void tutorialExpenseUnloaded();
     // A printout was finished, with its pages.
     void printed(const PrintPages &pages);

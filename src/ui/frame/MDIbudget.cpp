@@ -67,7 +67,7 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder),
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder), m_menus(this),
       m_zoomBefore(Twips::zoom())
 {
     setObjectName(QStringLiteral("MDIbudget"));
@@ -111,9 +111,9 @@ MDIbudget::MDIbudget(const DataFolder &folder, Prompter &prompter, Clock &clock,
     // Captions grow where their text needs more room than the design gave it.
     qApp->installEventFilter(new CaptionFit(this));
 
-    buildMenus();
-    buildViewMenu();
-    wireCalculators();
+    wireMenus();
+    wireViewMenu();
+    wireImportItem();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
     // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
@@ -432,14 +432,14 @@ void MDIbudget::createPlanningWindows()
     sheetSide.closeWindows = close;
     sheetSide.raiseHelp = [this] { raiseHelp(); };
     sheetSide.focusHelp = [this] { focusHelp(); };
-    sheetSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
+    sheetSide.setTutorialItemEnabled = [this](bool on) { m_menus.help.mnuTut->setEnabled(on); };
     sheetSide.enableSummary = [this] {
         m_toolbar->Picture6->setEnabled(true);
-        setActionEnabled(QStringLiteral("mnuFastSummary"), true);
+        m_menus.help.mnuFastSummary->setEnabled(true);
     };
     sheetSide.enableFileAndPlanningMenus = [this] {
-        setMenuEnabled(QStringLiteral("mnuOption"), true);
-        setMenuEnabled(QStringLiteral("mnuFile"), true);
+        FrameMenus::setEnabled(m_menus.planning.mnuOption, true);
+        FrameMenus::setEnabled(m_menus.file.mnuFile, true);
     };
     sheetSide.showPanel = [this] { ChildWindow::show(m_filler); };
     sheetSide.showGetStarted = [this] { showGetStarted(); };
@@ -454,9 +454,9 @@ void MDIbudget::createPlanningWindows()
 
     CategoryClick::FrameSide clickSide;
     clickSide.closeWindows = close;
-    clickSide.setTutorialItemEnabled = [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); };
-    clickSide.setFileMenuEnabled = [this](bool on) { setFileItemsBesideExitEnabled(on); };
-    clickSide.setPlanningMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuOption"), on); };
+    clickSide.setTutorialItemEnabled = [this](bool on) { m_menus.help.mnuTut->setEnabled(on); };
+    clickSide.setFileMenuEnabled = [this](bool on) { m_menus.setFileItemsBesideExitEnabled(on); };
+    clickSide.setPlanningMenuEnabled = [this](bool on) { FrameMenus::setEnabled(m_menus.planning.mnuOption, on); };
     clickSide.setToolbarButtonsEnabled = [this](bool on) {
         for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
             button->setEnabled(on);
@@ -502,35 +502,6 @@ void MDIbudget::focusHelp()
             help->setFocus();
 }
 
-void MDIbudget::setMenuEnabled(const QString &name, bool on)
-{
-    if (auto *menu = findChild<QMenu *>(name))
-        menu->menuAction()->setEnabled(on);
-}
-
-void MDIbudget::setFileItemsBesideExitEnabled(bool on)
-{
-    setMenuEnabled(QStringLiteral("mnuFile"), true);
-    if (on) {
-        for (const QPointer<QAction> &item : std::as_const(m_fileItemsOff))
-            if (item)
-                item->setEnabled(true);
-        m_fileItemsOff.clear();
-        return;
-    }
-    for (QAction *item : findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
-        if (item->objectName() != QLatin1String("mnuExit") && !item->isSeparator() && item->isEnabled()) {
-            item->setEnabled(false);
-            m_fileItemsOff << item;
-        }
-}
-
-void MDIbudget::setActionEnabled(const QString &name, bool on)
-{
-    if (auto *action = findChild<QAction *>(name))
-        action->setEnabled(on);
-}
-
 const PlanningModel &MDIbudget::loadedPlanning()
 {
     budgetSheet();
@@ -555,8 +526,7 @@ Income *MDIbudget::openIncomeSheet()
         income = new Income(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
         connect(income, &Income::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
-            if (Tutorial *tutorial = tutorialWindow())
-                tutorial->demonstrationDone();
+            m_tutorial.report(TutorialSteps::Report::IncomeClosed);
         });
         ChildWindow::add(m_area, income, ChildWindow::Border::None);
         ChildWindow::place(income, 8230, 800);
@@ -570,93 +540,31 @@ Income *MDIbudget::openIncomeSheet()
     return income;
 }
 
-QAction *MDIbudget::addItem(QMenu *menu, const QString &name, const QString &caption)
+// The menus' items, built once by FrameMenus, wired to the frame's commands.
+void MDIbudget::wireMenus()
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-void MDIbudget::addSeparator(QMenu *menu, const QString &name)
-{
-    menu->addSeparator()->setObjectName(name);
-}
-
-void MDIbudget::buildMenus()
-{
-    QMenuBar *bar = menuBar();
-
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    connect(file, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
-    connect(addItem(file, QStringLiteral("mnuRecordSave"), QStringLiteral("&Save Records")), &QAction::triggered, this,
-            &MDIbudget::saveRecordsFromMenu);
-    addSeparator(file, QStringLiteral("mnuDivide5"));
-    connect(addItem(file, QStringLiteral("mnuPassword"), QStringLiteral("Pass&word")), &QAction::triggered, this,
-            &MDIbudget::openPasswordFromMenu);
-    connect(addItem(file, QStringLiteral("mnuPrinting"), QStringLiteral("&Print")), &QAction::triggered, this, [this] {
+    const FrameMenus::FileMenu &file = m_menus.file;
+    connect(file.mnuFile, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(file.mnuRecordSave, &QAction::triggered, this, &MDIbudget::saveRecordsFromMenu);
+    connect(file.mnuPassword, &QAction::triggered, this, &MDIbudget::openPasswordFromMenu);
+    connect(file.mnuPrinting, &QAction::triggered, this, [this] {
         hideEditBoxes();
         printPanel()->open();
     });
-    addImportItem(file);
-    connect(addItem(file, QStringLiteral("mnuUninstall"), QStringLiteral("&Uninstall")), &QAction::triggered, this,
-            &MDIbudget::showUninstallNotice);
-    addSeparator(file, QStringLiteral("Divide6"));
-    connect(addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(file.mnuUninstall, &QAction::triggered, this, &MDIbudget::showUninstallNotice);
+    connect(file.mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    connect(edit, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
-    connect(addItem(edit, QStringLiteral("mnuCopy"), QStringLiteral("&Copy")), &QAction::triggered, this,
-            &MDIbudget::copySelection);
+    connect(m_menus.edit.mnuEdit, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(m_menus.edit.mnuCopy, &QAction::triggered, this, &MDIbudget::copySelection);
 
-    QMenu *planning = bar->addMenu(QStringLiteral("&Planning"));
-    planning->setObjectName(QStringLiteral("mnuOption"));
-    addItem(planning, QStringLiteral("mnuAnnuity"), QStringLiteral("&Annuity"));
-    addItem(planning, QStringLiteral("mnuLoan"), QStringLiteral("&Loan"));
-    addItem(planning, QStringLiteral("mnuMoIntr"), QStringLiteral("Monthly &Interest"));
-    addItem(planning, QStringLiteral("mnuMortgage"), QStringLiteral("&Mortgage"));
-    addItem(planning, QStringLiteral("mnuSavings"), QStringLiteral("&Savings"));
-    addItem(planning, QStringLiteral("mnuWithdrawal"), QStringLiteral("&Withdrawal"));
-
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QMenu *topics = help->addMenu(QStringLiteral("Help &Topics"));
-    topics->setObjectName(QStringLiteral("mnuTopics"));
-    addItem(topics, QStringLiteral("mnuOverview"), QStringLiteral("&Overview"));
-    addSeparator(topics, QStringLiteral("mnuDivide6"));
-    const QList<QPair<QString, QString>> topicItems = {
-        {QStringLiteral("mnuBudg"), QStringLiteral("&Budgets")},      {QStringLiteral("mnuCat"), QStringLiteral("&Categories")},
-        {QStringLiteral("mnuExpense"), QStringLiteral("&Expenses")},  {QStringLiteral("mnuIncome"), QStringLiteral("&Income")},
-        {QStringLiteral("mnuInitiate"), QStringLiteral("New B&udget")}, {QStringLiteral("mnuNote"), QStringLiteral("&Notes")},
-        {QStringLiteral("mnuRet"), QStringLiteral("P&lanning")},      {QStringLiteral("mnuPrint"), QStringLiteral("Printin&g")},
-        {QStringLiteral("mnuRecord"), QStringLiteral("&Records")},    {QStringLiteral("mnuSum"), QStringLiteral("&Summary")}};
-    for (const auto &item : topicItems)
-        addItem(topics, item.first, item.second);
-    for (const HelpTopics::Topic &topic : HelpTopics::all())
-        if (auto *action = topics->findChild<QAction *>(topic.menuName))
-            connect(action, &QAction::triggered, this, [this, number = topic.topic] { openHelp()->showShort(number); });
-    addSeparator(help, QStringLiteral("mnuDivide"));
-    QMenu *fastkeys = help->addMenu(QStringLiteral("&Fastkeys"));
-    fastkeys->setObjectName(QStringLiteral("mnuFastkeys"));
-    const QList<std::tuple<QString, QString, Qt::Key>> fastItems = {
-        {QStringLiteral("mnuFasthlp"), QStringLiteral("Help"), Qt::Key_F1},
-        {QStringLiteral("mnuFastIncome"), QStringLiteral("Income"), Qt::Key_F2},
-        {QStringLiteral("mnuFastSummary"), QStringLiteral("Summary"), Qt::Key_F3},
-        {QStringLiteral("mnuFastNotes"), QStringLiteral("Notes"), Qt::Key_F4},
-        {QStringLiteral("mnuFastCalc"), QStringLiteral("Calculator"), Qt::Key_F5}};
-    for (const auto &[name, caption, key] : fastItems) {
-        QAction *action = addItem(fastkeys, name, caption);
-        action->setShortcut(QKeySequence(key));
-        addAction(action); // the key works wherever the frame has the keyboard
-        m_fastKeys.append(action);
-    }
-    connect(findChild<QAction *>(QStringLiteral("mnuFastIncome")), &QAction::triggered, this, [this] {
+    const FrameMenus::HelpMenu &help = m_menus.help;
+    for (const auto &[item, topic] : help.topics)
+        connect(item, &QAction::triggered, this, [this, number = topic] { openHelp()->showShort(number); });
+    connect(help.mnuFastIncome, &QAction::triggered, this, [this] {
         openIncomeSheet();
         closeChildren({WindowId::help});
     });
-    connect(findChild<QAction *>(QStringLiteral("mnuFastSummary")), &QAction::triggered, this, [this] {
+    connect(help.mnuFastSummary, &QAction::triggered, this, [this] {
         // While the expense sheet is open its month is being worked on: F3 does nothing.
         if (expenseSheetOpen())
             return;
@@ -664,36 +572,25 @@ void MDIbudget::buildMenus()
         // The income sheet opened from the allowance panel would stand over the summary.
         closeChildren({WindowId::Income, WindowId::help});
     });
-    connect(findChild<QAction *>(QStringLiteral("mnuFastNotes")), &QAction::triggered, this,
-            &MDIbudget::openNotesFromMenu);
-    connect(findChild<QAction *>(QStringLiteral("mnuFastCalc")), &QAction::triggered, this,
-            &MDIbudget::startCalculatorFromMenu);
-    connect(help, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
-    connect(findChild<QAction *>(QStringLiteral("mnuFasthlp")), &QAction::triggered, this, [this] { contextHelp(true); });
-    connect(addItem(help, QStringLiteral("mnuPrintHelp"), QStringLiteral("&Print")), &QAction::triggered, this,
-            [this] { HelpManual::print(m_folder, m_prompter); });
-    connect(addItem(help, QStringLiteral("mnuTut"), QStringLiteral("T&utorial")), &QAction::triggered, this,
-            &MDIbudget::startTutorial);
-    addSeparator(help, QStringLiteral("mnuDivide2"));
-    connect(addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About  Quorvale")), &QAction::triggered, this,
-            &MDIbudget::showAbout);
-}
+    connect(help.mnuFastNotes, &QAction::triggered, this, &MDIbudget::openNotesFromMenu);
+    connect(help.mnuFastCalc, &QAction::triggered, this, &MDIbudget::startCalculatorFromMenu);
+    connect(help.mnuHelp, &QMenu::aboutToShow, this, &MDIbudget::hideEditBoxes);
+    connect(help.mnuFasthlp, &QAction::triggered, this, [this] { contextHelp(true); });
+    connect(help.mnuPrintHelp, &QAction::triggered, this, [this] { HelpManual::print(m_folder, m_prompter); });
+    connect(help.mnuTut, &QAction::triggered, this, &MDIbudget::startTutorial);
+    connect(help.mnuAbout, &QAction::triggered, this, &MDIbudget::showAbout);
 
-// --- Planning menu: the calculator dialog (ui/calculators) ---
-void MDIbudget::wireCalculators()
-{
+    // The Planning menu: the calculator dialog (ui/calculators).
     auto *calculators = new CalculatorController(m_state, m_prompter, m_clock, m_area, this);
-    connect(findChild<QMenu *>(QStringLiteral("mnuOption")), &QMenu::aboutToShow, this, [this, calculators] {
+    connect(m_menus.planning.mnuOption, &QMenu::aboutToShow, this, [this, calculators] {
         calculators->planningMenuOpened();
         hideEditBoxes();
         closeChildren({WindowId::help});
     });
-    const QStringList items = {QStringLiteral("mnuAnnuity"), QStringLiteral("mnuLoan"),    QStringLiteral("mnuMoIntr"),
-                               QStringLiteral("mnuMortgage"), QStringLiteral("mnuSavings"), QStringLiteral("mnuWithdrawal")};
-    for (int k = 0; k < items.size(); ++k)
-        connect(findChild<QAction *>(items[k]), &QAction::triggered, calculators, [calculators, k] { calculators->open(k + 1); });
-    connect(calculators, &CalculatorController::tutorialItemEnabled, findChild<QAction *>(QStringLiteral("mnuTut")),
-            &QAction::setEnabled);
+    for (int k = 0; k < m_menus.planning.calculators.size(); ++k)
+        connect(m_menus.planning.calculators[k], &QAction::triggered, calculators,
+                [calculators, k] { calculators->open(k + 1); });
+    connect(calculators, &CalculatorController::tutorialItemEnabled, help.mnuTut, &QAction::setEnabled);
 }
 
 void MDIbudget::startCalculator()
@@ -780,15 +677,12 @@ Expense *MDIbudget::openExpenseSheet()
     connect(expense, &Expense::tutorialExpenseClosed, this, [this] {
         if (auto *strip = qobject_cast<TutPic *>(childWindow(WindowId::TutPic)))
             strip->expenseClosed();
-        if (Tutorial *tutorial = tutorialWindow())
-            tutorial->demonstrationDone();
+        m_tutorial.report(TutorialSteps::Report::ExpenseClosed);
         if (m_budget)
             m_budget->setEnabled(false);
     });
-    connect(expense, &Expense::tutorialExpenseUnloaded, this, [this] {
-        if (Tutorial *tutorial = tutorialWindow())
-            tutorial->enableNext();
-    });
+    connect(expense, &Expense::tutorialExpenseUnloaded, this,
+            [this] { m_tutorial.report(TutorialSteps::Report::ExpenseUnloaded); });
     return expense;
 }
 
@@ -800,9 +694,9 @@ void MDIbudget::expenseVisitEnded(bool byClose)
     }
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->setEnabled(true);
-    setFileItemsBesideExitEnabled(true);
+    m_menus.setFileItemsBesideExitEnabled(true);
     if (byClose) {
-        setActionEnabled(QStringLiteral("mnuTut"), true);
+        m_menus.help.mnuTut->setEnabled(true);
         if (m_filler)
             m_filler->cmdMoInc->setFocus();
     }
@@ -835,7 +729,7 @@ sum *MDIbudget::openSummary()
     });
     connect(summary, &sum::closed, this, &MDIbudget::summaryClosed);
     connect(summary, &sum::tutorialItemEnabled, this,
-            [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+            [this](bool on) { m_menus.help.mnuTut->setEnabled(on); });
     connect(summary, &sum::showGraph, this, [this](double left) {
         closeChildren({WindowId::graph});
         openGraph(left);
@@ -846,10 +740,7 @@ sum *MDIbudget::openSummary()
         if (Tutorial *tutorial = tutorialWindow())
             tutorial->bringToFront();
     });
-    connect(summary, &sum::tutorialNextEnabled, this, [this] {
-        if (Tutorial *tutorial = tutorialWindow())
-            tutorial->enableNext();
-    });
+    connect(summary, &sum::tutorialGraphShown, this, [this] { m_tutorial.report(TutorialSteps::Report::GraphShown); });
     ChildWindow::show(summary);
     if (m_state.tutorialStep == TutorialStep::ExpenseShown)
         summaryInTutorial();
@@ -916,7 +807,7 @@ PrintPanel *MDIbudget::printPanel()
     if (!m_printPanel) {
         PrintPanel::FrameSide side;
         side.closeWindows = [this](const WindowIds &ids) { closeChildren(ids); };
-        side.setFileMenuEnabled = [this](bool on) { setMenuEnabled(QStringLiteral("mnuFile"), on); };
+        side.setFileMenuEnabled = [this](bool on) { FrameMenus::setEnabled(m_menus.file.mnuFile, on); };
         // The income list, the summary and the graph are read from the files for the
         // run; no window is made for them.
         side.printIncome = [this](PrintJob &job) { return reportSheets().printIncome(job); };
@@ -929,6 +820,7 @@ PrintPanel *MDIbudget::printPanel()
         side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
         side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
         side.dateLabel = [this] { return m_toolbar->dateText(); };
+        side.printDestination = [this] { return m_printDestination; };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
     }
     return m_printPanel;
@@ -941,12 +833,10 @@ graph *MDIbudget::openGraph(double leftTwips)
         chart = new graph(m_state, m_folder, m_prompter, m_clock, graphSide());
         ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
         connect(chart, &graph::tutorialItemEnabled, this,
-                [this](bool on) { setActionEnabled(QStringLiteral("mnuTut"), on); });
+                [this](bool on) { m_menus.help.mnuTut->setEnabled(on); });
         connect(chart, &graph::raiseHelp, this, &MDIbudget::raiseHelp);
-        connect(chart, &graph::tutorialNextEnabled, this, [this] {
-            if (Tutorial *tutorial = tutorialWindow())
-                tutorial->enableNext();
-        });
+        connect(chart, &graph::tutorialGraphShown, this,
+                [this] { m_tutorial.report(TutorialSteps::Report::GraphShown); });
     }
     chart->openAt(leftTwips);
     return chart;

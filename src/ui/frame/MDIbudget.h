@@ -5,9 +5,12 @@
 #include "core/store/DataFolder.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/Income.h"
+#include "ui/frame/FrameMenus.h"
 #include "ui/frame/LockCurtain.h"
 #include "ui/frame/ViewMenu.h"
 #include "ui/kit/WindowId.h"
+#include "ui/printing/PrintDestination.h"
+#include "ui/tutorial/TutorialController.h"
 #include "ui/summary/graph.h"
 #include "ui/summary/sum.h"
 
@@ -133,6 +136,9 @@ public:
 
     // The print selection panel on the budget sheet (File > Print).
     PrintPanel *printPanel();
+    // Where File > Print sends its documents: as the machine is set up unless told
+    // otherwise (a test names a PDF file).
+    void setPrintDestination(const PrintDestination &destination) { m_printDestination = destination; }
 
     // Frame size in twips as the layout rules see it.
     double frameWidthTwips() const;
@@ -152,7 +158,7 @@ public:
     void showAbout();
 
     // The View menu and the zoom the windows are drawn at, in percent.
-    const ViewMenu &viewMenu() const { return m_viewMenu; }
+    const ViewMenu &viewMenu() const { return m_menus.view; }
     int zoomPercent() const;
 
 signals:
@@ -166,11 +172,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
-    void addImportItem(QMenu *file);
-    void wireCalculators();
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
-    void addSeparator(QMenu *menu, const QString &name);
+    void wireMenus();
+    void wireImportItem();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();
@@ -178,12 +181,6 @@ private:
     void expenseVisitEnded(bool byClose);
     void raiseHelp();
     void focusHelp();
-    void setMenuEnabled(const QString &name, bool on);
-    void setActionEnabled(const QString &name, bool on);
-    // While an expense month is open the File menu offers only Exit: its other items
-    // would leave the month behind, while Exit stores it (or says why it cannot) and
-    // ends. The items turned off here are turned on again, and only those.
-    void setFileItemsBesideExitEnabled(bool on);
     void placeExpenseSheet(int category);
     void createPlanningWindows();
     const PlanningModel &loadedPlanning(); // once the budget sheet has loaded it
@@ -202,7 +199,7 @@ private:
     void setRecordsGridColour(unsigned bgr);
     // The zoom: the View menu, the step that fits the frame's screen, a user's choice
     // (kept in the data folder; no value is fit to screen), and redrawing at a step.
-    void buildViewMenu();
+    void wireViewMenu();
     int fittedZoom() const;
     void chooseZoom(ZoomFile::Choice choice);
     void applyZoom(int percent);
@@ -220,12 +217,12 @@ private:
     budget *m_budget = nullptr;
     RecordsBox *m_recordsBox = nullptr;
     PrintPanel *m_printPanel = nullptr;
-    QList<QAction *> m_fastKeys; // F1 to F5, off while the program is locked
-    LockCurtain m_curtain;       // drawn while the program is locked
-    QList<QPointer<QAction>> m_fileItemsOff; // File items off while an expense month is open
+    FrameMenus m_menus;    // the menu bar, built once
+    PrintDestination m_printDestination = PrintDestination::asConfigured();
+    TutorialController m_tutorial{m_state}; // the tutorial's step
+    LockCurtain m_curtain; // drawn while the program is locked
     Filler *m_filler = nullptr;
     std::unique_ptr<StatementImporter> m_importer;
     std::function<QString(const QString &folder)> m_statementPicker;
-    ViewMenu m_viewMenu;
     double m_zoomBefore; // the zoom before this frame set its own, given back at its end
 };

@@ -34,7 +34,7 @@ help *MDIbudget::openHelp()
     closeChildren({WindowId::help});
     help::FrameSide side;
     side.frameWidth = [this] { return frameWidthTwips(); };
-    side.created = [this] { setActionEnabled(QStringLiteral("mnuTut"), false); };
+    side.created = [this] { m_menus.help.mnuTut->setEnabled(false); };
     side.closeTutorial = [this] { closeChildren({WindowId::Tutorial}); };
     side.focusToolbar = [this] { m_toolbar->setFocus(); };
     side.overviewShown = [this] {
@@ -43,16 +43,13 @@ help *MDIbudget::openHelp()
         budgetSheet()->setEnabled(false);
         m_filler->setEnabled(false);
     };
-    side.popUpTopics = [this](const QPoint &where) {
-        if (auto *topics = findChild<QMenu *>(QStringLiteral("mnuTopics")))
-            topics->exec(where);
-    };
+    side.popUpTopics = [this](const QPoint &where) { m_menus.help.mnuTopics->exec(where); };
     side.closing = [this] {
         for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8, m_toolbar->Picture9})
             button->setEnabled(true);
-        setActionEnabled(QStringLiteral("mnuTut"), true);
-        setMenuEnabled(QStringLiteral("mnuFile"), true);
-        setMenuEnabled(QStringLiteral("mnuOption"), true);
+        m_menus.help.mnuTut->setEnabled(true);
+        FrameMenus::setEnabled(m_menus.file.mnuFile, true);
+        FrameMenus::setEnabled(m_menus.planning.mnuOption, true);
         budgetSheet()->setEnabled(true);
         m_filler->setEnabled(true);
         m_budget->Grid1->setHighlight(false);

@@ -11,14 +11,14 @@
 #include <QFileDialog>
 #include <QMenu>
 
-void MDIbudget::addImportItem(QMenu *file)
+void MDIbudget::wireImportItem()
 {
-    QAction *item = addItem(file, QStringLiteral("mnuImport"), QStringLiteral("&Import Statement..."));
+    QAction *item = m_menus.file.mnuImport;
     connect(item, &QAction::triggered, this, &MDIbudget::importStatement);
     // Not while Records are shown, the tutorial runs or an expense month is open; the
-    // last also turns the File menu's items off (setFileItemsBesideExitEnabled).
-    connect(file, &QMenu::aboutToShow, this, [this, item] {
-        if (!m_fileItemsOff.contains(item))
+    // last also turns the File menu's items off (FrameMenus::setFileItemsBesideExitEnabled).
+    connect(m_menus.file.mnuFile, &QMenu::aboutToShow, this, [this, item] {
+        if (!m_menus.heldOff(item))
             item->setEnabled(StatementImporter::available(m_state, expenseSheetOpen()));
     });
 }

@@ -32,8 +32,7 @@ password *MDIbudget::passwordWindow() const
 
 void MDIbudget::setMenusAndPicturesEnabled(bool on)
 {
-    for (const char *name : {"mnuFile", "mnuEdit", "mnuOption", "mnuHelp"})
-        setMenuEnabled(QString::fromLatin1(name), on);
+    m_menus.setAllMenusEnabled(on);
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8, m_toolbar->Picture9})
         button->setEnabled(on);
 }
@@ -47,19 +46,19 @@ password *MDIbudget::openPasswordWindow()
         connect(window, &password::unlocked, this, [this] {
             m_curtain.drawBack();
             m_toolbar->setEnabled(true);
-            for (QAction *key : m_fastKeys)
+            for (QAction *key : m_menus.fastKeys())
                 key->setEnabled(true);
             setMenusAndPicturesEnabled(true);
             budgetSheet()->showBudgetSheet();
         });
         connect(window, &password::passwordSet, this, [this] { budgetSheet()->showBudgetSheet(); });
         connect(window, &password::closed, this, [this] {
-            setActionEnabled(QStringLiteral("mnuTut"), true);
+            m_menus.help.mnuTut->setEnabled(true);
             setMenusAndPicturesEnabled(true);
         });
     }
     ChildWindow::place(window, kPasswordLeft, kPasswordTop);
-    setActionEnabled(QStringLiteral("mnuTut"), false);
+    m_menus.help.mnuTut->setEnabled(false);
     setMenusAndPicturesEnabled(false);
     ChildWindow::show(window);
     ChildWindow::raise(window);
@@ -74,7 +73,7 @@ void MDIbudget::lockProgram()
         ChildWindow::hide(m_filler);
     }
     m_toolbar->setEnabled(false); // until the password is given
-    for (QAction *key : m_fastKeys)
+    for (QAction *key : m_menus.fastKeys())
         key->setEnabled(false);   // no fast key reaches a window behind the lock
     password *window = openPasswordWindow();
     m_curtain.draw(m_area, menuBar(), ChildWindow::frameOf(window));
@@ -137,9 +136,9 @@ void MDIbudget::enterRecordsView(const RecordsView &view)
     sheet->enableCategoryButtons(sheet->Grid1);
     sheet->enableCategoryButtons(sheet->Grid4);
     closeChildren({WindowId::Expense, WindowId::Retire});
-    for (const char *name : {"mnuRecordSave", "mnuPassword"})
-        setActionEnabled(QString::fromLatin1(name), false);
-    setMenuEnabled(QStringLiteral("mnuHelp"), false);
+    for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
+        item->setEnabled(false);
+    FrameMenus::setEnabled(m_menus.help.mnuHelp, false);
     m_toolbar->Picture9->setEnabled(false);
     setRecordsGridColour(RecordsView::gridColourInView);
     m_filler->setPeriodButtonsEnabled(false);
@@ -152,10 +151,9 @@ void MDIbudget::exitRecordsView()
     m_toolbar->cmdExRec->setText(RecordsView::showCaption());
     closeChildren({WindowId::Income});
     m_state.showingRecords = 0;
-    for (const char *name : {"mnuFile", "mnuOption", "mnuHelp", "mnuEdit"})
-        setMenuEnabled(QString::fromLatin1(name), true);
-    for (const char *name : {"mnuRecordSave", "mnuPassword"})
-        setActionEnabled(QString::fromLatin1(name), true);
+    m_menus.setAllMenusEnabled(true);
+    for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
+        item->setEnabled(true);
     m_toolbar->Picture9->setEnabled(true);
     setRecordsGridColour(RecordsView::gridColourNormal);
     m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));

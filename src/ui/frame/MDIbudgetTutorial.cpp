@@ -41,10 +41,7 @@ TutPic *MDIbudget::showTutorialStrip()
             ChildWindow::show(expense);
             expense->showTutorialMarch();
         };
-        side.stepDone = [this] {
-            if (Tutorial *tutorial = tutorialWindow())
-                tutorial->demonstrationDone();
-        };
+        side.reportDone = [this](TutorialSteps::Report report) { m_tutorial.report(report); };
         strip = new TutPic(m_state, side);
         ChildWindow::add(m_area, strip, ChildWindow::Border::None);
     }
@@ -73,9 +70,7 @@ TutPic2 *MDIbudget::showSummaryStrip()
                 tutorial->enableNext();
         });
         connect(strip, &TutPic2::graphWanted, this, [this] {
-            openGraph(graph::TutorialLeftTwips)->showTutorialBars();
-            if (Tutorial *tutorial = tutorialWindow())
-                tutorial->bringToFront();
+            openGraph(graph::TutorialLeftTwips)->showTutorialBars(); // the tutorial comes to the front
         });
     }
     ChildWindow::show(strip);
@@ -86,7 +81,7 @@ TutPic2 *MDIbudget::showSummaryStrip()
 
 void MDIbudget::summaryInTutorial()
 {
-    m_state.tutorialStep = TutorialStep::SummaryShown;
+    m_tutorial.report(TutorialSteps::Report::SummaryOpened);
     if (sum *summary = summaryWindow())
         summary->setEnabled(false);
     showSummaryStrip();
@@ -107,24 +102,12 @@ void MDIbudget::startTutorial()
     side.allowance = [this]() -> AllowanceDisplay & { return *allowancePanel(); };
     side.setMonthlyIncomeEnabled = [this](bool on) { allowancePanel()->cmdMoInc->setEnabled(on); };
     side.setMenusEnabled = [this](bool on) {
-        setMenuEnabled(QStringLiteral("mnuFile"), on);
-        setMenuEnabled(QStringLiteral("mnuOption"), on);
-        setMenuEnabled(QStringLiteral("mnuTopics"), on);
-        for (const char *name : {"mnuAbout", "mnuOverview", "mnuInitiate", "mnuPrintHelp", "mnuTut", "mnuFasthlp",
-                                 "mnuFastNotes"})
-            setActionEnabled(QString::fromLatin1(name), on);
+        m_menus.setTutorialItemsEnabled(on);
         for (QWidget *w : {static_cast<QWidget *>(m_toolbar->Picture6), static_cast<QWidget *>(m_toolbar->Picture7),
                            static_cast<QWidget *>(m_toolbar->Picture9), static_cast<QWidget *>(m_toolbar->cmdExRec)})
             w->setEnabled(on);
-        if (on) {
-            setMenuEnabled(QStringLiteral("mnuEdit"), true);
-            setActionEnabled(QStringLiteral("mnuFastSummary"), true);
-        }
     };
-    side.setHelpMenuTitle = [this](const QString &title) {
-        if (auto *menu = findChild<QMenu *>(QStringLiteral("mnuHelp")))
-            menu->setTitle(title);
-    };
+    side.setHelpMenuTitle = [this](const QString &title) { m_menus.help.mnuHelp->setTitle(title); };
     side.blankBudgetSheet = [this] {
         budget *sheet = budgetSheet();
         for (Grid *grid : {sheet->Grid1, sheet->Grid4})
@@ -175,7 +158,7 @@ void MDIbudget::startTutorial()
         activateWindow();
     };
     side.frameHeight = [this] { return frameHeightTwips(); };
-    auto *tutorial = new Tutorial(m_state, m_folder, side);
+    auto *tutorial = new Tutorial(m_state, m_folder, side, m_tutorial);
     ChildWindow::add(m_area, tutorial, ChildWindow::Border::Tool);
     tutorial->start();
     layoutChildren();

@@ -53,6 +53,7 @@ QTextEdit *view(QWidget *parent, const QString &name, const QString &purpose, co
 help::help(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_side(std::move(side))
 {
+    FrameSideCheck::require("help", m_side.missing());
     setObjectName(QStringLiteral("help"));
     setMouseTracking(true);
     buildControls();
@@ -137,8 +138,7 @@ void help::resetToDesign()
 void help::create()
 {
     resetToDesign();
-    if (m_side.created)
-        m_side.created();
+    m_side.created();
     cmdDetail->show();
     RTB2->show();
     RTB2->setEnabled(true);
@@ -148,7 +148,7 @@ void help::create()
     setWindowSize(kShortWidth, kShortHeight);
     moveTo(cmdDetail, 120, 5120);
     moveTo(cmdClose, 2500, 5120);
-    if (m_state.tutorialStep == TutorialStep::AwaitingIncome && m_side.closeTutorial)
+    if (m_state.tutorialStep == TutorialStep::AwaitingIncome)
         m_side.closeTutorial();
     ChildWindow::show(this);
     m_state.helpOpen = 1;
@@ -169,8 +169,7 @@ void help::showShort(int topic)
     setTop(0);
     if (topic == HelpTopics::Income)
         setLeft(0);
-    if (m_side.focusToolbar)
-        m_side.focusToolbar();
+    m_side.focusToolbar();
 }
 
 void help::showDetail(int topic)
@@ -192,8 +191,7 @@ void help::showContext(const ContextHelp::Choice &choice)
         setCaption(printing->detailCaption);
         setWindowSize(kDetailWidth, kDetailHeight);
         setTop(0);
-        if (m_side.focusToolbar)
-            m_side.focusToolbar();
+        m_side.focusToolbar();
     } else {
         showShort(choice.topic);
     }
@@ -221,8 +219,7 @@ void help::moreHelp()
     setTop(0);
     switch (t->topic) {
     case HelpTopics::Overview:
-        if (m_side.overviewShown)
-            m_side.overviewShown();
+        m_side.overviewShown();
         break;
     case HelpTopics::Income:
         setLeft(0);
@@ -238,8 +235,7 @@ void help::moreHelp()
 void help::back()
 {
     // The window closes and comes anew in the short view.
-    if (m_side.closing)
-        m_side.closing();
+    m_side.closing();
     m_state.helpOpen = 0;
     create();
     setTop(0);
@@ -257,8 +253,7 @@ void help::topicPanel()
 {
     m_state.helpOpen = 0;
     setTop(0);
-    if (m_side.popUpTopics)
-        m_side.popUpTopics(ChildWindow::frameOf(this)->mapToGlobal(QPoint(0, Twips::toPx(315))));
+    m_side.popUpTopics(ChildWindow::frameOf(this)->mapToGlobal(QPoint(0, Twips::toPx(315))));
 }
 
 void help::printTopic()
@@ -291,8 +286,6 @@ double help::placedLeft(double frameWidth, double helpWidth, int incomeFromAllow
 
 void help::applyPlacement()
 {
-    if (!m_side.frameWidth)
-        return;
     setLeft(placedLeft(m_side.frameWidth(), widthTwips(), m_state.incomeFromAllowance));
 }
 
@@ -353,8 +346,7 @@ void help::closeEvent(QCloseEvent *event)
 {
     if (!m_closing) {
         m_closing = true;
-        if (m_side.closing)
-            m_side.closing();
+        m_side.closing();
         m_state.helpOpen = 0;
         emit closed();
     }
@@ -388,8 +380,7 @@ bool help::previewKey(QKeyEvent *event)
         back();
         return true;
     case Qt::Key_O:
-        if (m_side.popUpTopics)
-            m_side.popUpTopics(ChildWindow::frameOf(this)->mapToGlobal(QPoint(0, Twips::toPx(315))));
+        m_side.popUpTopics(ChildWindow::frameOf(this)->mapToGlobal(QPoint(0, Twips::toPx(315))));
         return true;
     case Qt::Key_P:
         printTopic();

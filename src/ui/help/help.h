@@ -3,6 +3,7 @@
 #include "core/help/ContextHelp.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QWidget>
 
@@ -38,6 +39,20 @@ public:
         // Tutorial item, the File and Planning menus, the budget sheet and allowance
         // panel, turn off Grid1's highlight and close the tutorial window.
         std::function<void()> closing;
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"frameWidth", bool(frameWidth)},
+                {"created", bool(created)},
+                {"closeTutorial", bool(closeTutorial)},
+                {"focusToolbar", bool(focusToolbar)},
+                {"overviewShown", bool(overviewShown)},
+                {"popUpTopics", bool(popUpTopics)},
+                {"closing", bool(closing)},
+            });
+        }
     };
 
     help(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent = nullptr);

@@ -31,6 +31,7 @@ Income::Income(AppState &state, const DataFolder &folder, Prompter &prompter, Cl
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_model(model),
       m_side(std::move(side))
 {
+    FrameSideCheck::require("Income", m_side.missing());
     setObjectName(QStringLiteral("Income"));
     setAccessibleName(QStringLiteral("Income sheet"));
     resize(Twips::toPx(2940), Twips::toPx(6210));
@@ -105,7 +106,7 @@ Income::~Income() = default;
 
 QString Income::sourceDirectory() const
 {
-    return m_state.showingRecords == 1 && m_side.recordsDirectory ? m_side.recordsDirectory()
+    return m_state.showingRecords == 1 ? m_side.recordsDirectory()
                                                                   : m_folder.path(QStringLiteral("Entries"));
 }
 
@@ -234,7 +235,7 @@ IncomeReport::Sheet Income::incomeSheet() const
 {
     IncomeReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+                                             m_side.dateLabel());
     sheet.rows = Grid1->dataRows();
     sheet.total = Label2->text();
     return sheet;
@@ -263,7 +264,6 @@ bool Income::closing()
             return false;
         }
     } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
-        state.tutorialStep = TutorialStep::IncomeShown;
         emit tutorialIncomeClosed();
     }
     state.incomeFromAllowance = 0;

@@ -3,6 +3,7 @@
 #include "core/planning/BudgetFigures.h"
 #include "core/reports/IncomeReport.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QWidget>
 
@@ -34,6 +35,15 @@ public:
     {
         std::function<QString()> recordsDirectory; // read while Records are shown
         std::function<QString()> dateLabel;        // the frame's date label
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"dateLabel", bool(dateLabel)},
+            });
+        }
     };
 
     Income(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, PlanningModel &model,

@@ -13,6 +13,7 @@ CategoryClick::CategoryClick(AppState &state, Prompter &prompter, Clock &clock, 
                              FrameSide side)
     : m_state(state), m_prompter(prompter), m_clock(clock), m_model(model), m_sheet(sheet), m_side(std::move(side))
 {
+    FrameSideCheck::require("CategoryClick", m_side.missing());
 }
 
 void CategoryClick::notePeriod()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <functional>
@@ -31,6 +32,23 @@ public:
         std::function<void()> showEntryHint;                // the prompt in the first item cell
         std::function<void(int category)> placeExpenseSheet; // beside or over the category's grid
         std::function<void()> showExpenseSheet;             // shown, enabled and in focus
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"closeWindows", bool(closeWindows)},
+                {"setTutorialItemEnabled", bool(setTutorialItemEnabled)},
+                {"setFileMenuEnabled", bool(setFileMenuEnabled)},
+                {"setPlanningMenuEnabled", bool(setPlanningMenuEnabled)},
+                {"setToolbarButtonsEnabled", bool(setToolbarButtonsEnabled)},
+                {"setSummaryButtonEnabled", bool(setSummaryButtonEnabled)},
+                {"showExpenseMonth", bool(showExpenseMonth)},
+                {"showEntryHint", bool(showEntryHint)},
+                {"placeExpenseSheet", bool(placeExpenseSheet)},
+                {"showExpenseSheet", bool(showExpenseSheet)},
+            });
+        }
     };
 
     CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, budget &sheet,

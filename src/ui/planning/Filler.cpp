@@ -21,6 +21,7 @@ const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
 Filler::Filler(AppState &state, Prompter &prompter, PlanningModel &model, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_prompter(prompter), m_model(model), m_side(std::move(side))
 {
+    FrameSideCheck::require("Filler", m_side.missing());
     setObjectName(QStringLiteral("Filler"));
     setAccessibleName(QStringLiteral("Allowance panel"));
     resize(Twips::toPx(2955), Twips::toPx(7335));

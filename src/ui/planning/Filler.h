@@ -2,6 +2,7 @@
 
 #include "core/planning/PlanningModel.h"
 #include "ui/kit/AllowanceDisplay.h"
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <QWidget>
@@ -32,6 +33,20 @@ public:
         std::function<void()> raiseHelp;                 // the help window in front while open
         std::function<void()> emptyBudgets;              // budgets emptied: category buttons off
         std::function<void(bool)> setSummaryEnabled;     // the toolbar's Summary button
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"hideEditBoxes", bool(hideEditBoxes)},
+                {"highlightOff", bool(highlightOff)},
+                {"openIncomeSheet", bool(openIncomeSheet)},
+                {"closeWindows", bool(closeWindows)},
+                {"raiseHelp", bool(raiseHelp)},
+                {"emptyBudgets", bool(emptyBudgets)},
+                {"setSummaryEnabled", bool(setSummaryEnabled)},
+            });
+        }
     };
 
     Filler(AppState &state, Prompter &prompter, PlanningModel &model, FrameSide side, QWidget *parent = nullptr);

@@ -31,6 +31,7 @@ budget::budget(AppState &state, const DataFolder &folder, Prompter &prompter, Pl
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_model(model), m_panel(panel),
       m_side(std::move(side))
 {
+    FrameSideCheck::require("budget", m_side.missing());
     setObjectName(QStringLiteral("budget"));
     setAccessibleName(QStringLiteral("Budget sheet"));
     resize(Twips::toPx(8565), Twips::toPx(7470));
@@ -322,8 +323,7 @@ void budget::closeOtherWindows()
 {
     m_side.closeWindows({WindowId::password, WindowId::Expense, WindowId::Retire, WindowId::graph, WindowId::Income,
                          WindowId::sum, WindowId::Tutorial});
-    if (m_side.hideRecordsBox)
-        m_side.hideRecordsBox();
+    m_side.hideRecordsBox();
 }
 
 void budget::gridClicked()

@@ -2,6 +2,7 @@
 
 #include "core/planning/PlanningModel.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <QVector>
@@ -42,6 +43,23 @@ public:
         std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
         std::function<void()> showGetStarted;          // the get-started dialog
         std::function<void()> exitRecordsView;         // as the toolbar's Exit Records does
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"closeWindows", bool(closeWindows)},
+                {"raiseHelp", bool(raiseHelp)},
+                {"focusHelp", bool(focusHelp)},
+                {"setTutorialItemEnabled", bool(setTutorialItemEnabled)},
+                {"enableSummary", bool(enableSummary)},
+                {"enableFileAndPlanningMenus", bool(enableFileAndPlanningMenus)},
+                {"showPanel", bool(showPanel)},
+                {"hideRecordsBox", bool(hideRecordsBox)},
+                {"showGetStarted", bool(showGetStarted)},
+                {"exitRecordsView", bool(exitRecordsView)},
+            });
+        }
     };
 
     budget(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,

@@ -128,13 +128,15 @@ private:
     mutable const Entry *m_last = nullptr;
 };
 
-PrintOutput::PrintOutput(const DataFolder &folder, Destination destination)
+PrintOutput::PrintOutput(const DataFolder &folder, const PrintDestination &destination)
     : m_folder(folder)
 {
-    const bool configured = destination == Destination::AsConfigured;
+    const bool configured = destination.kind() == PrintDestination::Kind::AsConfigured;
     if (configured)
         m_forcedPath = qEnvironmentVariable("QUORVALE_PRINT_TO");
-    const QPrinterInfo system = configured ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    else if (destination.kind() == PrintDestination::Kind::PdfFile)
+        m_forcedPath = destination.pdfPath();
+    const QPrinterInfo system = configured && m_forcedPath.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     m_toPdf = !m_forcedPath.isEmpty() || system.isNull();
     if (m_toPdf) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -2,6 +2,7 @@
 
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
+#include "ui/printing/PrintDestination.h"
 #include "ui/printing/PrintResult.h"
 #include "ui/printing/QtTextMetrics.h"
 
@@ -15,15 +16,13 @@ class QPrinter;
 
 // Puts finished pages on paper: the default system printer when one is configured,
 // otherwise a new PDF file under Prints/ in the data folder. QUORVALE_PRINT_TO=/path.pdf
-// forces a PDF at that path. The destination is chosen when the object is made.
+// forces a PDF at that path. The destination (PrintDestination) is settled when the
+// object is made.
 class PrintOutput
 {
 public:
-    // As the machine and QUORVALE_PRINT_TO say, or always a new PDF under Prints/, as on
-    // a machine without a printer.
-    enum class Destination { AsConfigured, PdfUnderPrints };
-
-    explicit PrintOutput(const DataFolder &folder, Destination destination = Destination::AsConfigured);
+    explicit PrintOutput(const DataFolder &folder,
+                         const PrintDestination &destination = PrintDestination::asConfigured());
     ~PrintOutput();
 
     // The printer's font measures (those of QtTextMetrics), kept per font.

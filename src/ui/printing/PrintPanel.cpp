@@ -51,6 +51,7 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     , m_clock(clock)
     , m_side(std::move(side))
 {
+    FrameSideCheck::require("PrintPanel", m_side.missing());
     setObjectName(QStringLiteral("Picture5"));
     setAccessibleName(QStringLiteral("Print selection"));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
@@ -81,8 +82,6 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     cmdCsv->setAccessibleName(QStringLiteral("Save as CSV: the ticked reports as CSV files"));
     cmdCsv->setAutoDefault(true);
     connect(cmdCsv, &QPushButton::clicked, this, &PrintPanel::saveCsv);
-    // Offered once the frame hands over the income, summary and graph figures.
-    cmdCsv->setVisible(m_side.incomeSheet && m_side.summarySheet && m_side.graphSheet);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -103,11 +102,9 @@ QCheckBox *PrintPanel::makeBox(int index)
 
 void PrintPanel::open()
 {
-    if (m_side.closeWindows)
-        m_side.closeWindows({WindowId::Retire, WindowId::getstarted, WindowId::graph, WindowId::help, WindowId::Income,
-                             WindowId::password, WindowId::sum});
-    if (m_side.setFileMenuEnabled)
-        m_side.setFileMenuEnabled(false);
+    m_side.closeWindows({WindowId::Retire, WindowId::getstarted, WindowId::graph, WindowId::help, WindowId::Income,
+                         WindowId::password, WindowId::sum});
+    m_side.setFileMenuEnabled(false);
     move(Twips::toPx(LeftTwips), Twips::toPx(TopTwips));
 
     destroyBoxes(); // a panel opened again starts from fresh boxes
@@ -140,8 +137,7 @@ void PrintPanel::cancel()
 
 void PrintPanel::close()
 {
-    if (m_side.setFileMenuEnabled)
-        m_side.setFileMenuEnabled(true);
+    m_side.setFileMenuEnabled(true);
     hide();
     destroyBoxes();
 }
@@ -179,8 +175,6 @@ PrintRun::StepOf PrintPanel::reportSteps()
     return [=](Report report) -> Step {
         switch (report) {
         case Report::Income:
-            if (!m_side.printIncome)
-                return {};
             return [=](PrintJob &job) { return fromFrame(m_side.printIncome(job)); };
         case Report::Budgets:
             return [=](PrintJob &job) -> std::optional<QString> {
@@ -198,14 +192,10 @@ PrintRun::StepOf PrintPanel::reportSteps()
                 return std::nullopt;
             };
         case Report::Summary:
-            if (!m_side.printSummary)
-                return {};
             return [=](PrintJob &job) {
                 return fromFrame(m_side.printSummary(job, SummaryReport::PrintRunSpentColumn));
             };
         case Report::Bargraph:
-            if (!m_side.printGraph)
-                return {};
             return [=](PrintJob &job) { return fromFrame(m_side.printGraph(job)); };
         }
         return {};
@@ -218,10 +208,9 @@ void PrintPanel::print()
     if (ticked.isEmpty())
         return; // the panel stays open
 
-    if (m_side.setFileMenuEnabled)
-        m_side.setFileMenuEnabled(true);
+    m_side.setFileMenuEnabled(true);
     hide();
-    PrintRun run(m_folder, m_prompter);
+    PrintRun run(m_folder, m_prompter, m_side.printDestination());
     const bool ok = run.run(ticked, reportSteps());
     destroyBoxes();
     emit printed(run.pages(), ok);
@@ -230,14 +219,14 @@ void PrintPanel::print()
 QString PrintPanel::runDateLine() const
 {
     return ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                   m_side.dateLabel ? m_side.dateLabel() : QString());
+                                   m_side.dateLabel());
 }
 
 QStringList PrintPanel::sheetNames() const
 {
     QStringList names;
     for (int c = 1; c <= Categories; ++c)
-        names << (m_side.categoryName ? m_side.categoryName(c) : QString());
+        names << m_side.categoryName(c);
     return names;
 }
 
@@ -245,21 +234,20 @@ QStringList PrintPanel::sheetBudgets() const
 {
     QStringList budgets;
     for (int c = 1; c <= Categories; ++c)
-        budgets << (m_side.budgetText ? m_side.budgetText(c) : QString());
+        budgets << m_side.budgetText(c);
     return budgets;
 }
 
 QString PrintPanel::runDirectory() const
 {
-    return m_state.showingRecords == 1 && m_side.recordsDirectory ? m_side.recordsDirectory()
-                                                                   : m_folder.path(QStringLiteral("Entries"));
+    return m_state.showingRecords == 1 ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
 }
 
 std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const PrintRunPlan &ticked)
 {
     using Report = PrintRunPlan::Report;
     const bool records = m_state.showingRecords == 1;
-    const int recordsYear = records ? CsvTables::yearIn(m_side.dateLabel ? m_side.dateLabel() : QString()) : 0;
+    const int recordsYear = records ? CsvTables::yearIn(m_side.dateLabel()) : 0;
     // Months are written in the Records' year, or in this year.
     const int year = recordsYear > 0 ? recordsYear : m_clock.today().year();
     const auto cannot = [this](Report report) {
@@ -273,7 +261,7 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
     for (const Report report : ticked.reports()) {
         switch (report) {
         case Report::Income: {
-            const std::optional<IncomeReport::Sheet> sheet = m_side.incomeSheet ? m_side.incomeSheet() : std::nullopt;
+            const std::optional<IncomeReport::Sheet> sheet = m_side.incomeSheet();
             if (!sheet)
                 return cannot(report);
             files.append({CsvTables::fileName(QStringLiteral("income"), recordsYear), CsvTables::income(*sheet)});
@@ -297,15 +285,14 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
             break;
         }
         case Report::Summary: {
-            const std::optional<SummaryReport::Sheet> sheet =
-                m_side.summarySheet ? m_side.summarySheet() : std::nullopt;
+            const std::optional<SummaryReport::Sheet> sheet = m_side.summarySheet();
             if (!sheet)
                 return cannot(report);
             files.append({CsvTables::fileName(QStringLiteral("summary"), recordsYear), CsvTables::summary(*sheet)});
             break;
         }
         case Report::Bargraph: {
-            const std::optional<GraphReport::Sheet> sheet = m_side.graphSheet ? m_side.graphSheet() : std::nullopt;
+            const std::optional<GraphReport::Sheet> sheet = m_side.graphSheet();
             if (!sheet)
                 return cannot(report);
             files.append({CsvTables::fileName(QStringLiteral("performance"), recordsYear),

@@ -7,6 +7,7 @@
 #include "core/reports/PrintRunPlan.h"
 #include "core/store/DataFolder.h"
 #include "ui/printing/PrintRun.h"
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <QPointer>
@@ -55,6 +56,28 @@ public:
         // The folder for the CSV files, starting from the one used last; empty when the
         // user cancels. Unset: the standard folder dialog.
         std::function<QString(const QString &start)> chooseCsvFolder;
+        std::function<PrintDestination()> printDestination; // where a print run's document goes
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"closeWindows", bool(closeWindows)},
+                {"setFileMenuEnabled", bool(setFileMenuEnabled)},
+                {"printIncome", bool(printIncome)},
+                {"printSummary", bool(printSummary)},
+                {"printGraph", bool(printGraph)},
+                {"categoryName", bool(categoryName)},
+                {"budgetText", bool(budgetText)},
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"dateLabel", bool(dateLabel)},
+                {"incomeSheet", bool(incomeSheet)},
+                {"summarySheet", bool(summarySheet)},
+                {"graphSheet", bool(graphSheet)},
+                {"chooseCsvFolder", true}, // optional by design: unset, the standard folder dialog asks
+                {"printDestination", bool(printDestination)},
+            });
+        }
     };
 
     static constexpr int Boxes = 5;

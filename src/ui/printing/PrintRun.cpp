@@ -4,8 +4,8 @@
 #include "ui/printing/PrintOutput.h"
 #include "ui/kit/Prompter.h"
 
-PrintRun::PrintRun(const DataFolder &folder, Prompter &prompter)
-    : m_prompter(prompter), m_output(std::make_unique<PrintOutput>(folder))
+PrintRun::PrintRun(const DataFolder &folder, Prompter &prompter, const PrintDestination &destination)
+    : m_prompter(prompter), m_output(std::make_unique<PrintOutput>(folder, destination))
 {
 }
 

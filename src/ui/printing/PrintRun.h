@@ -3,6 +3,7 @@
 #include "core/printing/PrintPage.h"
 #include "core/reports/PrintRunPlan.h"
 #include "core/store/DataFolder.h"
+#include "ui/printing/PrintDestination.h"
 #include "ui/printing/PrintResult.h"
 
 #include <functional>
@@ -16,13 +17,13 @@ class Prompter;
 // their fixed order, and put out as one document (one PDF file when there is no
 // printer). A run that fails, in a report or at the printer, tells the user what
 // failed; a report that fails stops the run before anything is put out. The output
-// (printer or PDF) is chosen when the run is made.
+// (printer or PDF, as the destination says) is settled when the run is made.
 class PrintRun
 {
 public:
     using StepOf = std::function<PrintRunPlan::Step(PrintRunPlan::Report)>;
 
-    PrintRun(const DataFolder &folder, Prompter &prompter);
+    PrintRun(const DataFolder &folder, Prompter &prompter, const PrintDestination &destination);
     ~PrintRun();
 
     // Lays out and puts out; true when the document went out whole. Nothing ticked:

@@ -3,7 +3,7 @@
 #include "ui/printing/PrintOutput.h"
 #include "ui/kit/Prompter.h"
 
-Printer::Printer(const DataFolder &folder, Prompter &prompter, PrintOutput::Destination destination)
+Printer::Printer(const DataFolder &folder, Prompter &prompter, const PrintDestination &destination)
     : m_folder(folder), m_prompter(prompter), m_destination(destination)
 {
 }

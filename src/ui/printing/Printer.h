@@ -15,7 +15,7 @@ class Printer
 {
 public:
     Printer(const DataFolder &folder, Prompter &prompter,
-            PrintOutput::Destination destination = PrintOutput::Destination::AsConfigured);
+            const PrintDestination &destination = PrintDestination::asConfigured());
     ~Printer();
 
     PrintJob &job(); // the output is chosen on first use
@@ -26,7 +26,7 @@ private:
 
     DataFolder m_folder;
     Prompter &m_prompter;
-    PrintOutput::Destination m_destination;
+    PrintDestination m_destination;
     std::unique_ptr<PrintOutput> m_output;
     std::unique_ptr<PrintJob> m_job;
     PrintResult m_lastResult;

@@ -9,6 +9,7 @@ ReportSheets::ReportSheets(AppState &state, const DataFolder &folder, Prompter &
                            FrameSide side)
     : m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
 {
+    FrameSideCheck::require("ReportSheets", m_side.missing());
 }
 
 bool ReportSheets::records() const
@@ -18,12 +19,12 @@ bool ReportSheets::records() const
 
 QString ReportSheets::directory() const
 {
-    return records() && m_side.recordsDirectory ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return records() ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
 }
 
 QString ReportSheets::dateLine() const
 {
-    return ExpenseReport::dateLine(records(), m_clock.today(), m_side.dateLabel ? m_side.dateLabel() : QString());
+    return ExpenseReport::dateLine(records(), m_clock.today(), m_side.dateLabel());
 }
 
 void ReportSheets::tell(const QString &text)
@@ -47,7 +48,7 @@ std::optional<SummaryReport::Sheet> ReportSheets::summary()
     source.directory = directory();
     source.records = records();
     source.currentMonth = m_state.currentMonth;
-    source.assignedTotal = m_side.assignedTotal ? m_side.assignedTotal() : QString();
+    source.assignedTotal = m_side.assignedTotal();
     source.categoryName = m_side.categoryName;
     source.budgetText = m_side.budgetText;
     source.dateLine = dateLine();

@@ -4,6 +4,7 @@
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,18 @@ public:
         std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
         std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<QString()> dateLabel;                 // the frame's date label
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"categoryName", bool(categoryName)},
+                {"budgetText", bool(budgetText)},
+                {"assignedTotal", bool(assignedTotal)},
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"dateLabel", bool(dateLabel)},
+            });
+        }
     };
 
     ReportSheets(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side);

@@ -65,6 +65,7 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
     , m_clock(clock)
     , m_frameSide(std::move(frameSide))
 {
+    FrameSideCheck::require("RecordsBox", m_frameSide.missing());
     setObjectName(QStringLiteral("Picture4"));
     setFixedSize(Twips::toPx(2700), Twips::toPx(1935));
     Look::setBackColour(this, QApplication::palette().color(QPalette::Button));
@@ -155,7 +156,7 @@ bool RecordsBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         // Pending edits of the budget sheet are saved before anything else happens.
-        if (m_state.namesDirty == 1 && m_frameSide.saveCategoryNames)
+        if (m_state.namesDirty == 1)
             m_frameSide.saveCategoryNames();
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -194,7 +195,7 @@ void RecordsBox::saveTo(const QString &typed)
         return;
     }
 
-    const QString allowance = m_frameSide.allowanceText ? m_frameSide.allowanceText() : QStringLiteral("0.00");
+    const QString allowance = m_frameSide.allowanceText();
     const RecordsArchive::SaveOutcome outcome =
         RecordsArchive::saveRecords(m_folder, typed, check.directory, allowance, m_clock.today());
     if (outcome.failure) {

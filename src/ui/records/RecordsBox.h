@@ -2,6 +2,7 @@
 
 #include "core/records/RecordsView.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QWidget>
 
@@ -26,6 +27,15 @@ public:
     {
         std::function<void()> saveCategoryNames; // pending name and budget edits, while namesDirty is 1
         std::function<QString()> allowanceText;  // the allowance shown on the allowance panel
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"saveCategoryNames", bool(saveCategoryNames)},
+                {"allowanceText", bool(allowanceText)},
+            });
+        }
     };
 
     RecordsBox(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide frameSide,

@@ -57,6 +57,7 @@ void colourBar(QLabel *bar, const QColor &colour)
 graph::graph(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
 {
+    FrameSideCheck::require("graph", m_side.missing());
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Budget Performance in Precent"));
     setAccessibleName(QStringLiteral("Budget performance graph"));
@@ -116,7 +117,7 @@ void graph::buildControls()
 
 QString graph::settingsDirectory() const
 {
-    if (m_state.showingRecords == 1 && m_side.recordsDirectory)
+    if (m_state.showingRecords == 1)
         return m_side.recordsDirectory();
     return m_folder.path(QStringLiteral("Entries"));
 }
@@ -227,8 +228,7 @@ void graph::showTutorialBars()
     cmdPrint->setEnabled(false);
     for (int e = kFirstBar + 3; e <= kFirstBar + 11; ++e)
         Label2[e]->hide();
-    m_state.tutorialStep = TutorialStep::GraphShown;
-    emit tutorialNextEnabled();
+    emit tutorialGraphShown();
 }
 
 void graph::hover(int element)
@@ -261,7 +261,7 @@ std::optional<GraphReport::Sheet> graph::graphSheet()
 {
     GraphReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+                                             m_side.dateLabel());
     sheet.ratios = readRatios(true);
     if (sheet.ratios.isEmpty())
         return std::nullopt; // no figures are made up from ratios that could not be read

@@ -3,6 +3,7 @@
 #include "core/printing/PrintPage.h"
 #include "core/reports/GraphReport.h"
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QVector>
 #include <QWidget>
@@ -30,6 +31,15 @@ public:
     {
         std::function<QString()> recordsDirectory; // read while Records are shown
         std::function<QString()> dateLabel;        // the frame's date label (printout)
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"dateLabel", bool(dateLabel)},
+            });
+        }
     };
 
     static constexpr double WidthTwips = 5430;
@@ -48,7 +58,7 @@ public:
     void load(); // runs once
 
     // The tutorial's graph: January 25, February 15 and March about 24.7 percent
-    // (March an overrun), the other months hidden, Print off; tutorial step 7.
+    // (March an overrun), the other months hidden, Print off; the tutorial is told.
     void showTutorialBars();
 
     // Closes the window for the summary's rebuild after a month change: graphFromSummary stays.
@@ -77,7 +87,8 @@ signals:
     // The Tutorial menu item is switched (off at load, on at a close outside the tutorial).
     void tutorialItemEnabled(bool on);
     void raiseHelp();
-    void tutorialNextEnabled();
+    // The tutorial's bars are shown: its graph demonstration is done.
+    void tutorialGraphShown();
     void printed(const PrintPages &pages);
 
 protected:

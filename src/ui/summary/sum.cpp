@@ -71,6 +71,7 @@ QFrame *plainFrame(QWidget *parent, const QString &name, const QRect &geometry, 
 sum::sum(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
 {
+    FrameSideCheck::require("sum", m_side.missing());
     setObjectName(QStringLiteral("sum"));
     setAccessibleName(QStringLiteral("Summary"));
     setFont(Look::msSansSerif(true));
@@ -215,10 +216,8 @@ void sum::setUpGrids()
         grid->setHighlight(false);
     }
     for (int r = 1; r <= Rows; ++r) {
-        if (m_side.categoryName) {
-            Grid1->setCellText(r, 0, m_side.categoryName(r));
-            Grid4->setCellText(r, 0, m_side.categoryName(r + Rows));
-        }
+        Grid1->setCellText(r, 0, m_side.categoryName(r));
+        Grid4->setCellText(r, 0, m_side.categoryName(r + Rows));
     }
 }
 
@@ -244,7 +243,7 @@ void sum::load()
 
 QString sum::sourceDirectory() const
 {
-    if (m_state.showingRecords == 1 && m_side.recordsDirectory)
+    if (m_state.showingRecords == 1)
         return m_side.recordsDirectory();
     return m_folder.path(QStringLiteral("Entries"));
 }
@@ -263,7 +262,7 @@ void sum::tell(const QString &what, const QString &reason)
 void sum::loadMonthButtons()
 {
     // With nothing assigned only December can be chosen.
-    const bool nothingAssigned = parseAmount(m_side.assignedTotal ? m_side.assignedTotal() : QString()) == 0;
+    const bool nothingAssigned = parseAmount(m_side.assignedTotal()) == 0;
     for (int i = 0; i < 12; ++i)
         Command2[i]->setEnabled(!(nothingAssigned && i < 11));
 
@@ -419,7 +418,7 @@ void sum::showAccumulated(int k)
     else
         cmdMonthOnly->setText(SummaryComputation::monthOnlyButton(k));
 
-    if (m_state.namesDirty == 1 && m_side.saveCategoryNames)
+    if (m_state.namesDirty == 1)
         m_side.saveCategoryNames();
 
     const SummaryComputation::Outcome outcome =
@@ -495,9 +494,7 @@ void sum::plot()
     if (m_state.tutorialStep == TutorialStep::SummaryShown) {
         emit showGraph(3820);
         m_state.graphFromSummary = 1;
-        emit tutorialNextEnabled();
-        m_state.tutorialStep = TutorialStep::GraphShown;
-        emit raiseTutorial();
+        emit tutorialGraphShown();
         return;
     }
     if (m_state.summaryMonth == 0 && m_state.tutorialStep == TutorialStep::Off)
@@ -512,7 +509,7 @@ SummaryReport::Sheet sum::summarySheet() const
 {
     SummaryReport::Sheet sheet;
     sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel ? m_side.dateLabel() : QString());
+                                             m_side.dateLabel());
     sheet.rows.resize(SummaryView::Categories);
     for (int c = 1; c <= SummaryView::Categories; ++c) {
         const Grid *names = c <= Rows ? Grid1 : Grid4;

@@ -5,6 +5,7 @@
 #include "core/store/DataFolder.h"
 #include "core/summary/SummaryComputation.h"
 #include "core/summary/SummaryView.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QPixmap>
 #include <QVector>
@@ -39,6 +40,19 @@ public:
         std::function<QString()> recordsDirectory;          // read and written while Records are shown
         std::function<QString()> dateLabel;                 // the frame's date label (printout)
         std::function<void()> saveCategoryNames;            // saves the names when namesDirty is 1
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"categoryName", bool(categoryName)},
+                {"budgetText", bool(budgetText)},
+                {"assignedTotal", bool(assignedTotal)},
+                {"recordsDirectory", bool(recordsDirectory)},
+                {"dateLabel", bool(dateLabel)},
+                {"saveCategoryNames", bool(saveCategoryNames)},
+            });
+        }
     };
 
     // Size of the window in twips, for the frame's layout rule.
@@ -111,8 +125,8 @@ signals:
     void closeGraph();
     void raiseHelp();
     void raiseTutorial();
-    // Graph pressed in tutorial step 6: the tutorial's Next button is enabled.
-    void tutorialNextEnabled();
+    // Graph pressed in tutorial step 6: the graph's demonstration is shown.
+    void tutorialGraphShown();
     void printed(const PrintPages &pages);
 
 protected:

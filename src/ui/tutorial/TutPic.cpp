@@ -29,6 +29,7 @@ void colour(QWidget *widget, const QColor &back, const QColor &text)
 
 TutPic::TutPic(AppState &state, FrameSide side, QWidget *parent) : QWidget(parent), m_state(state), m_side(std::move(side))
 {
+    FrameSideCheck::require("TutPic", m_side.missing());
     setObjectName(QStringLiteral("TutPic"));
     setAccessibleName(QStringLiteral("Tutorial budget row"));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
@@ -91,29 +92,25 @@ void TutPic::budgetEntered()
 {
     if (m_state.tutorialStep != TutorialStep::IncomeShown)
         return; // the demonstration is shown once
-    if (m_side.allowance)
-        m_side.allowance().setAssignedText(QStringLiteral("200.00")); // the unassigned budget follows
+    m_side.allowance().setAssignedText(QStringLiteral("200.00")); // the unassigned budget follows
     setRowColours(Look::vbColour(kLightYellow), Qt::black);
     FigureLabel::setText(Text2, QStringLiteral("200.00"));
     Text2->show();
     Text2->raise();
-    m_state.tutorialStep = TutorialStep::BudgetShown;
-    if (m_side.stepDone)
-        m_side.stepDone();
+    m_side.reportDone(TutorialSteps::Report::BudgetEntered);
 }
 
 void TutPic::categoryClicked()
 {
     if (m_state.tutorialStep != TutorialStep::BudgetShown)
         return;
-    m_state.tutorialStep = TutorialStep::ExpenseOpened;
-    if (m_side.openExpenseDemo)
-        m_side.openExpenseDemo();
+    m_side.openExpenseDemo();
     setRowColours(Look::vbColour(kPurple), Qt::white);
     Label1->move(Twips::toPx(300), Label1->y());
+    // Reported before the active button goes: the category button, under the mouse
+    // again, shows it only while the step waits for the click.
+    m_side.reportDone(TutorialSteps::Report::CategoryClicked);
     Picture2->hide();
-    if (m_side.stepDone)
-        m_side.stepDone();
 }
 
 void TutPic::expenseClosed()

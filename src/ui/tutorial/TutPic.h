@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/tutorial/TutorialSteps.h"
+#include "ui/kit/FrameSideCheck.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -24,8 +27,19 @@ public:
         // The expense sheet closed and made again at its tutorial place, set up for March
         // of the demonstration and disabled until "Next >>".
         std::function<void()> openExpenseDemo;
-        // A demonstration is done: the tutorial's "Next >>" on, the tutorial window in front.
-        std::function<void()> stepDone;
+        // A demonstration of the strip is done (BudgetEntered, CategoryClicked): the
+        // tutorial moves on.
+        std::function<void(TutorialSteps::Report)> reportDone;
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"allowance", bool(allowance)},
+                {"openExpenseDemo", bool(openExpenseDemo)},
+                {"reportDone", bool(reportDone)},
+            });
+        }
     };
 
     static constexpr double WidthTwips = 4050;

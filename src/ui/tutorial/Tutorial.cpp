@@ -10,6 +10,7 @@
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Twips.h"
+#include "ui/tutorial/TutorialController.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -21,18 +22,14 @@ namespace {
 constexpr double kFaceWidth = 3690;
 constexpr double kFaceHeight = 4245;
 
-template <typename F, typename... Args>
-void call(const F &f, Args &&...args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
-
 } // namespace
 
-Tutorial::Tutorial(AppState &state, const DataFolder &folder, FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_side(std::move(side))
+Tutorial::Tutorial(AppState &state, const DataFolder &folder, FrameSide side, TutorialController &controller,
+                   QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_side(std::move(side)), m_controller(controller)
 {
+    FrameSideCheck::require("Tutorial", m_side.missing());
+    m_controller.attach(this);
     setObjectName(QStringLiteral("Tutorial"));
     setAccessibleName(QStringLiteral("Tutorial"));
     setFont(Look::msSansSerifOrArial(true));
@@ -85,30 +82,28 @@ void Tutorial::start()
 {
     if (m_running)
         return;
-    call(m_side.closeWindows, WindowIds{WindowId::help, WindowId::Expense, WindowId::sum, WindowId::Retire,
-                                        WindowId::password, WindowId::graph, WindowId::Income});
+    m_side.closeWindows(WindowIds{WindowId::help, WindowId::Expense, WindowId::sum, WindowId::Retire,
+                                  WindowId::password, WindowId::graph, WindowId::Income});
     if (m_state.namesDirty == 1)
-        call(m_side.saveCategoryNames);
-    m_state.tutorialStep = TutorialStep::AwaitingIncome;
+        m_side.saveCategoryNames();
+    m_controller.begin();
     m_running = true;
 
     setCaption(TutorialSteps::startCaption());
     loadPage(1);
     cmdNext->setEnabled(true);
     cmdBack->setEnabled(false);
-    call(m_side.setMonthlyIncomeEnabled, false);
-    call(m_side.setMenusEnabled, false);
+    m_side.setMonthlyIncomeEnabled(false);
+    m_side.setMenusEnabled(false);
 
-    if (m_side.allowance) {
-        AllowanceDisplay &panel = m_side.allowance();
-        m_savedAllowance = panel.allowanceText();
-        m_savedAssigned = panel.assignedText();
-        panel.setAllowanceText(QStringLiteral("0.00"));
-        panel.setAssignedText(QStringLiteral("0.00"));
-        panel.setPeriodButtonsEnabled(false);
-    }
-    call(m_side.blankBudgetSheet);
-    call(m_side.setHelpMenuTitle, QString());
+    AllowanceDisplay &panel = m_side.allowance();
+    m_savedAllowance = panel.allowanceText();
+    m_savedAssigned = panel.assignedText();
+    panel.setAllowanceText(QStringLiteral("0.00"));
+    panel.setAssignedText(QStringLiteral("0.00"));
+    panel.setPeriodButtonsEnabled(false);
+    m_side.blankBudgetSheet();
+    m_side.setHelpMenuTitle(QString());
 
     ChildWindow::show(this);
     setLeft(TutorialSteps::Left);
@@ -128,27 +123,27 @@ void Tutorial::next()
     cmdNext->setEnabled(false); // until the page's demonstration is done
     switch (page->opens) {
     case TutorialSteps::Opens::MonthlyIncome:
-        call(m_side.setMonthlyIncomeEnabled, true);
+        m_side.setMonthlyIncomeEnabled(true);
         break;
     case TutorialSteps::Opens::BudgetStrip:
-        call(m_side.showStrip);
+        m_side.showStrip();
         break;
     case TutorialSteps::Opens::StripCategoryButton:
-        call(m_side.setStripCategoryEnabled, true);
+        m_side.setStripCategoryEnabled(true);
         break;
     case TutorialSteps::Opens::ExpenseSheet:
-        call(m_side.setStripEnabled, false);
-        call(m_side.enableExpenseSheet);
+        m_side.setStripEnabled(false);
+        m_side.enableExpenseSheet();
         break;
     case TutorialSteps::Opens::SummaryButton:
-        call(m_side.setSummaryButtonEnabled, true);
+        m_side.setSummaryButtonEnabled(true);
         break;
     case TutorialSteps::Opens::SummaryAccumulated:
-        call(m_side.setSummaryButtonEnabled, false);
-        call(m_side.showSummaryAccumulated);
+        m_side.setSummaryButtonEnabled(false);
+        m_side.showSummaryAccumulated();
         break;
     case TutorialSteps::Opens::SummaryOff:
-        call(m_side.disableSummaryWindow);
+        m_side.disableSummaryWindow();
         break;
     }
     // The focus leaves the disabled button for the page.
@@ -161,21 +156,18 @@ void Tutorial::startOver()
     loadPage(1);
     cmdNext->setEnabled(true);
     setCaption(TutorialSteps::startOverCaption());
-    call(m_side.showSheets);
-    call(m_side.setMonthlyIncomeEnabled, false);
+    m_side.showSheets();
+    m_side.setMonthlyIncomeEnabled(false);
     cmdBack->setEnabled(false);
     setLeft(TutorialSteps::Left);
-    call(m_side.closeWindows, WindowIds{WindowId::Expense, WindowId::sum, WindowId::graph, WindowId::Income,
-                                        WindowId::TutPic, WindowId::TutPic2});
+    m_side.closeWindows(
+        WindowIds{WindowId::Expense, WindowId::sum, WindowId::graph, WindowId::Income, WindowId::TutPic, WindowId::TutPic2});
     // The summary button that page 6 opened would lead into the summary from page 1.
-    call(m_side.setSummaryButtonEnabled, false);
-    if (m_side.allowance) {
-        AllowanceDisplay &panel = m_side.allowance();
-        panel.setAssignedText(QStringLiteral("0.00"));
-        panel.setAllowanceText(QStringLiteral("0.00"));
-    }
+    m_side.setSummaryButtonEnabled(false);
+    m_side.allowance().setAssignedText(QStringLiteral("0.00"));
+    m_side.allowance().setAllowanceText(QStringLiteral("0.00"));
     bringToFront();
-    m_state.tutorialStep = TutorialStep::AwaitingIncome;
+    m_controller.begin();
     cmdNext->setFocus();
     // The desktop calculator is left alone: it is a program of its own here.
 }
@@ -183,12 +175,6 @@ void Tutorial::startOver()
 void Tutorial::cancel()
 {
     ChildWindow::frameOf(this)->close();
-}
-
-void Tutorial::demonstrationDone()
-{
-    enableNext();
-    bringToFront();
 }
 
 void Tutorial::enableNext()
@@ -203,8 +189,6 @@ void Tutorial::bringToFront()
 
 void Tutorial::applyPlacement()
 {
-    if (!m_side.frameHeight)
-        return;
     FrameLayout::Input in;
     in.height = m_side.frameHeight();
     in.tutorialStep = int(TutorialStep::AwaitingIncome);
@@ -217,28 +201,24 @@ void Tutorial::applyPlacement()
 // come back; nothing the demonstration showed is kept.
 void Tutorial::end()
 {
-    call(m_side.closeWindows,
-         WindowIds{WindowId::Income, WindowId::TutPic, WindowId::sum, WindowId::graph, WindowId::TutPic2});
-    call(m_side.parkExpenseSheet);
-    call(m_side.showSheets);
-    if (m_side.allowance) {
-        AllowanceDisplay &panel = m_side.allowance();
-        panel.setAllowanceText(m_savedAllowance);
-        panel.setAssignedText(m_savedAssigned); // shows the unassigned budget anew
-    }
-    call(m_side.setMonthlyIncomeEnabled, true);
-    call(m_side.setMenusEnabled, true);
-    call(m_side.setHelpMenuTitle, QStringLiteral("&Help"));
-    if (m_side.allowance && TutorialSteps::periodButtonsAfterEnd(m_savedAssigned))
+    m_side.closeWindows(WindowIds{WindowId::Income, WindowId::TutPic, WindowId::sum, WindowId::graph, WindowId::TutPic2});
+    m_side.parkExpenseSheet();
+    m_side.showSheets();
+    m_side.allowance().setAllowanceText(m_savedAllowance);
+    m_side.allowance().setAssignedText(m_savedAssigned); // shows the unassigned budget anew
+    m_side.setMonthlyIncomeEnabled(true);
+    m_side.setMenusEnabled(true);
+    m_side.setHelpMenuTitle(QStringLiteral("&Help"));
+    if (TutorialSteps::periodButtonsAfterEnd(m_savedAssigned))
         m_side.allowance().setPeriodButtonsEnabled(true);
-    call(m_side.loadCategoryNames);
-    call(m_side.restoreBudgetSheet);
-    m_state.tutorialStep = TutorialStep::Off;
+    m_side.loadCategoryNames();
+    m_side.restoreBudgetSheet();
+    m_controller.stop();
     m_state.currentMonth = 0;
     m_state.currentCategory = 0;
     m_state.incomeFromAllowance = 0;
     m_state.summaryOpen = 0;
-    call(m_side.raiseFrame);
+    m_side.raiseFrame();
     // The desktop calculator is left alone: it is a program of its own here.
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
 
 #include <QWidget>
@@ -12,10 +13,12 @@ class AllowanceDisplay;
 class PanelButton;
 class PanelRow;
 class QTextEdit;
+class TutorialController;
 
 // The guided tutorial: a small window that shows eight pages one after the other while
-// the user tries each step on the real windows. The other windows move the tutorial on
-// (AppState::tutorialStep) and enable "Next >>"; this window only reads the step. While
+// the user tries each step on the real windows. The window starts, starts over and ends
+// the run through the TutorialController, which the other windows' demonstrations move
+// on from step to step and which turns "Next >>" on for them. While
 // it runs the user's figures are hidden and the demonstration stores nothing; when the
 // window closes, for whatever reason, the user's figures come back from the saved texts
 // and the data files.
@@ -58,12 +61,40 @@ public:
         std::function<void()> parkExpenseSheet;            // the expense sheet at left -12000, made when needed
         std::function<void()> raiseFrame;                  // the main window to the front
         std::function<double()> frameHeight;               // the main window's outer height, twips
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"closeWindows", bool(closeWindows)},
+                {"saveCategoryNames", bool(saveCategoryNames)},
+                {"loadCategoryNames", bool(loadCategoryNames)},
+                {"allowance", bool(allowance)},
+                {"setMonthlyIncomeEnabled", bool(setMonthlyIncomeEnabled)},
+                {"setMenusEnabled", bool(setMenusEnabled)},
+                {"setHelpMenuTitle", bool(setHelpMenuTitle)},
+                {"blankBudgetSheet", bool(blankBudgetSheet)},
+                {"restoreBudgetSheet", bool(restoreBudgetSheet)},
+                {"showSheets", bool(showSheets)},
+                {"showStrip", bool(showStrip)},
+                {"setStripEnabled", bool(setStripEnabled)},
+                {"setStripCategoryEnabled", bool(setStripCategoryEnabled)},
+                {"enableExpenseSheet", bool(enableExpenseSheet)},
+                {"setSummaryButtonEnabled", bool(setSummaryButtonEnabled)},
+                {"showSummaryAccumulated", bool(showSummaryAccumulated)},
+                {"disableSummaryWindow", bool(disableSummaryWindow)},
+                {"parkExpenseSheet", bool(parkExpenseSheet)},
+                {"raiseFrame", bool(raiseFrame)},
+                {"frameHeight", bool(frameHeight)},
+            });
+        }
     };
 
     static constexpr double WidthTwips = 3705;
     static constexpr double HeightTwips = 4290;
 
-    Tutorial(AppState &state, const DataFolder &folder, FrameSide side, QWidget *parent = nullptr);
+    Tutorial(AppState &state, const DataFolder &folder, FrameSide side, TutorialController &controller,
+             QWidget *parent = nullptr);
 
     // The start: the other windows closed, the names saved, the user's figures hidden,
     // the menus off, page 1 shown.
@@ -72,8 +103,6 @@ public:
     void startOver(); // "<< Start Over"
     void cancel();    // "Cancel": the window closes and the end runs
 
-    // A demonstration is done: "Next >>" on, the window in front.
-    void demonstrationDone();
     void enableNext();
     void bringToFront();
 
@@ -109,6 +138,7 @@ private:
     AppState &m_state;
     DataFolder m_folder;
     FrameSide m_side;
+    TutorialController &m_controller;
     PanelRow *m_panels = nullptr; // cmdNext, cmdCancel, cmdBack
     QString m_savedAllowance; // the allowance panel's allowance text at the start
     QString m_savedAssigned;  // its assigned budget text at the start

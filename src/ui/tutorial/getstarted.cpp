@@ -21,6 +21,7 @@ constexpr double kWindowHeight = 2850; // the buttons end at 2775
 getstarted::getstarted(AppState &state, const DataFolder &folder, Prompter &prompter, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_side(std::move(side))
 {
+    FrameSideCheck::require("getstarted", m_side.missing());
     setObjectName(QStringLiteral("getstarted"));
     setWindowTitle(QStringLiteral("Let's Get Started"));
     setAccessibleName(QStringLiteral("Let's Get Started"));
@@ -89,11 +90,9 @@ QPointF getstarted::placed(const QSizeF &frameSize, const QSizeF &dialogSize)
 void getstarted::open()
 {
     ChildWindow::show(this);
-    if (m_side.frameSize) {
-        QWidget *frame = ChildWindow::frameOf(this);
-        const QPointF at = placed(m_side.frameSize(), {Twips::fromPx(frame->width()), Twips::fromPx(frame->height())});
-        ChildWindow::place(this, at.x(), at.y());
-    }
+    QWidget *frame = ChildWindow::frameOf(this);
+    const QPointF at = placed(m_side.frameSize(), {Twips::fromPx(frame->width()), Twips::fromPx(frame->height())});
+    ChildWindow::place(this, at.x(), at.y());
     cmdTut->setFocus();
 }
 

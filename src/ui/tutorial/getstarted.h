@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
 
 #include <QByteArray>
 #include <QSizeF>
@@ -24,6 +25,14 @@ public:
     struct FrameSide
     {
         std::function<QSizeF()> frameSize; // the main window's outer size, twips
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"frameSize", bool(frameSize)},
+            });
+        }
     };
 
     static constexpr double WidthTwips = 5505;

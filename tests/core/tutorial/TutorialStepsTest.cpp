@@ -3,8 +3,10 @@
 #include <QTest>
 
 using TutorialSteps::Opens;
+using TutorialSteps::Report;
 
 Q_DECLARE_METATYPE(TutorialSteps::Opens)
+Q_DECLARE_METATYPE(TutorialSteps::Report)
 
 class TutorialStepsTest : public QObject
 {
@@ -42,6 +44,49 @@ private slots:
         QVERIFY(!TutorialSteps::next(-1));
         QCOMPARE(TutorialSteps::startCaption(), QStringLiteral(" QV-Tutorial"));
         QCOMPARE(TutorialSteps::startOverCaption(), QStringLiteral(" Tutorial"));
+    }
+
+    // Each demonstration moves the tutorial one step on from the step that waits for it.
+    void reportMoves_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<Report>("report");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("nextOn");
+        QTest::addColumn<bool>("toFront");
+        QTest::newRow("income sheet closed") << 1 << Report::IncomeClosed << 2 << true << true;
+        QTest::newRow("strip budget entered") << 2 << Report::BudgetEntered << 3 << true << true;
+        QTest::newRow("strip category clicked") << 3 << Report::CategoryClicked << 4 << true << true;
+        QTest::newRow("expense sheet closed") << 4 << Report::ExpenseClosed << 5 << true << true;
+        QTest::newRow("expense sheet unloaded") << 5 << Report::ExpenseUnloaded << 6 << true << false;
+        QTest::newRow("summary opened") << 5 << Report::SummaryOpened << 6 << false << false;
+        QTest::newRow("graph shown") << 6 << Report::GraphShown << 7 << true << true;
+        QTest::newRow("graph shown again") << 7 << Report::GraphShown << 7 << true << true;
+    }
+    void reportMoves()
+    {
+        QFETCH(int, step);
+        QFETCH(Report, report);
+        const std::optional<TutorialSteps::Move> move = TutorialSteps::after(step, report);
+        QVERIFY(move.has_value());
+        QTEST(move->step, "to");
+        QTEST(move->nextOn, "nextOn");
+        QTEST(move->toFront, "toFront");
+    }
+
+    // A report at any other step, out of the tutorial or out of order, moves nothing:
+    // of every step and report, only the eight moves above exist.
+    void reportsOutOfTurnMoveNothing()
+    {
+        const QList<Report> reports = {Report::IncomeClosed,    Report::BudgetEntered, Report::CategoryClicked,
+                                       Report::ExpenseClosed,   Report::ExpenseUnloaded, Report::SummaryOpened,
+                                       Report::GraphShown};
+        QStringList moving;
+        for (int step = -1; step <= 8; ++step)
+            for (int r = 0; r < reports.size(); ++r)
+                if (TutorialSteps::after(step, reports[r]))
+                    moving << QStringLiteral("%1:%2").arg(step).arg(r);
+        QCOMPARE(moving, (QStringList{"1:0", "2:1", "3:2", "4:3", "5:4", "5:5", "6:6", "7:6"}));
     }
 
     // The saved panel texts as the user had them, in any of the shown forms.

@@ -8,6 +8,7 @@
 #include "ui/expenses/Expense.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
+#include "ui/tutorial/TutorialController.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -86,6 +87,7 @@ private slots:
         links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         m_periodChanges = 0;
         links.periodChanged = [this] { ++m_periodChanges; };
+        links.recordsDirectory = [] { return QString(); };
         m_sheet = new Expense(m_state, folder(), m_prompter, m_clock, links);
     }
     void cleanup()
@@ -446,6 +448,9 @@ private slots:
         QCOMPARE(label(QStringLiteral("Label2_5"))->text(), QStringLiteral("14.25"));
         QCOMPARE(label(QStringLiteral("Label2_8"))->text(), QStringLiteral("135.75"));
         QVERIFY(!m_sheet->Text1->isVisible());
+        TutorialController tutorial(m_state); // told by the frame, as in the program
+        connect(m_sheet, &Expense::tutorialExpenseClosed,
+                [&tutorial] { tutorial.report(TutorialSteps::Report::ExpenseClosed); });
         QSignalSpy done(m_sheet, &Expense::tutorialExpenseClosed);
         m_sheet->cmdExit->click();
         QCOMPARE(m_state.tutorialStep, TutorialStep::ExpenseShown);

@@ -147,6 +147,8 @@ private slots:
         look(&frame);
         TutPic::FrameSide stripSide;
         stripSide.allowance = [&f]() -> AllowanceDisplay & { return f.panel(); };
+        stripSide.openExpenseDemo = [] {};
+        stripSide.reportDone = [](TutorialSteps::Report) {};
         TutPic strip(frame.state(), stripSide);
         look(&strip);
         TutPic2 summaryStrip(frame.state());

@@ -54,12 +54,11 @@ private slots:
 
         // The printout of the same report shows the same figures.
         const QString pdf = target.filePath(QStringLiteral("budgets.pdf"));
-        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
+        frame.setPrintDestination(PrintDestination::pdfFile(pdf));
         frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
         for (int box = 0; box < 5; ++box)
             panel->Check1[box]->setChecked(box == 1);
         QTest::mouseClick(panel->cmdPrnt, Qt::LeftButton);
-        qunsetenv("QUORVALE_PRINT_TO");
         const QString printed = PdfText::pageTexts(pdf).join(QLatin1Char('\n'));
         QVERIFY2(printed.contains(QLatin1String("Rent, flat")) && printed.contains(QLatin1String("500.00")),
                  qPrintable(printed));

@@ -12,8 +12,6 @@ class PrintRoadTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
-
     void tickedReportsMakeOneDocument_data()
     {
         QTest::addColumn<QList<int>>("ticked"); // 0 Income, 1 Budgets, 2 Expenses, 3 Summary, 4 Bargraph
@@ -31,7 +29,7 @@ private slots:
         MDIbudget &frame = f.start();
         f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         const QString pdf = f.data.dir.filePath(QStringLiteral("run.pdf"));
-        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
+        frame.setPrintDestination(PrintDestination::pdfFile(pdf));
 
         frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
         PrintPanel *panel = frame.printPanel();

@@ -41,8 +41,6 @@ class UnreadableReportRoadTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
-
     void stopsBeforeAnyOutput_data()
     {
         QTest::addColumn<QString>("file");
@@ -93,7 +91,7 @@ private slots:
         f.setting(SettingRecord::entriesMade, QStringLiteral("1"));
         QTemporaryDir target;
         const QString pdf = target.filePath(QStringLiteral("run.pdf"));
-        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
+        frame.setPrintDestination(PrintDestination::pdfFile(pdf));
 
         frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
         PrintPanel *panel = frame.printPanel();

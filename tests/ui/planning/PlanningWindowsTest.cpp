@@ -59,6 +59,9 @@ budget::FrameSide sheetSide(Calls &calls)
     side.enableSummary = [&calls] { calls(QStringLiteral("enable summary")); };
     side.enableFileAndPlanningMenus = [] {};
     side.showPanel = [] {};
+    side.hideRecordsBox = [] {};
+    side.showGetStarted = [] {};
+    side.exitRecordsView = [] {};
     return side;
 }
 

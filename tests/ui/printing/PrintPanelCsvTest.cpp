@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 // The frame as the panel sees it: a budget sheet with Food (1, 150.00), Rent (2, no
@@ -29,6 +31,7 @@ struct FakeFrame
 {
     QStringList folders; // the start folder of every folder choice
     QString chosen;
+    QString pdf; // where a run's document goes; empty: a new PDF under Prints/
     QString recordsDirectory = QStringLiteral("/nowhere");
 
     IncomeReport::Sheet income() const
@@ -72,6 +75,11 @@ struct FakeFrame
     PrintPanel::FrameSide side()
     {
         PrintPanel::FrameSide side;
+        side.closeWindows = [](const WindowIds &) {};
+        side.setFileMenuEnabled = [](bool) {};
+        side.printDestination = [this] {
+            return pdf.isEmpty() ? PrintDestination::pdfUnderPrints() : PrintDestination::pdfFile(pdf);
+        };
         side.categoryName = [](int c) {
             return c == 1 ? QStringLiteral("Food") : c == 2 ? QStringLiteral("Rent")
                                                  : c == 3 ? QStringLiteral("Car, repairs") : QString();
@@ -160,8 +168,6 @@ class PrintPanelCsvTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
-
     // All five ticked, printed as a PDF and saved as CSV from the same data: five files,
     // each with the figures of its printout; the folder is remembered for next time.
     void fiveFilesHoldThePrintedFigures()
@@ -169,7 +175,6 @@ private slots:
         TempDataFolder data;
         writeExpenses(data.folder);
         const QString pdf = data.dir.filePath(QStringLiteral("run.pdf"));
-        qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
         const QString out = data.dir.filePath(QStringLiteral("csv"));
         QVERIFY(QDir().mkpath(out));
 
@@ -178,6 +183,7 @@ private slots:
         FixedClock clock;
         FakeFrame frame;
         frame.chosen = out;
+        frame.pdf = pdf;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         panel.open();
         tickAll(panel);
@@ -293,8 +299,9 @@ private slots:
         QVERIFY(prompter.unexpected.isEmpty());
     }
 
-    // A frame that hands over no graph figures gets no Save as CSV button.
-    void notOfferedWithoutTheFiguresOfEveryReport()
+    // Save as CSV is always offered: a frame that hands over no graph figures cannot
+    // make the panel at all.
+    void refusedWithoutTheFiguresOfEveryReport()
     {
         TempDataFolder data;
         AppState state;
@@ -303,12 +310,16 @@ private slots:
         FakeFrame frame;
         PrintPanel::FrameSide side = frame.side();
         PrintPanel full(state, data.folder, prompter, clock, side);
-        side.graphSheet = nullptr;
-        PrintPanel partial(state, data.folder, prompter, clock, side);
         full.open();
-        partial.open();
         QVERIFY(full.cmdCsv->isVisible());
-        QVERIFY(!partial.cmdCsv->isVisible());
+        side.graphSheet = nullptr;
+        QString refusal;
+        try {
+            PrintPanel partial(state, data.folder, prompter, clock, side);
+        } catch (const std::logic_error &error) {
+            refusal = QString::fromLatin1(error.what());
+        }
+        QCOMPARE(refusal, QStringLiteral("PrintPanel was given no graphSheet by the frame"));
     }
 
     // While Records are shown the files come from the Records and carry their year;

@@ -37,6 +37,9 @@ namespace {
 
 using PdfText::run;
 
+// What a window made only for its printout asks of the frame: no Records, no date label.
+const auto kNoText = [] { return QString(); };
+
 // The frame as the panel sees it: a budget sheet with Food (1, 150.00), Rent (2, no
 // budget) and Garden (26, 20.50), and the income, summary and graph printouts made
 // from fixed sheets, as the windows would print them.
@@ -48,10 +51,14 @@ struct FakeFrame
     int summaryColumn = 0;
     bool graphFails = false;
     QString recordsDirectory = QStringLiteral("/nowhere");
+    QString pdf; // where a run's document goes; empty: a new PDF under Prints/
 
     PrintPanel::FrameSide side()
     {
         PrintPanel::FrameSide side;
+        side.printDestination = [this] {
+            return pdf.isEmpty() ? PrintDestination::pdfUnderPrints() : PrintDestination::pdfFile(pdf);
+        };
         side.closeWindows = [this](const WindowIds &ids) { closed << ids; };
         side.setFileMenuEnabled = [this](bool on) { fileMenu << on; };
         side.categoryName = [](int c) {
@@ -96,6 +103,9 @@ struct FakeFrame
             GraphReport::print(job, sheet);
             return true;
         };
+        side.incomeSheet = [] { return std::nullopt; };
+        side.summarySheet = [] { return std::nullopt; };
+        side.graphSheet = [] { return std::nullopt; };
         return side;
     }
 };
@@ -114,9 +124,6 @@ class PrintPanelTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { qunsetenv("QUORVALE_PRINT_TO"); }
-    void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
-
     // Opening closes the windows a run reuses and disables the File menu; five unticked
     // boxes, Summary hidden while Records are shown; Cancel and Esc enable the File menu,
     // hide the panel and leave only the Income box.
@@ -188,11 +195,11 @@ private slots:
     void printWithNothingTicked()
     {
         TempDataFolder data;
-        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("run.pdf")).toUtf8());
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
+        frame.pdf = data.dir.filePath(QStringLiteral("run.pdf"));
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         panel.open();
         QSignalSpy printed(&panel, &PrintPanel::printed);
@@ -229,7 +236,6 @@ private slots:
         QFETCH(QStringList, windowPrintouts);
         TempDataFolder data;
         const QString path = data.dir.filePath(QStringLiteral("out/run.pdf"));
-        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
         const SettingsFile settings(data.folder.path(QStringLiteral("Entries")));
         QVERIFY(!settings.writeSetting(21, QStringLiteral(" 2")));
         QVERIFY(!settings.writeSetting(22, QStringLiteral(" 3")));
@@ -241,6 +247,7 @@ private slots:
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
+        frame.pdf = path;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         QSignalSpy printed(&panel, &PrintPanel::printed);
         panel.open();
@@ -300,16 +307,16 @@ private slots:
         QVERIFY(!settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1")));
         const QByteArray income = data.bytes(QStringLiteral("Entries/17exp.dat"));
         const QString path = data.dir.filePath(QStringLiteral("windows.pdf"));
-        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
 
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
+        frame.pdf = path;
         PrintPanel::FrameSide side = frame.side();
         side.printIncome = [&](PrintJob &job) {
             PlanningModel planning(data.folder);
-            Income sheet(state, data.folder, prompter, clock, planning, {});
+            Income sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
             sheet.printIncome(job, false);
             return true;
         };
@@ -318,13 +325,16 @@ private slots:
             sumSide.categoryName = side.categoryName;
             sumSide.budgetText = side.budgetText;
             sumSide.assignedTotal = [] { return QStringLiteral("170.50"); };
+            sumSide.recordsDirectory = kNoText;
+            sumSide.dateLabel = kNoText;
+            sumSide.saveCategoryNames = [] {};
             sum summary(state, data.folder, prompter, clock, sumSide);
             summary.load();
             summary.printInto(job, column, false);
             return true;
         };
         side.printGraph = [&](PrintJob &job) {
-            graph bars(state, data.folder, prompter, clock, {});
+            graph bars(state, data.folder, prompter, clock, {kNoText, kNoText});
             bars.load();
             return bars.printInto(job);
         };
@@ -369,6 +379,7 @@ private slots:
         side.budgetText = panelSide.budgetText;
         side.assignedTotal = [] { return QStringLiteral("170.50"); };
         side.dateLabel = panelSide.dateLabel;
+        side.recordsDirectory = kNoText;
         ReportSheets reports(state, data.folder, prompter, clock, side);
         FixedTextMetrics metrics;
         const auto printed = [&metrics](const std::function<void(PrintJob &)> &print) {
@@ -379,7 +390,7 @@ private slots:
         };
 
         PlanningModel planning(data.folder);
-        Income sheet(state, data.folder, prompter, clock, planning, {});
+        Income sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
         QCOMPARE(printed([&](PrintJob &job) { reports.printIncome(job); }),
                  printed([&](PrintJob &job) { sheet.printIncome(job, false); }));
 
@@ -387,13 +398,16 @@ private slots:
         sumSide.categoryName = side.categoryName;
         sumSide.budgetText = side.budgetText;
         sumSide.assignedTotal = side.assignedTotal;
+        sumSide.recordsDirectory = kNoText;
+        sumSide.dateLabel = kNoText;
+        sumSide.saveCategoryNames = [] {};
         sum summary(state, data.folder, prompter, clock, sumSide);
         summary.load();
         const QString fromWindow = printed([&](PrintJob &job) { summary.printInto(job, 57, false); });
         QVERIFY2(fromWindow.contains(QStringLiteral("April")), qPrintable(fromWindow));
         QCOMPARE(printed([&](PrintJob &job) { reports.printSummary(job, 57); }), fromWindow);
 
-        graph bars(state, data.folder, prompter, clock, {});
+        graph bars(state, data.folder, prompter, clock, {kNoText, kNoText});
         bars.load();
         QCOMPARE(printed([&](PrintJob &job) { reports.printGraph(job); }),
                  printed([&](PrintJob &job) { bars.printInto(job); }));
@@ -405,7 +419,6 @@ private slots:
     void recordsView()
     {
         TempDataFolder data;
-        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("records.pdf")).toUtf8());
         QVERIFY(!SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 3")));
         const QString records = data.dir.filePath(QStringLiteral("Records"));
         QVERIFY(QDir().mkpath(records));
@@ -421,6 +434,7 @@ private slots:
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
+        frame.pdf = data.dir.filePath(QStringLiteral("records.pdf"));
         frame.recordsDirectory = records;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         QSignalSpy printed(&panel, &PrintPanel::printed);
@@ -459,11 +473,11 @@ private slots:
         if (blockFolder)
             data.put(QStringLiteral("blocker"), "a file where a folder would have to be");
         const QString path = data.folder.path(blockFolder ? QStringLiteral("blocker/run.pdf") : QStringLiteral("run.pdf"));
-        qputenv("QUORVALE_PRINT_TO", path.toUtf8());
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
+        frame.pdf = path;
         frame.graphFails = graphFails;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         QSignalSpy printed(&panel, &PrintPanel::printed);
@@ -485,8 +499,7 @@ private slots:
     void outputMeasuresAreThePrinters()
     {
         TempDataFolder data;
-        qputenv("QUORVALE_PRINT_TO", data.dir.filePath(QStringLiteral("unused.pdf")).toUtf8());
-        const PrintOutput output(data.folder);
+        const PrintOutput output(data.folder, PrintDestination::pdfFile(data.dir.filePath(QStringLiteral("unused.pdf"))));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QtTextMetrics direct(&printer);

@@ -13,9 +13,9 @@ class PrinterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { qunsetenv("QUORVALE_PRINT_TO"); }
     void cleanup() { qunsetenv("QUORVALE_PRINT_TO"); }
     void twoPageDocumentBecomesOnePdf();
+    void printToVariableForcesAPdf();
     void pdfsUnderPrintsNeverOverwriteEachOther();
     void unwritablePdfIsReported();
     void metricsAreTwipsAtAnyResolution();
@@ -25,9 +25,8 @@ void PrinterTest::twoPageDocumentBecomesOnePdf()
 {
     TempDataFolder data;
     const QString path = data.dir.filePath(QStringLiteral("out/report.pdf"));
-    qputenv("QUORVALE_PRINT_TO", path.toUtf8());
     FakePrompter prompter;
-    Printer printer(data.folder, prompter);
+    Printer printer(data.folder, prompter, PrintDestination::pdfFile(path));
 
     PrintJob &job = printer.job();
     job.setPosition(1000, 0);
@@ -55,11 +54,28 @@ void PrinterTest::twoPageDocumentBecomesOnePdf()
     QVERIFY(!pages[0].contains(QStringLiteral("Category %1").arg(lines)));
 }
 
+// The user's way to a PDF: as configured, QUORVALE_PRINT_TO wins over any printer the
+// machine has.
+void PrinterTest::printToVariableForcesAPdf()
+{
+    TempDataFolder data;
+    const QString path = data.dir.filePath(QStringLiteral("forced.pdf"));
+    qputenv("QUORVALE_PRINT_TO", path.toUtf8());
+    FakePrompter prompter;
+    Printer printer(data.folder, prompter);
+    printer.job().printItems({"Savings:"});
+    printer.job().endDocument();
+
+    QCOMPARE(printer.lastResult().pdfPath, path);
+    QCOMPARE(prompter.lastText(), QStringLiteral("The printout was saved as a PDF file:\n") + path);
+    QVERIFY(PdfText::pageTexts(path).value(0).contains(QStringLiteral("Savings:")));
+}
+
 void PrinterTest::pdfsUnderPrintsNeverOverwriteEachOther()
 {
     TempDataFolder data;
     FakePrompter prompter;
-    Printer printer(data.folder, prompter, PrintOutput::Destination::PdfUnderPrints); // whatever this machine has
+    Printer printer(data.folder, prompter, PrintDestination::pdfUnderPrints()); // whatever this machine has
 
     QStringList paths;
     for (const char *text : {"first", "second"}) {
@@ -83,9 +99,8 @@ void PrinterTest::unwritablePdfIsReported()
     TempDataFolder data;
     data.put(QStringLiteral("blocker"), "a file where a folder would have to be");
     const QString path = data.folder.path(QStringLiteral("blocker/report.pdf"));
-    qputenv("QUORVALE_PRINT_TO", path.toUtf8());
     FakePrompter prompter;
-    Printer printer(data.folder, prompter);
+    Printer printer(data.folder, prompter, PrintDestination::pdfFile(path));
 
     printer.job().printItems({"Income:"});
     printer.job().endDocument();

@@ -4,6 +4,7 @@
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
 #include "ui/summary/graph.h"
+#include "ui/tutorial/TutorialController.h"
 
 #include "FakePrompter.h"
 #include "FixedClock.h"
@@ -129,6 +130,8 @@ private slots:
     {
         m_state.helpOpen = 1;
         graph::FrameSide side;
+        side.recordsDirectory = [] { return QString(); };
+        side.dateLabel = [] { return QString(); };
         m_graph = new graph(m_state, m_data->folder, m_prompter, m_clock, side);
         QSignalSpy help(m_graph, &graph::raiseHelp);
         m_graph->openAt(graph::DefaultLeftTwips);
@@ -173,7 +176,9 @@ private slots:
     {
         m_state.tutorialStep = TutorialStep::SummaryShown;
         openGraph();
-        QSignalSpy next(m_graph, &graph::tutorialNextEnabled);
+        TutorialController tutorial(m_state); // told by the frame, as in the program
+        connect(m_graph, &graph::tutorialGraphShown, [&tutorial] { tutorial.report(TutorialSteps::Report::GraphShown); });
+        QSignalSpy next(m_graph, &graph::tutorialGraphShown);
         m_graph->showTutorialBars();
         QCOMPARE(next.count(), 1);
         QCOMPARE(m_state.tutorialStep, TutorialStep::GraphShown);

@@ -11,6 +11,7 @@
 #include "ui/kit/Twips.h"
 #include "ui/tutorial/TutPic.h"
 #include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialController.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -104,7 +105,8 @@ struct Fixture
         side.parkExpenseSheet = [this] { calls << QStringLiteral("parkExpense"); };
         side.raiseFrame = [this] { calls << QStringLiteral("raiseFrame"); };
         side.frameHeight = [] { return kFrameHeight; };
-        window = new Tutorial(state, data.folder, side);
+        frameSide = side;
+        window = new Tutorial(state, data.folder, side, controller);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
         QObject::connect(window, &Tutorial::ended, [this] { ++ended; });
     }
@@ -116,7 +118,7 @@ struct Fixture
         TutPic::FrameSide side;
         side.allowance = [this]() -> AllowanceDisplay & { return panel; };
         side.openExpenseDemo = [this] { calls << QStringLiteral("expenseDemo"); };
-        side.stepDone = [this] { window->demonstrationDone(); };
+        side.reportDone = [this](TutorialSteps::Report report) { controller.report(report); };
         strip = new TutPic(state, side);
         ChildWindow::add(&area, strip, ChildWindow::Border::None);
         ChildWindow::show(strip);
@@ -129,9 +131,8 @@ struct Fixture
     // The hand-offs of the other windows as they happen in the program.
     void incomeClosed()
     {
-        state.tutorialStep = TutorialStep::IncomeShown;
         panel.setAllowanceText(QStringLiteral("3240.00"));
-        window->demonstrationDone();
+        controller.report(TutorialSteps::Report::IncomeClosed);
     }
     void budgetTyped()
     {
@@ -142,20 +143,15 @@ struct Fixture
     }
     void expenseClosed()
     {
-        state.tutorialStep = TutorialStep::ExpenseShown;
         strip->expenseClosed();
-        window->demonstrationDone();
+        controller.report(TutorialSteps::Report::ExpenseClosed);
     }
     void summaryOpened()
     {
-        state.tutorialStep = TutorialStep::SummaryShown;
+        controller.report(TutorialSteps::Report::SummaryOpened);
         window->enableNext(); // by the summary strip's "March only"
     }
-    void graphOpened()
-    {
-        state.tutorialStep = TutorialStep::GraphShown;
-        window->enableNext();
-    }
+    void graphOpened() { controller.report(TutorialSteps::Report::GraphShown); }
     // Started, and walked on to the step.
     void walkTo(TutorialStep step)
     {
@@ -171,6 +167,8 @@ struct Fixture
 
     TempDataFolder data;
     AppState state;
+    TutorialController controller{state};
+    Tutorial::FrameSide frameSide; // as the frame hands it over
     FakeAllowance panel;
     QMdiArea area;
     QPointer<Tutorial> window;
@@ -433,11 +431,12 @@ private slots:
         f.panel.allowance = QStringLiteral("900.00");
         f.panel.assigned = QStringLiteral("0.00");
         f.panel.refresh();
-        Tutorial::FrameSide side; // a frame that reads nothing back
-        side.allowance = [&f]() -> AllowanceDisplay & { return f.panel; };
+        Tutorial::FrameSide side = f.frameSide;
+        side.loadCategoryNames = [] {}; // a frame that reads nothing back
         AppState state;
+        TutorialController controller(state);
         QMdiArea area;
-        auto *window = new Tutorial(state, f.data.folder, side);
+        auto *window = new Tutorial(state, f.data.folder, side, controller);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
         window->start();
         f.incomeClosed();
