@@ -669,7 +669,17 @@ void MDIbudget::buildMenus()
 // --- Planning menu: the calculator dialog (ui/calculators) ---
 void MDIbudget::wireCalculators()
 {
-    auto *calculators = new CalculatorController(m_state, m_prompter, m_clock, m_area, this);
+    UseAsBudget::FrameSide budgetSide;
+    budgetSide.budgetApplied = [this](int category, bool aboveZero) {
+        budgetSheet()->budgetConfirmed(category, aboveZero);
+    };
+    auto *calculators = new CalculatorController(
+        m_state, m_prompter, m_clock, m_area,
+        [this]() -> PlanningModel & {
+            budgetSheet(); // the sheet loads the model once
+            return m_planning;
+        },
+        budgetSide, this);
     connect(findChild<QMenu *>(QStringLiteral("mnuOption")), &QMenu::aboutToShow, this, [this, calculators] {
         calculators->planningMenuOpened();
         hideEditBoxes();
