@@ -70,7 +70,8 @@ void CalculatorController::openUseAsBudget(const QString &amount)
         dialog->setEnabled(true);
         dialog->cmdUseBudget->setFocus();
     });
-    ChildWindow::place(window, ChildWindow::leftTwips(dialog) + 300, ChildWindow::topTwips(dialog) + 300);
+    // Below the calculator's result, which stays in sight.
+    ChildWindow::place(window, ChildWindow::leftTwips(dialog) + 300, ChildWindow::topTwips(dialog) + 2300);
     ChildWindow::show(window);
     window->cboCategory->setFocus();
 }
