@@ -332,6 +332,8 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
 
 StoreFailure PlanningModel::saveNames()
 {
+    if (m_records)
+        return {}; // the names shown are the saved Records', not the user's
     StoreTransaction names(m_folder); // both files as one change
     for (int g = 0; g < 2; ++g) {
         if (m_files[g] != FileState::Sound)

@@ -128,7 +128,8 @@ public:
     EditOutcome confirmBudget(int category, const QString &typed, const QString &name = QString());
 
     // Both category files as the model holds them (a file that could not be read or
-    // was found damaged and not edited since stays as it is).
+    // was found damaged and not edited since stays as it is); nothing while saved
+    // Records are shown.
     StoreFailure saveNames();
 
     // --- A category's button.

@@ -120,6 +120,25 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Saved Records are shown as they are: nothing is changed, saved into Entries or initiated.
+    void recordsAreReadOnly()
+    {
+        Planning p(QStringLiteral("500.00"), QStringLiteral("Food\t500.00"));
+        TempDataFolder records;
+        for (const char *name : {"12exp.dat", "13exp.dat"})
+            QVERIFY(!CategoryFile(records.folder.path(QString::fromLatin1(name))).saveCategoryText(QStringLiteral("Gas\t70.00")));
+        QVERIFY(!SettingsFile(records.folder.root()).writeSetting(SettingRecord::allowance, QStringLiteral("140.00")));
+        QVERIFY(p.model.load(records.folder.root(), true).notices.isEmpty());
+        QCOMPARE(p.model.figures().assigned, QStringLiteral("140.00"));
+        const auto before = StoredBytes::snapshot(p.data.folder.root());
+
+        QCOMPARE(p.model.confirmBudget(1, QStringLiteral("10")).status, PlanningModel::EditStatus::StoreRefused);
+        QVERIFY(!p.model.saveNames());
+        QCOMPARE(p.model.openCategory(26).step, PlanningModel::OpenStep::Open); // no period, no initiation
+        QCOMPARE(StoredBytes::snapshot(p.data.folder.root()), before);
+        QCOMPARE(p.model.budgetText(26), QStringLiteral("70.00"));
+    }
+
     // Typing a budget into a cell, before the period runs: the entry rule, the refusals
     // and the totals, with the category file as the outcome leaves it.
     void confirmBudget_data()
