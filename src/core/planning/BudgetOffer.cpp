@@ -46,6 +46,7 @@ BudgetOffer::Outcome BudgetOffer::apply(int category, const QString &amountText,
     if (!named && newName.trimmed().isEmpty()) {
         outcome.message = nameMissingText();
         outcome.warning = true;
+        outcome.nameMissing = true;
         return outcome;
     }
 

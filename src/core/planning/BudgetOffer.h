@@ -35,12 +35,13 @@ public:
         QString message;      // why it was refused; once applied, a message still due (else empty)
         bool warning = false; // the message carries the exclamation icon
         bool budgetAboveZero = false; // applied, and the category is now in use
+        bool nameMissing = false;     // refused: a new category was given no name
     };
     // Applies `amountText` as the category's budget; a new category takes `newName`.
     Outcome apply(int category, const QString &amountText, const QString &newName);
 
+private:
     static QString nameMissingText();
 
-private:
     PlanningModel &m_model;
 };

@@ -11,8 +11,7 @@ CalculatorController::CalculatorController(AppState &state, Prompter &prompter, 
                                            std::function<PlanningModel &()> planning, UseAsBudget::FrameSide budgetSide,
                                            QObject *parent)
     : QObject(parent), m_state(state), m_prompter(prompter), m_clock(clock), m_area(area),
-      m_planning(std::move(planning)),
-      m_budgetSide(std::move(budgetSide))
+      m_planning(std::move(planning)), m_budgetSide(std::move(budgetSide))
 {
 }
 
@@ -47,11 +46,6 @@ void CalculatorController::closeDialog()
 {
     if (m_dialog)
         ChildWindow::frameOf(m_dialog)->close();
-}
-
-UseAsBudget *CalculatorController::budgetWindow() const
-{
-    return m_budgetWindow;
 }
 
 void CalculatorController::openUseAsBudget(const QString &amount)

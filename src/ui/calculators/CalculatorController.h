@@ -38,7 +38,6 @@ public:
     void closeDialog();
 
     Retire *dialog() const; // the open dialog, or null
-    UseAsBudget *budgetWindow() const; // Use as Budget while it is open, or null
     const CalculatorValues &values() const { return m_values; }
 
 signals:

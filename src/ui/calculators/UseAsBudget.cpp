@@ -135,7 +135,7 @@ void UseAsBudget::apply()
     if (!outcome.applied) {
         m_prompter.tell(outcome.message, Prompter::appTitle(),
                         outcome.warning ? Prompter::Icon::Exclamation : Prompter::Icon::None);
-        CellEditBox *fix = outcome.message == BudgetOffer::nameMissingText() ? txtName : txtAmount;
+        CellEditBox *fix = outcome.nameMissing ? txtName : txtAmount;
         fix->setFocus();
         fix->selectAll();
         return;

@@ -134,8 +134,9 @@ private slots:
         QCOMPARE(stored, monthBudgets);
     }
 
-    // More than the unassigned budget: the sheet's message, no file changed, and the
-    // window stays for a smaller amount; Esc then leaves everything as it was.
+    // A new category without a name, then more than the unassigned budget: the sheet's
+    // message, no file changed, and the window stays for a smaller amount; Esc then
+    // leaves everything as it was.
     void largerThanUnassignedIsRefused()
     {
         LoanRoad f(QStringLiteral("1700.00")); // 400.00 unassigned
@@ -148,12 +149,15 @@ private slots:
         QVERIFY(!w->txtName->isEnabled());
         QCOMPARE(w->txtName->text(), QStringLiteral("Rent"));
         w->cboCategory->setCurrentIndex(4);
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton); // no name yet
+        QVERIFY(w->txtName->hasFocus());
         QTest::keyClicks(w->txtName, QStringLiteral("Car loan"));
         QTest::mouseClick(w->cmdOK, Qt::LeftButton);
 
-        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral(
-            "The assigned budgets exeed the Allowance! Please reduce budget by $488.49, or increase your Monthly "
-            "Income by that amount.")});
+        QCOMPARE(f.prompter.texts(),
+                 (QStringList{QStringLiteral("Please type a name for the new category."),
+                              QStringLiteral("The assigned budgets exeed the Allowance! Please reduce budget by "
+                                             "$488.49, or increase your Monthly Income by that amount.")}));
         QCOMPARE(f.prompter.shown.last().title, QStringLiteral("Quorvex"));
         QCOMPARE(f.openWindow(), w);
         QVERIFY(w->txtAmount->hasFocus());
