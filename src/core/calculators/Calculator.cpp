@@ -72,6 +72,13 @@ void missingData(int kind, CalculationOutcome &out)
     out.messageTitle = Calculator::caption(kind);
 }
 
+// An amount in form "0.00" as the calculators show it: rounded as the money format
+// rounds, so the budget offered is the figure the user reads.
+QString calculatorBudgetText(double value)
+{
+    return formatAmount(parseAmount(formatMoney(value)), AmountForm::TwoDecimals);
+}
+
 } // namespace
 
 QString Calculator::caption(int kind)
@@ -112,6 +119,10 @@ CalculationOutcome Calculator::calculate(int kind, const CalculatorInputs &input
     }
     if (out.invalid)
         out.result = invalidDataText;
+    else if (out.computed && (kind == Loan || kind == Mortgage))
+        out.monthlyBudget = calculatorBudgetText(m_values.result);
+    else if (out.computed && kind == Savings)
+        out.monthlyBudget = calculatorBudgetText(m_values.monthlySaving);
     return out;
 }
 

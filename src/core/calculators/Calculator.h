@@ -37,6 +37,11 @@ struct CalculationOutcome
         NegativeValue,    // the final check found a negative result or a negative value of the run
     };
     Failure failure = Failure::None;
+    // The monthly spending the result stands for, offered as a category's budget in
+    // form "0.00": the Loan's and the Mortgage's monthly payment as shown, the amount
+    // the Savings put aside each month. Empty for the other calculators and whenever no
+    // valid figure was computed.
+    QString monthlyBudget;
 };
 
 // The six calculations behind the Calculate button, working on the run's one record

@@ -4,11 +4,14 @@
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 
 CalculatorController::CalculatorController(AppState &state, Prompter &prompter, Clock &clock, QMdiArea *area,
+                                           std::function<PlanningModel &()> planning, UseAsBudget::FrameSide budgetSide,
                                            QObject *parent)
-    : QObject(parent), m_state(state), m_prompter(prompter), m_clock(clock), m_area(area)
+    : QObject(parent), m_state(state), m_prompter(prompter), m_clock(clock), m_area(area),
+      m_planning(std::move(planning)), m_budgetSide(std::move(budgetSide))
 {
 }
 
@@ -27,6 +30,7 @@ void CalculatorController::open(int kind)
     auto *dialog = new Retire(m_state, m_prompter, m_clock, m_values);
     m_dialog = dialog;
     connect(dialog, &Retire::closed, this, &CalculatorController::dialogClosed);
+    connect(dialog, &Retire::useAsBudget, this, &CalculatorController::openUseAsBudget);
     ChildWindow::add(m_area, dialog, ChildWindow::Border::Tool);
     emit tutorialItemEnabled(false);
     ChildWindow::show(dialog);
@@ -44,8 +48,33 @@ void CalculatorController::closeDialog()
         ChildWindow::frameOf(m_dialog)->close();
 }
 
+void CalculatorController::openUseAsBudget(const QString &amount)
+{
+    if (!m_dialog || m_budgetWindow)
+        return;
+    auto *window = new UseAsBudget(m_prompter, m_planning(), m_budgetSide, amount);
+    m_budgetWindow = window;
+    ChildWindow::add(m_area, window, ChildWindow::Border::Tool);
+    // Over the calculator, which waits for it: its figure cannot change meanwhile.
+    const QPointer<Retire> dialog = m_dialog;
+    dialog->setEnabled(false);
+    connect(window, &UseAsBudget::closed, this, [dialog] {
+        if (!dialog)
+            return;
+        dialog->setEnabled(true);
+        dialog->cmdUseBudget->setFocus();
+    });
+    // Below the calculator's result, which stays in sight.
+    ChildWindow::place(window, ChildWindow::leftTwips(dialog) + 300, ChildWindow::topTwips(dialog) + 2300);
+    ChildWindow::show(window);
+    window->cboCategory->setFocus();
+}
+
 void CalculatorController::dialogClosed()
 {
+    // Use as Budget goes with the calculator it stands over.
+    if (m_budgetWindow)
+        ChildWindow::frameOf(m_budgetWindow)->close();
     m_dialog = nullptr;
     m_state.calculatorKind = 0;
     emit tutorialItemEnabled(true);

@@ -1,24 +1,30 @@
 #pragma once
 
 #include "core/calculators/CalculatorValues.h"
+#include "ui/calculators/UseAsBudget.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 struct AppState;
 class Clock;
+class PlanningModel;
 class Prompter;
 class QMdiArea;
 class Retire;
 
 // Runs the Planning menu's calculators: builds the dialog for the calculator chosen,
-// closes it, and keeps the calculators' working values for the whole run. The main
-// frame owns one instance.
+// closes it, and keeps the calculators' working values for the whole run; opens Use as
+// Budget over the dialog, which goes with it. The main frame owns one instance.
 class CalculatorController : public QObject
 {
     Q_OBJECT
 public:
+    // `planning` gives the planning model once the budget sheet has loaded it.
     CalculatorController(AppState &state, Prompter &prompter, Clock &clock, QMdiArea *area,
+                         std::function<PlanningModel &()> planning, UseAsBudget::FrameSide budgetSide,
                          QObject *parent = nullptr);
 
     // The Planning menu is about to show: forgets the calculator chosen last and closes
@@ -40,11 +46,15 @@ signals:
 
 private:
     void dialogClosed();
+    void openUseAsBudget(const QString &amount);
 
     AppState &m_state;
     Prompter &m_prompter;
     Clock &m_clock;
     QMdiArea *m_area;
+    std::function<PlanningModel &()> m_planning;
+    UseAsBudget::FrameSide m_budgetSide;
     CalculatorValues m_values;
     QPointer<Retire> m_dialog;
+    QPointer<UseAsBudget> m_budgetWindow;
 };

@@ -36,6 +36,14 @@ constexpr double promptLeft = 0, promptWidth = 2655, promptHeight = 285;
 constexpr double resultLeft = 2820, resultWidth = 1605, resultHeight = 255;
 constexpr double frameLeft = 2700, frameRight = 4500, frameRightEdge = 4480, frameTop = 20;
 constexpr double dialogLeft = 2000, dialogTop = 1500, dialogWidth = 4665, dialogHeight = 3370;
+// The calculators whose figure is a monthly spending carry Use as Budget beside
+// Calculate, and the dialog is wider by its place.
+constexpr double useBudgetLeft = 4080, useBudgetWidth = 1500, useBudgetDialogWidth = 5760;
+
+bool retireOffersBudget(int kind)
+{
+    return kind == Loan || kind == Mortgage || kind == Savings;
+}
 
 void place(QWidget *widget, double left, double top, double width, double height)
 {
@@ -214,6 +222,13 @@ Retire::Retire(AppState &state, Prompter &prompter, Clock &clock, CalculatorValu
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
     connect(cmdClear, &QPushButton::clicked, this, &Retire::clear);
     connect(cmdCalculate, &QPushButton::clicked, this, &Retire::calculate);
+    cmdUseBudget = makeButton(QStringLiteral("cmdUseBudget"), QStringLiteral("&Use as Budget..."), useBudgetLeft);
+    cmdUseBudget->resize(Twips::toPx(useBudgetWidth), cmdUseBudget->height());
+    cmdUseBudget->setAccessibleName(QStringLiteral("Use as Budget"));
+    cmdUseBudget->setAccessibleDescription(QStringLiteral("Makes the monthly figure a category's budget"));
+    cmdUseBudget->setEnabled(false);
+    cmdUseBudget->hide();
+    connect(cmdUseBudget, &QPushButton::clicked, this, [this] { emit useAsBudget(m_monthlyBudget); });
 
     // Esc presses Cancel.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -260,7 +275,9 @@ void Retire::setUp(int kind)
     setWindowTitle(Calculator::caption(kind));
 
     QWidget *frame = ChildWindow::frameOf(this);
-    frame->setFixedSize(Twips::toPx(dialogWidth), Twips::toPx(kind == MonthlyInterest ? 2400 : dialogHeight));
+    frame->setFixedSize(Twips::toPx(retireOffersBudget(kind) ? useBudgetDialogWidth : dialogWidth),
+                        Twips::toPx(kind == MonthlyInterest ? 2400 : dialogHeight));
+    cmdUseBudget->setVisible(retireOffersBudget(kind));
     ChildWindow::place(this, dialogLeft, dialogTop);
 
     for (const Prompt &prompt : layout.prompts) {
@@ -335,6 +352,7 @@ void Retire::setTabOrder()
     QWidget::setTabOrder(previous, cmdCancel);
     QWidget::setTabOrder(cmdCancel, cmdClear);
     QWidget::setTabOrder(cmdClear, cmdCalculate);
+    QWidget::setTabOrder(cmdCalculate, cmdUseBudget);
 }
 
 bool Retire::eventFilter(QObject *watched, QEvent *event)
@@ -403,6 +421,8 @@ void Retire::clear()
     default:
         break;
     }
+    m_monthlyBudget.clear();
+    enableUseBudget();
     fitLabels();
 }
 
@@ -431,7 +451,16 @@ void Retire::calculate()
     if (!role.isEmpty())
         FigureLabel::setRole(Label2, role);
     FigureLabel::setText(Label2, outcome.result);
+    m_monthlyBudget = outcome.monthlyBudget;
+    enableUseBudget();
     fitLabels();
+}
+
+void Retire::enableUseBudget()
+{
+    // Only a figure just computed is offered, and never to saved Records or the tutorial.
+    cmdUseBudget->setEnabled(!m_monthlyBudget.isEmpty() && m_state.showingRecords == 0
+                             && m_state.tutorialStep == TutorialStep::Off);
 }
 
 void Retire::showResult(int kind, const CalculationOutcome &outcome)

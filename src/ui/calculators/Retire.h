@@ -35,10 +35,13 @@ public:
     QPushButton *cmdCancel;
     QPushButton *cmdClear;
     QPushButton *cmdCalculate;
+    QPushButton *cmdUseBudget; // Loan, Mortgage, Savings: the monthly figure as a category's budget
 
 signals:
     // The dialog is closing (Cancel, Esc, the close box, or closed by the program).
     void closed();
+    // The user asks to make the monthly figure (form "0.00") a category's budget.
+    void useAsBudget(const QString &amount);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -54,9 +57,11 @@ private:
     void calculate();
     void showResult(int kind, const CalculationOutcome &outcome);
     void markInvalid(int kind);
+    void enableUseBudget();
 
     AppState &m_state;
     Prompter &m_prompter;
     Clock &m_clock;
     CalculatorValues &m_values;
+    QString m_monthlyBudget; // what Use as Budget offers: the figure shown, or empty
 };

@@ -580,8 +580,19 @@ void MDIbudget::wireMenus()
     connect(help.mnuTut, &QAction::triggered, this, &MDIbudget::startTutorial);
     connect(help.mnuAbout, &QAction::triggered, this, &MDIbudget::showAbout);
 
-    // The Planning menu: the calculator dialog (ui/calculators).
-    auto *calculators = new CalculatorController(m_state, m_prompter, m_clock, m_area, this);
+    // The Planning menu: the calculator dialog (ui/calculators), whose monthly figure can
+    // become a category's budget through the planning model.
+    UseAsBudget::FrameSide budgetSide;
+    budgetSide.budgetApplied = [this](int category, bool aboveZero) {
+        budgetSheet()->budgetConfirmed(category, aboveZero);
+    };
+    auto *calculators = new CalculatorController(
+        m_state, m_prompter, m_clock, m_area,
+        [this]() -> PlanningModel & {
+            budgetSheet(); // the sheet loads the model once
+            return m_planning;
+        },
+        budgetSide, this);
     connect(m_menus.planning.mnuOption, &QMenu::aboutToShow, this, [this, calculators] {
         calculators->planningMenuOpened();
         hideEditBoxes();

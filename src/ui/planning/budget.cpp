@@ -385,22 +385,28 @@ void budget::confirmCellEdit(Grid *grid)
         return;
     }
 
-    m_state.namesDirty = 1;
     if (col == 0) {
+        m_state.namesDirty = 1;
         grid->setCol(1);
         beginCellEdit(grid);
     } else {
-        if (outcome.budgetAboveZero)
-            m_panel.setPeriodButtonsEnabled(true);
-        enableCategoryButtons(grid);
+        budgetConfirmed(categoryOf(grid, grid->row()), outcome.budgetAboveZero);
         box->hide();
-        m_side.enableSummary();
     }
 
     if (!outcome.overAssignment.isEmpty())
         m_prompter.tell(outcome.overAssignment);
     else
         m_side.raiseHelp();
+}
+
+void budget::budgetConfirmed(int category, bool aboveZero)
+{
+    m_state.namesDirty = 1;
+    if (aboveZero)
+        m_panel.setPeriodButtonsEnabled(true);
+    enableCategoryButtons(gridOf(category));
+    m_side.enableSummary();
 }
 
 void budget::showMarker(int n)

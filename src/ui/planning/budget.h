@@ -79,6 +79,10 @@ public:
     void confirmCellEdit(Grid *grid);
     void hideEditBoxes();
     void highlightOff();
+    // A budget was confirmed for a category, in its cell or from elsewhere through the
+    // model (which redraws the row): its button, the period commands and the Summary
+    // follow it.
+    void budgetConfirmed(int category, bool aboveZero);
 
     // The category buttons 1..50.
     QPushButton *categoryButton(int n) const { return Command3.value(n); }

@@ -95,39 +95,40 @@ void CalculatorTest::results_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("line5");
     QTest::addColumn<QString>("line6");
+    QTest::addColumn<QString>("monthlyBudget"); // what Use as Budget offers
 
     QTest::newRow("loan 10000, 12 months, 12 % (single-precision rate)")
         << int(Loan) << QStringList{"", "10000", "12", "12"} << "888.49" << "Monthly payment is ($):"
-        << "Last payment due 3/5/27" << "Total interest paid $661.86";
+        << "Last payment due 3/5/27" << "Total interest paid $661.86" << "888.49";
     QTest::newRow("loan of one month is due on the first date")
         << int(Loan) << QStringList{"", "1200", "1", "12"} << "1212." << "Monthly payment is ($):"
-        << "Last payment due 4/5/26" << "Total interest paid $12.";
+        << "Last payment due 4/5/26" << "Total interest paid $12." << "1212.00";
     QTest::newRow("annuity 100000, 7.5 %, 20 years")
-        << int(Annuity) << QStringList{"100000", "7.5", "20"} << "817.43" << "The Annuity is ($) :" << "" << "";
+        << int(Annuity) << QStringList{"100000", "7.5", "20"} << "817.43" << "The Annuity is ($) :" << "" << "" << "";
     QTest::newRow("mortgage 200000, 20 % down, 30 years, 7 %")
         << int(Mortgage) << QStringList{"200000", "20", "30", "7"} << "1064.48" << "Monthly mortgage payment ($):"
-        << "Mortgage amount = $160000." << "Total mortgage payment = $423213.67";
+        << "Mortgage amount = $160000." << "Total mortgage payment = $423213.67" << "1064.48";
     QTest::newRow("mortgage without down payment")
         << int(Mortgage) << QStringList{"160000", "", "30", "7"} << "1064.48" << "Monthly mortgage payment ($):"
-        << "Mortgage amount = $160000." << "Total mortgage payment = $383213.67";
+        << "Mortgage amount = $160000." << "Total mortgage payment = $383213.67" << "1064.48";
     QTest::newRow("savings 1000 + 100 a month, 6 %, 12 months")
         << int(Savings) << QStringList{"1000", "100", "6", "12"} << "2295.23" << "Amount saved by" << "3/5/27"
-        << "is ($) :";
+        << "is ($) :" << "100.00";
     QTest::newRow("withdrawal 10000, 6 %, 12 months, 500 a month")
         << int(Withdrawal) << QStringList{"10000", "6", "12", "500"} << "4449." << "By" << "3/5/27"
-        << "remaining capital is ($) :";
+        << "remaining capital is ($) :" << "";
     QTest::newRow("withdrawal 1000 a month is overdrawn")
         << int(Withdrawal) << QStringList{"10000", "6", "12", "1000"} << "Overdrawn!" << "By" << "3/5/27"
-        << "remaining capital is ($) :";
+        << "remaining capital is ($) :" << "";
     QTest::newRow("monthly interest 1000 at 6 %")
         << int(MonthlyInterest) << QStringList{"1000", "6"} << "5." << "Monthly amount from interest is ($) :" << ""
-        << "";
+        << "" << "";
     QTest::newRow("inputs read BASIC-style: hex, D exponent, blanks, trailing text")
         << int(MonthlyInterest) << QStringList{"&H3E8", " 6D0 %"} << "5." << "Monthly amount from interest is ($) :"
-        << "" << "";
+        << "" << "" << "";
     QTest::newRow("reading stops at the comma")
         << int(MonthlyInterest) << QStringList{"1,500", "12"} << ".01" << "Monthly amount from interest is ($) :"
-        << "" << "";
+        << "" << "" << "";
 }
 
 void CalculatorTest::results()
@@ -144,6 +145,7 @@ void CalculatorTest::results()
     QTEST(out.resultCaption, "caption");
     QTEST(out.line5, "line5");
     QTEST(out.line6, "line6");
+    QTEST(out.monthlyBudget, "monthlyBudget");
 }
 
 void CalculatorTest::messages_data()
@@ -185,6 +187,7 @@ void CalculatorTest::messages()
     QVERIFY(!out.computed);
     QVERIFY(!out.invalid);
     QCOMPARE(out.result, QStringLiteral("123.45")); // the result shown stays
+    QCOMPARE(out.monthlyBudget, QString());          // but it is not offered as a budget
 }
 
 void CalculatorTest::invalidData_data()
@@ -229,6 +232,7 @@ void CalculatorTest::invalidData()
     QCOMPARE(int(out.failure), failure);
     QCOMPARE(out.result, QStringLiteral("Invalid Data!"));
     QVERIFY(out.message.isEmpty());
+    QCOMPARE(out.monthlyBudget, QString());
 }
 
 void CalculatorTest::valuesCarryAcrossCalculators()
@@ -240,6 +244,7 @@ void CalculatorTest::valuesCarryAcrossCalculators()
     CalculationOutcome out = calculator.calculate(Savings, inputs({"-1000", "100", "6", "12"}));
     QVERIFY(out.computed);
     QVERIFY(out.invalid); // the negative current amount
+    QCOMPARE(out.monthlyBudget, QString()); // computed, but not offered
 
     out = calculator.calculate(Annuity, inputs(annuity));
     QCOMPARE(out.result, QStringLiteral("Invalid Data!"));

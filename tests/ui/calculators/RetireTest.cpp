@@ -134,6 +134,8 @@ private slots:
     void clear_data();
     void clear();
     void negativeBalanceCarriesIntoLaterAnnuity();
+    void useAsBudgetOffersOnlyAComputedMonthlyFigure_data();
+    void useAsBudgetOffersOnlyAComputedMonthlyFigure();
 };
 
 void RetireTest::eachItemLaysOutItsCalculator_data()
@@ -474,6 +476,60 @@ void RetireTest::negativeBalanceCarriesIntoLaterAnnuity()
     type(r, {"100000", "7.5", "20"});
     calculate(r);
     QCOMPARE(r->Label2->text(), QStringLiteral("817.43"));
+}
+
+void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("state");      // 0 in use, 1 Records shown, 2 tutorial
+    QTest::addColumn<QString>("button"); // after Calculate: "-" not there, "off", "on"
+
+    QTest::newRow("loan payment") << Qt::Key_L << QStringList{"", "10000", "12", "12"} << 0 << "on";
+    QTest::newRow("mortgage payment") << Qt::Key_M << QStringList{"200000", "20", "30", "7"} << 0 << "on";
+    QTest::newRow("savings per month") << Qt::Key_S << QStringList{"1000", "100", "6", "12"} << 0 << "on";
+    QTest::newRow("loan with data missing") << Qt::Key_L << QStringList{"", "10000", "", "12"} << 0 << "off";
+    QTest::newRow("savings, invalid data") << Qt::Key_S << QStringList{"1000", "-100", "6", "12"} << 0 << "off";
+    QTest::newRow("savings over part of a month") << Qt::Key_S << QStringList{"1000", "100", "6", "12.5"} << 0 << "off";
+    QTest::newRow("loan while Records are shown") << Qt::Key_L << QStringList{"", "10000", "12", "12"} << 1 << "off";
+    QTest::newRow("loan in the tutorial") << Qt::Key_L << QStringList{"", "10000", "12", "12"} << 2 << "off";
+    QTest::newRow("annuity: income") << Qt::Key_A << QStringList{"100000", "7.5", "20"} << 0 << "-";
+    QTest::newRow("monthly interest: income") << Qt::Key_I << QStringList{"1000", "6"} << 0 << "-";
+    QTest::newRow("withdrawal: a balance") << Qt::Key_W << QStringList{"10000", "6", "12", "500"} << 0 << "-";
+}
+
+void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, state);
+    QFETCH(QString, button);
+    Frame f;
+    f.frame.state().showingRecords = state == 1 ? 1 : 0;
+    f.frame.state().tutorialStep = state == 2 ? TutorialStep::AwaitingIncome : TutorialStep::Off;
+    QFETCH(Qt::Key, key);
+    Retire *r = f.choose(key);
+    QVERIFY(!r->cmdUseBudget->isEnabled()); // nothing computed yet
+    type(r, entries);
+    calculate(r);
+    const auto shown = [r] {
+        return !r->cmdUseBudget->isVisible() ? QStringLiteral("-") : r->cmdUseBudget->isEnabled() ? QStringLiteral("on")
+                                                                                                   : QStringLiteral("off");
+    };
+    QCOMPARE(shown(), button);
+    if (button == QLatin1String("-"))
+        return;
+    // Beside Calculate, whole, inside the dialog, named and reached by Tab.
+    QCOMPARE(r->cmdUseBudget->text(), QStringLiteral("&Use as Budget..."));
+    QCOMPARE(r->cmdUseBudget->y(), r->cmdCalculate->y());
+    QVERIFY(r->cmdUseBudget->x() > r->cmdCalculate->geometry().right());
+    QVERIFY(r->rect().contains(r->cmdUseBudget->geometry()));
+    QVERIFY(r->cmdUseBudget->fontMetrics().horizontalAdvance(QStringLiteral("Use as Budget...")) < r->cmdUseBudget->width());
+    QCOMPARE(r->cmdUseBudget->accessibleName(), QStringLiteral("Use as Budget"));
+    QCOMPARE(r->cmdCalculate->nextInFocusChain(), r->cmdUseBudget);
+    if (button == QLatin1String("on")) {
+        QTest::mouseClick(r->cmdClear, Qt::LeftButton);
+        QCOMPARE(shown(), QStringLiteral("off"));
+    }
 }
 
 QTEST_MAIN(RetireTest)

@@ -6,6 +6,7 @@
 #include "core/help/HelpFiles.h"
 #include "ui/calculators/CalculatorController.h"
 #include "ui/calculators/Retire.h"
+#include "ui/calculators/UseAsBudget.h"
 #include "ui/expenses/Expense.h"
 #include "ui/help/help.h"
 #include "ui/income/Income.h"
@@ -104,6 +105,11 @@ private slots:
             calculator->txt[k]->setText(loan[k]);
         QTest::mouseClick(calculator->cmdCalculate, Qt::LeftButton);
         checkWindow(calculator, {QStringLiteral("Monthly payment is ($): 888.49"), QStringLiteral("Total interest paid $661.86")});
+        QTest::mouseClick(calculator->cmdUseBudget, Qt::LeftButton);
+        auto *useAsBudget = frame.findChild<UseAsBudget *>();
+        checkWindow(useAsBudget, {QStringLiteral("Applies in: March to December")});
+        QCOMPARE(AccessibleTree::namesWithoutCaption(useAsBudget), QStringList());
+        QTest::mouseClick(useAsBudget->cmdCancel, Qt::LeftButton);
         QTest::mouseClick(calculator->cmdCancel, Qt::LeftButton);
 
         frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();

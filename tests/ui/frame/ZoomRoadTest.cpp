@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(expense->Grid1->cellText(1, 1), QStringLiteral("2.50"));
     }
 
-    // The calculator dialog is sized with its title bar (4665 x 3370 twips) at (2000, 1500).
+    // The calculator dialog is sized with its title bar (5760 x 3370 twips for the Mortgage
+    // calculator, wide enough for Use as Budget) at (2000, 1500).
     void fixedSizeDialogFollowsTheZoom()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
@@ -135,13 +136,13 @@ private slots:
         auto *calculator = frame.findChild<Retire *>();
         QVERIFY(calculator);
         QWidget *dialog = ChildWindow::frameOf(calculator);
-        QCOMPARE(dialog->geometry(), QRect(133, 100, 311, 225));
+        QCOMPARE(dialog->geometry(), QRect(133, 100, 384, 225));
         const int titleAndBorders = dialog->height() - calculator->height();
 
         frame.viewMenu().mnuZoomIn->trigger();
         frame.viewMenu().mnuZoomIn->trigger();
         QCOMPARE(frame.zoomPercent(), 150);
-        QCOMPARE(dialog->geometry(), QRect(200, 150, 467, 338));
+        QCOMPARE(dialog->geometry(), QRect(200, 150, 576, 338));
         // The window fills its frame below the same title bar, and its buttons stay inside.
         QCOMPARE(dialog->height() - calculator->height(), titleAndBorders);
         QVERIFY(calculator->rect().contains(calculator->cmdCalculate->geometry()));
