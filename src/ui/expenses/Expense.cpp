@@ -238,6 +238,8 @@ void Expense::showMonth()
     const int start = SettingValue::integer(m_state.periodStartText);
     const MonthColumn column(start, latestMonth(), m, m_state.showingRecords == 1);
     cmdNext->setText(column.nextCaption());
+    // Its name holds the month it shows, as speech control hears it said.
+    cmdNext->setAccessibleName(column.nextCaption() + QStringLiteral(": open the next month"));
     cmdNext->setEnabled(column.nextEnabled());
     cmdNext->setVisible(column.nextShown());
     cmdNext->move(cmdNext->x(), Twips::toPx(column.nextTop()));

@@ -2,6 +2,7 @@
 // a real change, and no shown control a user acts on is without a name.
 #include "../planning/PlanningFixture.h"
 #include "AccessibleTree.h"
+#include "EveryWindow.h"
 
 #include "core/help/HelpFiles.h"
 #include "ui/calculators/CalculatorController.h"
@@ -129,38 +130,9 @@ private slots:
                 if (!wrong.contains(fault))
                     wrong << fault;
         };
-        look(&frame); // toolbar, budget sheet, allowance panel
-        frame.recordsBox();
-        frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
-        look(&frame);
-        f.sheet().Command1->click(); // get-started dialog
-        look(&frame);
-        frame.openIncomeSheet();
-        frame.openExpenseSheet();
-        frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
-        look(&frame);
-        for (const char *item : {"mnuAnnuity", "mnuLoan", "mnuMoIntr", "mnuMortgage", "mnuSavings", "mnuWithdrawal"}) {
-            frame.findChild<QAction *>(QString::fromLatin1(item))->trigger();
-            look(&frame);
-        }
-        frame.openSummary();
-        frame.openGraph(4000);
-        look(&frame);
-        frame.openPasswordWindow();
-        look(&frame);
-        frame.startTutorial();
-        QVERIFY(frame.tutorialWindow());
-        look(&frame);
-        TutPic::FrameSide stripSide;
-        stripSide.allowance = [&f]() -> AllowanceDisplay & { return f.panel(); };
-        stripSide.openExpenseDemo = [] {};
-        stripSide.reportDone = [](TutorialSteps::Report) {};
-        TutPic strip(frame.state(), stripSide);
-        look(&strip);
-        TutPic2 summaryStrip(frame.state());
-        look(&summaryStrip);
-        About about;
-        look(&about);
+        visitEveryWindow(f, frame, look);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &fault : std::as_const(wrong))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 names lack their caption").arg(wrong.size())));

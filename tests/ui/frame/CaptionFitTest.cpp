@@ -1,7 +1,7 @@
 // At every zoom every label, button and check box of every window shows its whole text:
 // the text's advance in the widget's font fits the room the widget gives it, within
 // its window.
-#include "../planning/PlanningFixture.h"
+#include "EveryWindow.h"
 
 #include "core/help/HelpFiles.h"
 #include "core/layout/ZoomFile.h"
@@ -150,46 +150,9 @@ private slots:
                 if (!cut.contains(fault))
                     cut << fault;
         };
-        look(&frame); // toolbar, budget sheet, allowance panel
-        frame.recordsBox()->show();
-        frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();
-        look(&frame);
-        frame.closeChildren({WindowId::help});
-        f.sheet().Command1->click(); // get-started dialog
-        look(&frame);
-
-        // The expense sheet of a month, its captions naming the month, and the income sheet.
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("2500"));
-        f.prompter.answers = {Prompter::Answer::Yes};
-        QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
-        QVERIFY(frame.expenseSheetOpen());
-        frame.openIncomeSheet();
-        frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
-        look(&frame);
-        QTest::mouseClick(frame.expenseSheet()->Command1[frame.state().currentMonth], Qt::LeftButton);
-
-        for (const char *item : {"mnuAnnuity", "mnuLoan", "mnuMoIntr", "mnuMortgage", "mnuSavings", "mnuWithdrawal"}) {
-            frame.findChild<QAction *>(QString::fromLatin1(item))->trigger();
-            look(&frame);
-        }
-        frame.openSummary();
-        frame.openGraph(4000);
-        look(&frame);
-        frame.openPasswordWindow();
-        look(&frame);
-        frame.startTutorial();
-        QVERIFY(frame.tutorialWindow());
-        look(&frame);
-        TutPic::FrameSide stripSide;
-        stripSide.allowance = [&f]() -> AllowanceDisplay & { return f.panel(); };
-        stripSide.openExpenseDemo = [] {};
-        stripSide.reportDone = [](TutorialSteps::Report) {};
-        TutPic strip(frame.state(), stripSide);
-        look(&strip);
-        TutPic2 summaryStrip(frame.state());
-        look(&summaryStrip);
-        About about;
-        look(&about);
+        visitEveryWindow(f, frame, look);
+        if (QTest::currentTestFailed())
+            return;
         // A step away with these windows open: they are redrawn, and still whole.
         (percent == 200 ? frame.viewMenu().mnuZoomOut : frame.viewMenu().mnuZoomIn)->trigger();
         QCOMPARE(frame.zoomPercent(), percent == 200 ? 175 : percent + 25);
