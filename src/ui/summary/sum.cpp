@@ -1,6 +1,7 @@
 #include "ui/summary/sum.h"
 
 #include "core/expenses/MonthNames.h"
+#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/store/Amount.h"
@@ -299,13 +300,13 @@ void sum::loadMonthButtons()
         }
     }
     m_state.periodStartText = start.value;
-    const int s = qBound(0, int(parseAmount(start.value)), 11);
+    const int s = qBound(0, SettingValue::integer(start.value), 11);
     for (int i = 0; i < s; ++i)
         Command2[i]->setEnabled(false);
     styleMonthButton(Command2[s], true, false);
     m_state.latestMonthText = latest.value;
-    const int latestMonth = qBound(0, int(parseAmount(latest.value)), 12);
-    m_state.entriesMadeFlag = qRound(parseAmount(made.value));
+    const int latestMonth = qBound(0, SettingValue::integer(latest.value), 12);
+    m_state.entriesMadeFlag = SettingValue::integer(made.value);
 
     if (m_state.currentMonth != 0 || m_state.entriesMadeFlag != 0) {
         if (m_state.entriesMadeFlag == 1) {
