@@ -114,7 +114,12 @@ bool StoreTransaction::stage(const QString &path, const QByteArray &bytes)
 
 QByteArray StoreTransaction::encodeJournal(const QList<QPair<QString, QByteArray>> &files)
 {
-    QByteArray bytes = Magic;
+    qsizetype size = Magic.size() + 16;
+    for (const auto &file : files)
+        size += 16 + file.first.size() * 3 + file.second.size();
+    QByteArray bytes;
+    bytes.reserve(size); // the files are large: grown step by step they would be copied again and again
+    bytes += Magic;
     appendNumber(bytes, quint64(files.size()));
     for (const auto &[relative, content] : files) {
         const QByteArray name = relative.toUtf8();

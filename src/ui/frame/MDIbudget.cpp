@@ -7,6 +7,7 @@
 #include "core/lock/PasswordFile.h"
 #include "core/lock/PasswordHash.h"
 #include "core/store/FirstRun.h"
+#include "core/store/HeapPolicy.h"
 #include "core/tutorial/GetStartedText.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"
@@ -156,6 +157,7 @@ MDIbudget::~MDIbudget()
 
 int MDIbudget::runProgram()
 {
+    HeapPolicy::keepFreedMemory();
     // The windows ask for "MS Sans Serif"; its usual stand-in on Linux is much wider, so
     // labels would clip. Arial's metric-compatible stand-in keeps the design's sizes.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));

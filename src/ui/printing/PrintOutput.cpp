@@ -1,5 +1,7 @@
 #include "ui/printing/PrintOutput.h"
 
+#include "core/store/HeapPolicy.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,39 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
-
-// Painting pages grows and frees the page's buffers over and over. With the C library's
-// usual thresholds each page hands that memory back to the system and faults it in again,
-// which cost half of a long run's painting; while the run paints, freed memory stays for
-// the next page, and it goes back once the run is over.
-class KeptHeap
-{
-public:
-    KeptHeap()
-    {
-#ifdef __GLIBC__
-        mallopt(M_TOP_PAD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-    }
-    ~KeptHeap()
-    {
-#ifdef __GLIBC__
-        mallopt(M_TOP_PAD, 128 << 10); // the library's defaults
-        mallopt(M_TRIM_THRESHOLD, 128 << 10);
-        mallopt(M_MMAP_THRESHOLD, 128 << 10);
-        malloc_trim(0);
-#endif
-    }
-    KeptHeap(const KeptHeap &) = delete;
-    KeptHeap &operator=(const KeptHeap &) = delete;
-};
 
 QColor toColor(quint32 rgb)
 {
@@ -185,7 +155,9 @@ PrintResult PrintOutput::print(const PrintPages &pages)
         if (m_toPdf)
             QFile::remove(partPath(result.pdfPath));
     };
-    const KeptHeap keptHeap;
+    // Painting pages grows and frees the page's buffers over and over: while the run
+    // paints, freed memory stays for the next page.
+    const HeapPolicy::Painting keptHeap;
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         dropPart();
