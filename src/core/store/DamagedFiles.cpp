@@ -61,16 +61,48 @@ QString badCharacter(const QString &text)
     return {};
 }
 
-// A number as the program writes it: optional sign, digits with at most one point,
-// an optional exponent; blanks around it.
-bool isNumber(const QString &field, double limit, double *value = nullptr)
+bool isDigit(char c)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^ *[-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[EeDd][-+]?[0-9]+)? *$"));
-    if (!number.match(field).hasMatch())
+    return c >= '0' && c <= '9';
+}
+
+// A number as the program writes it: optional sign, digits with at most one point,
+// an optional exponent (E or D); blanks around it. Read from the field's bytes: no byte
+// of a number lies above 0x7F, so Windows-1252 needs no decoding for it.
+bool isNumber(QByteArrayView field, double limit, double *value = nullptr)
+{
+    qsizetype at = 0, end = field.size();
+    while (at < end && field[at] == ' ')
+        ++at;
+    while (end > at && field[end - 1] == ' ')
+        --end;
+    QByteArray text;
+    text.reserve(end - at);
+    if (at < end && (field[at] == '-' || field[at] == '+'))
+        text += field[at++];
+    int digits = 0;
+    for (; at < end && isDigit(field[at]); ++at, ++digits)
+        text += field[at];
+    if (at < end && field[at] == '.') {
+        text += field[at++];
+        for (; at < end && isDigit(field[at]); ++at, ++digits)
+            text += field[at];
+    }
+    if (digits == 0)
         return false;
-    QString text = field.trimmed();
-    text.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+    if (at < end && (field[at] == 'E' || field[at] == 'e' || field[at] == 'D' || field[at] == 'd')) {
+        text += 'E';
+        ++at;
+        if (at < end && (field[at] == '-' || field[at] == '+'))
+            text += field[at++];
+        int exponentDigits = 0;
+        for (; at < end && isDigit(field[at]); ++at, ++exponentDigits)
+            text += field[at];
+        if (exponentDigits == 0)
+            return false;
+    }
+    if (at != end)
+        return false;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v) || std::fabs(v) >= limit)
@@ -80,7 +112,15 @@ bool isNumber(const QString &field, double limit, double *value = nullptr)
     return true;
 }
 
-bool isWholeIn(const QString &field, int low, int high)
+bool isBlank(QByteArrayView field)
+{
+    for (const char c : field)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+bool isWholeIn(QByteArrayView field, int low, int high)
 {
     double v = 0;
     return isNumber(field, 1e9, &v) && v == std::floor(v) && v >= low && v <= high;
@@ -104,12 +144,12 @@ QString settingsDamage(const QByteArray &bytes)
         return size;
     if (QString bad = badCharacter(bytes); !bad.isEmpty())
         return bad;
-    const auto record = [&](int n) { return Cp1252::decode(bytes.mid((n - 1) * length, length)); };
+    const auto record = [&](int n) { return QByteArrayView(bytes).sliced((n - 1) * length, length); };
     const int records = int(bytes.size() / length);
     if (records < SettingRecord::allowance)
         return QStringLiteral("it holds %1 of its %2 settings records").arg(records).arg(SettingRecord::allowance);
     for (int n = SettingRecord::monthRatio; n < SettingRecord::monthRatio + 12; ++n)
-        if (!record(n).trimmed().isEmpty() && !isNumber(record(n), 1e15)) // a month's ratio of balance to budget
+        if (!isBlank(record(n)) && !isNumber(record(n), 1e15)) // a month's ratio of balance to budget
             return QStringLiteral("settings record %1 is not a number").arg(n);
     if (!isWholeIn(record(SettingRecord::periodStartMonth), 0, 11))
         return QStringLiteral("the period's start month is not a month");
@@ -120,8 +160,8 @@ QString settingsDamage(const QByteArray &bytes)
     if (!isWholeIn(record(SettingRecord::skipGetStarted), 0, 1))
         return QStringLiteral("settings record %1 is neither 0 nor 1").arg(SettingRecord::skipGetStarted);
     // The allowance is stored as the income sheet shows it: blank when it shows none.
-    const QString allowance = record(SettingRecord::allowance);
-    if (!allowance.trimmed().isEmpty() && !isNumber(allowance, AmountLimit))
+    const QByteArrayView allowance = record(SettingRecord::allowance);
+    if (!isBlank(allowance) && !isNumber(allowance, AmountLimit))
         return QStringLiteral("the monthly allowance is not an amount");
     return {};
 }
@@ -138,11 +178,11 @@ QString budgetDamage(const QByteArray &bytes)
     if (QString bad = badCharacter(bytes); !bad.isEmpty())
         return bad;
     for (int at = 0; at < bytes.size(); at += width) {
-        const QString field = Cp1252::decode(bytes.mid(at, width));
-        if (!field.trimmed().isEmpty() && !isNumber(field, AmountLimit))
+        const QByteArrayView field = QByteArrayView(bytes).sliced(at, width);
+        if (!isBlank(field) && !isNumber(field, AmountLimit))
             return QStringLiteral("record %1 holds \"%2\" where an amount belongs")
                 .arg(at / (3 * width) + 1)
-                .arg(field.trimmed());
+                .arg(Cp1252::decode(field.toByteArray()).trimmed());
     }
     return {};
 }

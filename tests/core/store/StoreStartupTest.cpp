@@ -56,6 +56,21 @@ void StoreStartupTest::damagedFilesAreRecognised_data()
     QTest::newRow("monthly budget: garbage amount")
         << "16exp.dat" << QByteArray(budgets).replace(120, 10, "12abc     ")
         << "record 5 holds \"12abc\" where an amount belongs";
+    // Every form the program writes or an older file may hold is an amount; nothing else.
+    const struct { const char *field; bool sound; } amounts[] = {
+        {"  150.5   ", true}, {"-.5       ", true}, {"+3.       ", true}, {" 1.5D2    ", true}, {"2e-3      ", true},
+        {"          ", true}, {".         ", false}, {"1E        ", false}, {"1 2       ", false}, {"--1       ", false},
+        {"1E10      ", false}, {"5\t        ", false},
+    };
+    for (const auto &amount : amounts)
+        QTest::addRow("monthly budget: amount \"%s\"", amount.field)
+            << "16exp.dat" << QByteArray(budgets).replace(120, 10, amount.field)
+            << (amount.sound ? QString()
+                             : QStringLiteral("record 5 holds \"%1\" where an amount belongs")
+                                   .arg(QString::fromLatin1(amount.field).trimmed()));
+    QTest::newRow("monthly budget: a Windows-1252 letter, shown as such")
+        << "16exp.dat" << QByteArray(budgets).replace(120, 10, "12\x80       ")
+        << QStringLiteral("record 5 holds \"12\u20AC\" where an amount belongs");
     QTest::newRow("monthly budget: NUL") << "16exp.dat" << QByteArray(budgets).replace(40, 3, QByteArray(3, '\0'))
                                          << "it holds NUL bytes where text belongs";
 
