@@ -1,7 +1,8 @@
 // The entry of the benchmark programs that need windows: a QApplication on the offscreen
-// platform unless another platform is asked for, and the program's heap policy (what the
-// program measured does), then the registered benchmarks.
+// platform unless another platform is asked for, the program's heap policy and style (as
+// the program measured sets them up), then the registered benchmarks.
 #include "core/store/HeapPolicy.h"
+#include "ui/frame/FrameStyle.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     HeapPolicy::keepFreedMemory();
+    FrameStyle::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

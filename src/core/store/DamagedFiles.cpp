@@ -38,6 +38,16 @@ Kind kindOf(const QString &fileName)
 // bytes below 0x20 as those characters, so the bytes tell without decoding.
 QString badCharacter(const QByteArray &bytes)
 {
+    // A year's month files are over a megabyte: a first pass without branches finds
+    // whether any byte is out of place, and only then is the first one looked for.
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    unsigned char suspect = 0;
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const unsigned char b = data[i];
+        suspect |= (unsigned char)((b < 0x20) & (b != '\t') & (b != '\r') & (b != '\n'));
+    }
+    if (suspect == 0)
+        return {};
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b >= 0x20)

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <io.h>
@@ -87,8 +88,17 @@ QString FileAccess::sync(QFileDevice &file)
 
 qint64 FileAccess::bytesAvailable(const QString &folder)
 {
+#ifdef Q_OS_UNIX
+    // The folder's own file system asked directly: finding its mount first reads the
+    // system's whole mount table, on every change.
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+#else
     const QStorageInfo storage(folder);
     return storage.isValid() ? storage.bytesAvailable() : -1;
+#endif
 }
 
 void FileAccess::syncFolder(const QString &folder)

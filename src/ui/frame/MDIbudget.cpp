@@ -35,6 +35,7 @@
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Clock.h"
 #include "ui/frame/DesktopTools.h"
+#include "ui/frame/FrameStyle.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/kit/Prompter.h"
 #include "ui/frame/TerminationWatcher.h"
@@ -158,6 +159,7 @@ MDIbudget::~MDIbudget()
 int MDIbudget::runProgram()
 {
     HeapPolicy::keepFreedMemory();
+    FrameStyle::install();
     // The windows ask for "MS Sans Serif"; its usual stand-in on Linux is much wider, so
     // labels would clip. Arial's metric-compatible stand-in keeps the design's sizes.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));

@@ -1,5 +1,6 @@
 #include "ui/frame/ToolbarIcons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -76,7 +77,9 @@ QPixmap help(int size)
     p.setPen(QPen(QColor(0, 0, 128), s * 0.7));
     p.setBrush(QColor(255, 255, 160));
     p.drawEllipse(QRectF(1.5 * s, 1.5 * s, 13 * s, 13 * s));
-    QFont f(QStringLiteral("Times New Roman"));
+    // The program's own bold face, which the window captions load anyway: a face of its
+    // own would be found and loaded for this one character at every start.
+    QFont f = QGuiApplication::font();
     f.setBold(true);
     f.setPixelSize(qMax(1, int(10 * s)));
     p.setFont(f);
@@ -98,6 +101,63 @@ QPixmap program(int size)
     const double heights[] = {5, 8, 11};
     for (int i = 0; i < 3; ++i)
         p.drawRect(QRectF((3 + 3.6 * i) * s, (13.5 - heights[i]) * s, 2.6 * s, heights[i] * s));
+    return pm;
+}
+
+QPixmap moreToTheRight(int size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size / 16.0;
+    p.setPen(QPen(Qt::black, 1.5 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const double x : {4.0, 8.5}) // a double chevron
+        p.drawPolyline(QPolygonF({QPointF(x * s, 4 * s), QPointF((x + 3.5) * s, 8 * s), QPointF(x * s, 12 * s)}));
+    return pm;
+}
+
+QPixmap restoreWindow(int size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    const double s = size / 16.0;
+    p.setPen(QPen(Qt::black, s));
+    p.drawRect(QRectF(5.5 * s, 2.5 * s, 8 * s, 7 * s));
+    p.fillRect(QRectF(2.5 * s, 6.5 * s, 8 * s, 7 * s), Qt::white);
+    p.drawRect(QRectF(2.5 * s, 6.5 * s, 8 * s, 7 * s));
+    p.fillRect(QRectF(2.5 * s, 6.5 * s, 8 * s, 1.5 * s), Qt::black);
+    return pm;
+}
+
+QPixmap minimiseWindow(int size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    const double s = size / 16.0;
+    p.fillRect(QRectF(3 * s, 11 * s, 8 * s, 2 * s), Qt::black);
+    return pm;
+}
+
+QPixmap maximiseWindow(int size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    const double s = size / 16.0;
+    p.setPen(QPen(Qt::black, s));
+    p.drawRect(QRectF(2.5 * s, 2.5 * s, 11 * s, 11 * s));
+    p.fillRect(QRectF(2.5 * s, 2.5 * s, 11 * s, 2 * s), Qt::black);
+    return pm;
+}
+
+QPixmap closeWindow(int size)
+{
+    QPixmap pm = canvas(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size / 16.0;
+    p.setPen(QPen(Qt::black, 1.8 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4 * s, 4 * s), QPointF(12 * s, 12 * s));
+    p.drawLine(QPointF(12 * s, 4 * s), QPointF(4 * s, 12 * s));
     return pm;
 }
 

@@ -20,7 +20,9 @@
 #include "ui/kit/Twips.h"
 #include "ui/widgets/Grid.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,8 +80,14 @@ sum::sum(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &c
     setFont(Look::msSansSerif(true));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
     const StoreResult<QByteArray> dot = FileBytes::readFile(m_folder.system(QStringLiteral("dot.bmp")));
-    if (dot.ok())
-        m_dot.loadFromData(dot.value, "BMP");
+    if (dot.ok()) {
+        // A BMP, which Qt reads itself: told so, the reader does not first try every
+        // image plug-in on the system on it (and load them all to do so).
+        QBuffer bytes(const_cast<QByteArray *>(&dot.value));
+        QImageReader reader(&bytes, "BMP");
+        reader.setAutoDetectImageFormat(false);
+        m_dot = QPixmap::fromImage(reader.read());
+    }
     buildControls();
 }
 
