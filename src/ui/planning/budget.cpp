@@ -159,7 +159,6 @@ void budget::makeCategoryButtons()
         button->setAccessibleName(QStringLiteral("Category %1 expenses").arg(n));
         button->setFont(Look::msSansSerif(false));
         button->setGeometry(Twips::rect(n <= RowsPerGrid ? 105 : 8035, 240 * j + 820, 330, 240));
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->setMouseTracking(true);
         button->setProperty("category", n);
         button->installEventFilter(this);
