@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <qdrawutil.h>
 #include <QGroupBox>
-#include <QHash>
-#include <QIcon>
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -30,8 +28,7 @@ QIcon FrameStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, 
     default: return QProxyStyle::standardIcon(icon, option, widget);
     }
     // Made once, at two sizes for the screens' scales; every window shares them.
-    static QHash<int, QIcon> made;
-    QIcon &shown = made[int(icon)];
+    QIcon &shown = m_icons[int(icon)];
     if (shown.isNull())
         for (const int size : {16, 32})
             shown.addPixmap(draw(size));
@@ -46,15 +43,15 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         return;
     }
     // As the Fusion style draws it, from its own picture.
-    static const QPixmap picture = [] {
+    if (m_groupBoxPicture.isNull()) {
         QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
         reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
+        m_groupBoxPicture = QPixmap::fromImage(reader.read());
+    }
     constexpr int topMargin = 3;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     const int top = box && !box->isCheckable() && box->title().isEmpty()
                         ? topMargin
                         : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + topMargin;
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), picture);
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_groupBoxPicture);
 }

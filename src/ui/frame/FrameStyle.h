@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QProxyStyle>
 
 // The program's style: the platform's own (or the one asked for with -style), with the
@@ -23,4 +26,9 @@ public:
     // style's own image, read as the PNG it is.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+
+private:
+    // Made on first use and kept as long as the style: the application's, to its end.
+    mutable QHash<int, QIcon> m_icons;
+    mutable QPixmap m_groupBoxPicture;
 };

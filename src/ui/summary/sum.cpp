@@ -22,8 +22,8 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QFrame>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -83,7 +83,8 @@ sum::sum(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &c
     if (dot.ok()) {
         // A BMP, which Qt reads itself: told so, the reader does not first try every
         // image plug-in on the system on it (and load them all to do so).
-        QBuffer bytes(const_cast<QByteArray *>(&dot.value));
+        QByteArray picture = dot.value;
+        QBuffer bytes(&picture);
         QImageReader reader(&bytes, "BMP");
         reader.setAutoDetectImageFormat(false);
         m_dot = QPixmap::fromImage(reader.read());
