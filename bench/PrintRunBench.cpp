@@ -102,7 +102,7 @@ struct Frame
             sum::FrameSide sumSide;
             sumSide.categoryName = name;
             sumSide.budgetText = budget;
-            sumSide.assignedTotal = [] { return QStringLiteral("7500.00"); };
+            sumSide.nothingAssigned = [] { return false; }; // 7500.00 assigned
             sumSide.recordsDirectory = noRecords;
             sumSide.dateLabel = noDate;
             sumSide.saveCategoryNames = [] {};

@@ -93,7 +93,7 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     sum::FrameSide side;
     side.categoryName = [](int c) { return QStringLiteral("Category %1").arg(c); };
     side.budgetText = budgetText;
-    side.assignedTotal = [] { return QStringLiteral("7500.00"); };
+    side.nothingAssigned = [] { return false; }; // 7500.00 assigned
     for (auto _ : state) {
         auto *window = new sum(app, data.folder, prompter, clock, side);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);

@@ -780,7 +780,7 @@ sum::FrameSide MDIbudget::summarySide()
     sum::FrameSide side;
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
+    side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {

@@ -4,7 +4,6 @@
 #include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/Amount.h"
 #include "core/store/FileBytes.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
@@ -272,7 +271,7 @@ void sum::tell(const QString &what, const QString &reason)
 void sum::loadMonthButtons()
 {
     // With nothing assigned only December can be chosen.
-    const bool nothingAssigned = parseAmount(m_side.assignedTotal()) == 0;
+    const bool nothingAssigned = m_side.nothingAssigned();
     for (int i = 0; i < 12; ++i)
         Command2[i]->setEnabled(!(nothingAssigned && i < 11));
 

@@ -36,7 +36,7 @@ public:
     {
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // the budget sheet's budget cell (December)
-        std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
+        std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
         std::function<QString()> recordsDirectory;          // read and written while Records are shown
         std::function<QString()> dateLabel;                 // the frame's date label (printout)
         std::function<void()> saveCategoryNames;            // saves the names when namesDirty is 1
@@ -47,7 +47,7 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"assignedTotal", bool(assignedTotal)},
+                {"nothingAssigned", bool(nothingAssigned)},
                 {"recordsDirectory", bool(recordsDirectory)},
                 {"dateLabel", bool(dateLabel)},
                 {"saveCategoryNames", bool(saveCategoryNames)},

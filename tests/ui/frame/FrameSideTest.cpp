@@ -132,7 +132,7 @@ private slots:
                  sum::FrameSide side;
                  side.categoryName = [](int) { return QString(); };
                  side.budgetText = [](int) { return QString(); };
-                 side.assignedTotal = noText;
+                 side.nothingAssigned = [] { return false; };
                  side.recordsDirectory = noText;
                  side.dateLabel = noText;
                  sum window(state, data.folder, prompter, clock, side);

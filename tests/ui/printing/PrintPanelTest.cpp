@@ -324,7 +324,7 @@ private slots:
             sum::FrameSide sumSide;
             sumSide.categoryName = side.categoryName;
             sumSide.budgetText = side.budgetText;
-            sumSide.assignedTotal = [] { return QStringLiteral("170.50"); };
+            sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
             sumSide.recordsDirectory = kNoText;
             sumSide.dateLabel = kNoText;
             sumSide.saveCategoryNames = [] {};
@@ -397,7 +397,7 @@ private slots:
         sum::FrameSide sumSide;
         sumSide.categoryName = side.categoryName;
         sumSide.budgetText = side.budgetText;
-        sumSide.assignedTotal = side.assignedTotal;
+        sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
         sumSide.recordsDirectory = kNoText;
         sumSide.dateLabel = kNoText;
         sumSide.saveCategoryNames = [] {};

@@ -58,7 +58,7 @@ private:
     AppState m_state;
     FakePrompter m_prompter;
     FixedClock m_clock{QDate(2026, 3, 5)};
-    QString m_assigned = QStringLiteral("3000.00");
+    bool m_nothingAssigned = false; // 3000.00 assigned
     QString m_records;
     sum *m_window = nullptr;
     int m_namesSaved = 0;
@@ -73,7 +73,7 @@ private:
             return c == 1 ? QStringLiteral("Food") : c == 2 ? QStringLiteral("Rent") : c == 30 ? QStringLiteral("Garden") : QString();
         };
         side.budgetText = [](int c) { return c == 1 ? QStringLiteral("3000.00") : QString(); };
-        side.assignedTotal = [this] { return m_assigned; };
+        side.nothingAssigned = [this] { return m_nothingAssigned; };
         side.recordsDirectory = [this] { return m_records; };
         side.dateLabel = [] { return QStringLiteral("12 December, 2025"); };
         side.saveCategoryNames = [this] { ++m_namesSaved; m_state.namesDirty = 0; };
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!FirstRun::ensureFiles(folder()));
         m_state = AppState();
         m_prompter = FakePrompter();
-        m_assigned = QStringLiteral("3000.00");
+        m_nothingAssigned = false;
         m_records.clear();
         m_namesSaved = 0;
     }
@@ -232,19 +232,19 @@ private slots:
 
     void buttonsWithoutAPeriod_data()
     {
-        QTest::addColumn<QString>("assigned");
+        QTest::addColumn<bool>("nothingAssigned");
         QTest::addColumn<QString>("latest");
         QTest::addColumn<QString>("made");
         QTest::addColumn<QString>("enabled");
-        QTest::newRow("nothing assigned leaves December") << "0.00" << " 12" << "1" << "-----------E";
-        QTest::newRow("no period initiated") << "3000.00" << "0" << "0" << "------------";
+        QTest::newRow("nothing assigned leaves December") << true << " 12" << "1" << "-----------E";
+        QTest::newRow("no period initiated") << false << "0" << "0" << "------------";
     }
     void buttonsWithoutAPeriod()
     {
-        QFETCH(QString, assigned);
+        QFETCH(bool, nothingAssigned);
         QFETCH(QString, latest);
         QFETCH(QString, made);
-        m_assigned = assigned;
+        m_nothingAssigned = nothingAssigned;
         writeSettings(entries(), QStringLiteral("0"), latest, made);
         makeWindow();
         m_window->show();
