@@ -11,7 +11,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/kit/AppState.h"
 #include "ui/widgets/Grid.h"
 
@@ -57,11 +57,11 @@ void BM_ShowExpenseMonth(benchmark::State &state)
     app.currentCategory = kCategory;
     FakePrompter prompter;
     FixedClock clock;
-    Expense::FrameSide links;
+    ExpenseSheet::FrameSide links;
     links.budgetText = [](int) { return QStringLiteral("150.00"); };
     links.categoryName = [](int) { return QStringLiteral("Food"); };
     links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
-    Expense sheet(app, data.folder, prompter, clock, links);
+    ExpenseSheet sheet(app, data.folder, prompter, clock, links);
     for (auto _ : state) {
         sheet.showExpenseMonth(3);
         benchmark::DoNotOptimize(sheet.Grid1->cellText(60, 1));

@@ -20,8 +20,8 @@
 #include "core/store/FileBytes.h"
 #include "core/store/StoreStartup.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/frame/MDIbudget.h"
-#include "ui/summary/sum.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -171,12 +171,12 @@ void BM_OpenSummaryUnchanged(benchmark::State &state)
 {
     YearOnScreen year;
     TempDataFolder &data = year.data;
-    MDIbudget frame(data.folder, year.prompter, year.clock);
+    MainFrame frame(data.folder, year.prompter, year.clock);
     frame.startUp();
     QApplication::processEvents();
     ChildWindow::frameOf(frame.openSummary())->close(); // the first showing stores its figures
     QApplication::processEvents();
-    sum *window = nullptr;
+    SummaryWindow *window = nullptr;
     measure(
         state, data.folder,
         [&](int) {
@@ -200,12 +200,12 @@ void BM_SecondStartAndEnd(benchmark::State &state)
     FakePrompter &prompter = year.prompter;
     FixedClock &clock = year.clock;
     {
-        MDIbudget first(data.folder, prompter, clock);
+        MainFrame first(data.folder, prompter, clock);
         first.startUp();
         first.endProgram();
     }
     measure(state, data.folder, [&](int) {
-        MDIbudget frame(data.folder, prompter, clock);
+        MainFrame frame(data.folder, prompter, clock);
         frame.startUp();
         QApplication::processEvents();
         benchmark::DoNotOptimize(frame.isVisible());

@@ -20,13 +20,13 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/PrintRun.h"
 #include "ui/kit/AppState.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -94,25 +94,25 @@ struct Frame
         side.dateLabel = noDate;
         side.printIncome = [this, noRecords, noDate](PrintJob &job) {
             PlanningModel planning(folder);
-            Income income(state, folder, prompter, clock, planning, {noRecords, noDate});
+            IncomeSheet income(state, folder, prompter, clock, planning, {noRecords, noDate});
             income.printIncome(job, false);
             return true;
         };
         side.printSummary = [this, noRecords, noDate](PrintJob &job, int column) {
-            sum::FrameSide sumSide;
+            SummaryWindow::FrameSide sumSide;
             sumSide.categoryName = name;
             sumSide.budgetText = budget;
             sumSide.nothingAssigned = [] { return false; }; // 7500.00 assigned
             sumSide.recordsDirectory = noRecords;
             sumSide.dateLabel = noDate;
             sumSide.saveCategoryNames = [] {};
-            sum summary(state, folder, prompter, clock, sumSide);
+            SummaryWindow summary(state, folder, prompter, clock, sumSide);
             summary.load();
             summary.printInto(job, column, false);
             return true;
         };
         side.printGraph = [this, noRecords, noDate](PrintJob &job) {
-            graph bars(state, folder, prompter, clock, {noRecords, noDate});
+            GraphWindow bars(state, folder, prompter, clock, {noRecords, noDate});
             bars.load();
             return bars.printInto(job);
         };

@@ -13,7 +13,7 @@
 #include "YearFolder.h"
 
 #include "core/store/FirstRun.h"
-#include "ui/frame/MDIbudget.h"
+#include "ui/frame/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ static void BM_FrameStartUpShown(benchmark::State &state)
     FakePrompter prompter;
     FixedClock clock;
     for (auto _ : state) {
-        MDIbudget frame(data.folder, prompter, clock);
+        MainFrame frame(data.folder, prompter, clock);
         frame.startUp();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(frame.isVisible());

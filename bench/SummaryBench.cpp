@@ -13,8 +13,8 @@
 #include "core/summary/SummaryComputation.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/frame/MDIbudget.h"
-#include "ui/summary/sum.h"
+#include "ui/frame/MainFrame.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -90,12 +90,12 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    sum::FrameSide side;
+    SummaryWindow::FrameSide side;
     side.categoryName = [](int c) { return QStringLiteral("Category %1").arg(c); };
     side.budgetText = budgetText;
     side.nothingAssigned = [] { return false; }; // 7500.00 assigned
     for (auto _ : state) {
-        auto *window = new sum(app, data.folder, prompter, clock, side);
+        auto *window = new SummaryWindow(app, data.folder, prompter, clock, side);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
         ChildWindow::show(window);
         QApplication::processEvents();
@@ -117,11 +117,11 @@ void BM_OpenSummaryThroughFrame(benchmark::State &state)
     SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::skipGetStarted, QStringLiteral("1"));
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.startUp();
     QApplication::processEvents();
     for (auto _ : state) {
-        sum *window = frame.openSummary();
+        SummaryWindow *window = frame.openSummary();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window->lblBudget->text());
         state.PauseTiming();

@@ -54,7 +54,7 @@ struct Result
     std::optional<Place> expense;      // only with a category (or the tutorial's expense step)
     std::optional<Place> help;         // its left only
     std::optional<Place> summary;
-    std::optional<Place> summaryStrip; // TutPic2
+    std::optional<Place> summaryStrip; // SummaryTutorialStrip
     Toolbar toolbar;
 };
 

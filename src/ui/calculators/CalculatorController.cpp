@@ -1,6 +1,6 @@
 #include "ui/calculators/CalculatorController.h"
 
-#include "ui/calculators/Retire.h"
+#include "ui/calculators/CalculatorWindow.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
 
@@ -27,17 +27,17 @@ void CalculatorController::open(int kind)
 {
     closeDialog(); // always start from the design state
     m_state.calculatorKind = kind;
-    auto *dialog = new Retire(m_state, m_prompter, m_clock, m_values);
+    auto *dialog = new CalculatorWindow(m_state, m_prompter, m_clock, m_values);
     m_dialog = dialog;
-    connect(dialog, &Retire::closed, this, &CalculatorController::dialogClosed);
-    connect(dialog, &Retire::useAsBudget, this, &CalculatorController::openUseAsBudget);
+    connect(dialog, &CalculatorWindow::closed, this, &CalculatorController::dialogClosed);
+    connect(dialog, &CalculatorWindow::useAsBudget, this, &CalculatorController::openUseAsBudget);
     ChildWindow::add(m_area, dialog, ChildWindow::Border::Tool);
     emit tutorialItemEnabled(false);
     ChildWindow::show(dialog);
     dialog->setUp(kind);
 }
 
-Retire *CalculatorController::dialog() const
+CalculatorWindow *CalculatorController::dialog() const
 {
     return m_dialog;
 }
@@ -56,7 +56,7 @@ void CalculatorController::openUseAsBudget(const QString &amount)
     m_budgetWindow = window;
     ChildWindow::add(m_area, window, ChildWindow::Border::Tool);
     // Over the calculator, which waits for it: its figure cannot change meanwhile.
-    const QPointer<Retire> dialog = m_dialog;
+    const QPointer<CalculatorWindow> dialog = m_dialog;
     dialog->setEnabled(false);
     connect(window, &UseAsBudget::closed, this, [dialog] {
         if (!dialog)

@@ -13,7 +13,7 @@ class Clock;
 class PlanningModel;
 class Prompter;
 class QMdiArea;
-class Retire;
+class CalculatorWindow;
 
 // Runs the Planning menu's calculators: builds the dialog for the calculator chosen,
 // closes it, and keeps the calculators' working values for the whole run; opens Use as
@@ -37,7 +37,7 @@ public:
     // Closes the dialog when it is open (the tutorial start and the menu use this).
     void closeDialog();
 
-    Retire *dialog() const; // the open dialog, or null
+    CalculatorWindow *dialog() const; // the open dialog, or null
     const CalculatorValues &values() const { return m_values; }
 
 signals:
@@ -55,6 +55,6 @@ private:
     std::function<PlanningModel &()> m_planning;
     UseAsBudget::FrameSide m_budgetSide;
     CalculatorValues m_values;
-    QPointer<Retire> m_dialog;
+    QPointer<CalculatorWindow> m_dialog;
     QPointer<UseAsBudget> m_budgetWindow;
 };

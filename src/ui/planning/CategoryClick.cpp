@@ -4,12 +4,12 @@
 #include "ui/kit/AppState.h"
 #include "ui/kit/Clock.h"
 #include "ui/kit/Prompter.h"
-#include "ui/planning/budget.h"
+#include "ui/planning/BudgetSheet.h"
 #include "ui/widgets/Grid.h"
 
 #include <QLabel>
 
-CategoryClick::CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, budget &sheet,
+CategoryClick::CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, BudgetSheet &sheet,
                              FrameSide side)
     : m_state(state), m_prompter(prompter), m_clock(clock), m_model(model), m_sheet(sheet), m_side(std::move(side))
 {
@@ -26,7 +26,7 @@ void CategoryClick::notePeriod()
 
 void CategoryClick::categoryButtonClick(int n)
 {
-    if (n < 1 || n > budget::Categories)
+    if (n < 1 || n > BudgetSheet::Categories)
         return;
     AppState &state = m_state;
 
@@ -51,7 +51,7 @@ void CategoryClick::categoryButtonClick(int n)
     // Mark the category's row.
     state.currentCategory = n;
     Grid *grid = m_sheet.gridOf(n);
-    const int row = budget::rowOf(n);
+    const int row = BudgetSheet::rowOf(n);
     grid->setRow(row);
     grid->setCol(1);
     m_sheet.Label1_6->setText(m_model.budgetText(n));

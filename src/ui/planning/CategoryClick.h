@@ -9,7 +9,7 @@ struct AppState;
 class Clock;
 class PlanningModel;
 class Prompter;
-class budget;
+class BudgetSheet;
 
 // The click on a category button beside the budget sheet: the planning model checks
 // that the budgets are fully assigned and initiates the budget period on the first
@@ -51,7 +51,7 @@ public:
         }
     };
 
-    CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, budget &sheet,
+    CategoryClick(AppState &state, Prompter &prompter, Clock &clock, PlanningModel &model, BudgetSheet &sheet,
                   FrameSide side);
 
     // Category button n (1 to 50).
@@ -65,6 +65,6 @@ private:
     Prompter &m_prompter;
     Clock &m_clock;
     PlanningModel &m_model;
-    budget &m_sheet;
+    BudgetSheet &m_sheet;
     FrameSide m_side;
 };

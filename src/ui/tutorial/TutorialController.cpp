@@ -1,13 +1,13 @@
 #include "ui/tutorial/TutorialController.h"
 
 #include "ui/kit/AppState.h"
-#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialWindow.h"
 
 TutorialController::TutorialController(AppState &state) : m_state(state)
 {
 }
 
-void TutorialController::attach(Tutorial *window)
+void TutorialController::attach(TutorialWindow *window)
 {
     m_window = window;
 }

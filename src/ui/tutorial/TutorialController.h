@@ -5,7 +5,7 @@
 #include <QPointer>
 
 struct AppState;
-class Tutorial;
+class TutorialWindow;
 
 // The one owner of the tutorial's step (AppState::tutorialStep); everyone else only reads
 // it. The tutorial window starts, starts over and ends the run; the windows that take
@@ -18,7 +18,7 @@ public:
 
     // The window that shows the pages; its "Next >>" and its place in front follow the
     // reports while it is open.
-    void attach(Tutorial *window);
+    void attach(TutorialWindow *window);
 
     void begin(); // step 1: the start and "<< Start Over"
     void stop();  // step 0: the end
@@ -29,5 +29,5 @@ private:
     void moveTo(int step);
 
     AppState &m_state;
-    QPointer<Tutorial> m_window;
+    QPointer<TutorialWindow> m_window;
 };

@@ -2,10 +2,10 @@
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 
-#include "ui/calculators/Retire.h"
+#include "ui/calculators/CalculatorWindow.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/frame/MDIbudget.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/kit/Twips.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ struct Frame
     }
 
     // Opens the Planning menu and picks an item by its access key.
-    Retire *choose(Qt::Key accessKey)
+    CalculatorWindow *choose(Qt::Key accessKey)
     {
         auto *menu = frame.findChild<QMenu *>(QStringLiteral("mnuOption"));
         menu->popup(QPoint(0, 0));
@@ -37,10 +37,10 @@ struct Frame
         return dialog();
     }
 
-    Retire *dialog()
+    CalculatorWindow *dialog()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QList<Retire *> open = frame.findChildren<Retire *>();
+        const QList<CalculatorWindow *> open = frame.findChildren<CalculatorWindow *>();
         return open.size() == 1 ? open.first() : nullptr;
     }
 
@@ -50,24 +50,24 @@ struct Frame
     bool active = false;
     FakePrompter prompter;
     FixedClock clock{QDate(2026, 3, 5)};
-    MDIbudget frame{data.folder, prompter, clock};
+    MainFrame frame{data.folder, prompter, clock};
 };
 
-QLabel *label1(Retire *r, int k) { return r->findChild<QLabel *>(QStringLiteral("Label1(%1)").arg(k)); }
-QLineEdit *box(Retire *r, int k) { return r->findChild<QLineEdit *>(QStringLiteral("txt(%1)").arg(k)); }
-QWidget *control(Retire *r, const QString &name) { return r->findChild<QWidget *>(name); }
+QLabel *label1(CalculatorWindow *r, int k) { return r->findChild<QLabel *>(QStringLiteral("Label1(%1)").arg(k)); }
+QLineEdit *box(CalculatorWindow *r, int k) { return r->findChild<QLineEdit *>(QStringLiteral("txt(%1)").arg(k)); }
+QWidget *control(CalculatorWindow *r, const QString &name) { return r->findChild<QWidget *>(name); }
 
-void type(Retire *r, const QStringList &entries)
+void type(CalculatorWindow *r, const QStringList &entries)
 {
     for (int k = 0; k < entries.size(); ++k)
         if (!entries[k].isEmpty())
             QTest::keyClicks(box(r, k), entries[k]);
 }
 
-void calculate(Retire *r) { QTest::mouseClick(r->cmdCalculate, Qt::LeftButton); }
+void calculate(CalculatorWindow *r) { QTest::mouseClick(r->cmdCalculate, Qt::LeftButton); }
 
 // The visible texts of Label1(0) to Label1(6); "-" for a hidden or missing element.
-QStringList promptTexts(Retire *r)
+QStringList promptTexts(CalculatorWindow *r)
 {
     QStringList out;
     for (int k = 0; k <= 6; ++k) {
@@ -78,7 +78,7 @@ QStringList promptTexts(Retire *r)
 }
 
 // The shown one-line prompts whose text does not fit their width, so that letters are cut.
-QStringList cutLabels(Retire *r)
+QStringList cutLabels(CalculatorWindow *r)
 {
     QStringList out;
     for (int k = 0; k <= 6; ++k) {
@@ -90,7 +90,7 @@ QStringList cutLabels(Retire *r)
     return out;
 }
 
-QString visibleBoxes(Retire *r)
+QString visibleBoxes(CalculatorWindow *r)
 {
     QString out;
     for (int k = 0; k <= 3; ++k)
@@ -183,7 +183,7 @@ void RetireTest::eachItemLaysOutItsCalculator()
     QFETCH(int, frameBottom);
     Frame f;
     QVERIFY(f.tutorialEnabled());
-    Retire *r = f.choose(key);
+    CalculatorWindow *r = f.choose(key);
     QVERIFY(r);
     QTEST(f.frame.state().calculatorKind, "kind");
     QTEST(r->windowTitle(), "caption");
@@ -207,12 +207,12 @@ void RetireTest::loanChosenOverAnnuityStartsAfresh()
 {
     Frame f;
     QVERIFY(f.active);
-    Retire *annuity = f.choose(Qt::Key_A);
+    CalculatorWindow *annuity = f.choose(Qt::Key_A);
     type(annuity, {"100000", "7.5", "20"});
     calculate(annuity);
     QCOMPARE(annuity->Label2->text(), QStringLiteral("817.43"));
 
-    Retire *loan = f.choose(Qt::Key_L);
+    CalculatorWindow *loan = f.choose(Qt::Key_L);
     QVERIFY(loan);
     QCOMPARE(f.frame.area()->subWindowList().size(), 1);
     QCOMPARE(visibleBoxes(loan), QStringLiteral("123"));
@@ -229,7 +229,7 @@ void RetireTest::loanChosenOverAnnuityStartsAfresh()
 void RetireTest::monthlyInterestIsShorter()
 {
     Frame f;
-    Retire *r = f.choose(Qt::Key_I);
+    CalculatorWindow *r = f.choose(Qt::Key_I);
     QCOMPARE(ChildWindow::frameOf(r)->height(), Twips::toPx(2400));
     for (QPushButton *button : {r->cmdCancel, r->cmdClear, r->cmdCalculate})
         QCOMPARE(button->y(), Twips::toPx(1500));
@@ -240,7 +240,7 @@ void RetireTest::savingsStartsWithZeroSelected()
 {
     Frame f;
     QVERIFY(f.active);
-    Retire *r = f.choose(Qt::Key_S);
+    CalculatorWindow *r = f.choose(Qt::Key_S);
     QCOMPARE(box(r, 0)->text(), QStringLiteral("0"));
     QCOMPARE(box(r, 0)->selectedText(), QStringLiteral("0"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
@@ -250,7 +250,7 @@ void RetireTest::savingsStartsWithZeroSelected()
 void RetireTest::enterIsDroppedAndBoxesHoldFifteenCharacters()
 {
     Frame f;
-    Retire *r = f.choose(Qt::Key_I);
+    CalculatorWindow *r = f.choose(Qt::Key_I);
     type(r, {"12345678901234567890", "6"});
     QCOMPARE(box(r, 0)->text(), QStringLiteral("123456789012345"));
     // Enter goes nowhere: not even on to the dialog.
@@ -278,7 +278,7 @@ void RetireTest::closingReenablesTutorialAndResetsKind()
 {
     QFETCH(QString, how);
     Frame f;
-    Retire *r = f.choose(Qt::Key_W);
+    CalculatorWindow *r = f.choose(Qt::Key_W);
     f.frame.state().helpOpen = 1;
     f.frame.state().currentCategory = 7;
     if (how == QLatin1String("cancel"))
@@ -344,7 +344,7 @@ void RetireTest::calculateShowsTheResultLines()
     QFETCH(QStringList, prompts);
     QFETCH(bool, bullets);
     Frame f;
-    Retire *r = f.choose(key);
+    CalculatorWindow *r = f.choose(key);
     if (key == Qt::Key_S) {
         // The selected "0" is replaced by typing.
         entries[0] = QString();
@@ -364,7 +364,7 @@ void RetireTest::calculateShowsTheResultLines()
 void RetireTest::missingDataMessageLeavesTheResult()
 {
     Frame f;
-    Retire *r = f.choose(Qt::Key_A);
+    CalculatorWindow *r = f.choose(Qt::Key_A);
     type(r, {"100000", "7.5", "20"});
     calculate(r);
     box(r, 0)->clear();
@@ -381,7 +381,7 @@ void RetireTest::missingDataMessageLeavesTheResult()
 void RetireTest::invalidDataEmptiesTheResultLines()
 {
     Frame f;
-    Retire *r = f.choose(Qt::Key_L);
+    CalculatorWindow *r = f.choose(Qt::Key_L);
     type(r, {"", "10000", "12", "12"});
     calculate(r);
     box(r, 3)->setText(QStringLiteral("-1200"));
@@ -429,7 +429,7 @@ void RetireTest::clear()
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, entries);
     Frame f;
-    Retire *r = f.choose(key);
+    CalculatorWindow *r = f.choose(key);
     type(r, entries);
     if (!entries.isEmpty()) {
         calculate(r);
@@ -450,7 +450,7 @@ void RetireTest::clear()
 void RetireTest::negativeBalanceCarriesIntoLaterAnnuity()
 {
     Frame f;
-    Retire *r = f.choose(Qt::Key_S);
+    CalculatorWindow *r = f.choose(Qt::Key_S);
     box(r, 0)->setText(QStringLiteral("-1000"));
     type(r, {"", "100", "6", "12"});
     calculate(r);
@@ -507,7 +507,7 @@ void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
     f.frame.state().showingRecords = state == 1 ? 1 : 0;
     f.frame.state().tutorialStep = state == 2 ? TutorialStep::AwaitingIncome : TutorialStep::Off;
     QFETCH(Qt::Key, key);
-    Retire *r = f.choose(key);
+    CalculatorWindow *r = f.choose(key);
     QVERIFY(!r->cmdUseBudget->isEnabled()); // nothing computed yet
     type(r, entries);
     calculate(r);

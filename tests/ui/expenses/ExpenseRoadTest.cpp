@@ -4,11 +4,11 @@
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/planning/CategoryClick.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,7 +22,7 @@ namespace {
 
 // Food with a budget of 3000 in row 1, its button clicked and the period started: the
 // expense sheet of its month, or nullptr.
-Expense *openFoodMonth(PlanningFixture &f)
+ExpenseSheet *openFoodMonth(PlanningFixture &f)
 {
     f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
     f.prompter.answers = {Prompter::Answer::Yes};
@@ -30,7 +30,7 @@ Expense *openFoodMonth(PlanningFixture &f)
     return f.frame->expenseSheet();
 }
 
-void typeExpense(Expense *sheet, const QString &item, const QString &amount)
+void typeExpense(ExpenseSheet *sheet, const QString &item, const QString &amount)
 {
     QTest::keyClicks(sheet->Text1, item);
     QTest::keyClick(sheet->Text1, Qt::Key_Return);
@@ -43,14 +43,14 @@ QString field(const QString &text)
     return text.leftJustified(MonthlyBudgetFile::FieldWidth);
 }
 
-bool menuEnabled(MDIbudget &frame, const char *name)
+bool menuEnabled(MainFrame &frame, const char *name)
 {
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
 }
 
 // Gives the frame a fixed outer size in pixels (15 twips each here; the offscreen
 // platform draws a 2-pixel frame around the window) and lays it out.
-void sizeFrame(MDIbudget &frame, int width, int height)
+void sizeFrame(MainFrame &frame, int width, int height)
 {
     frame.showNormal();
     frame.resize(width - 4, height - 4);
@@ -69,9 +69,9 @@ private slots:
     void recordAnExpenseThroughTheFrame()
     {
         PlanningFixture f(QStringLiteral("200.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         sizeFrame(frame, 1000, 667); // 15000 twips wide: the budget sheet stands at 1086
-        budget &sheet = f.sheet();
+        BudgetSheet &sheet = f.sheet();
         f.typeCategory(sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
         f.typeCategory(sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(budgets.read(5, 4).value.balanceToDate, field(QStringLiteral(" 100")));
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/2exp.dat")), f.data.bytes(QStringLiteral("System/21exp.dat")));
 
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(expense && ChildWindow::isShown(expense));
         QCOMPARE(sheet.Label1_6->text(), QStringLiteral("150.00"));
         QVERIFY(sheet.Grid1->highlight());
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, allowance);
         QFETCH(QString, budget);
         PlanningFixture f(allowance);
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         if (!budget.isEmpty())
             f.typeCategory(f.sheet().Grid1, 4, QStringLiteral("Car"), budget);
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
@@ -182,7 +182,7 @@ private slots:
     void declinedInitiationWritesNothing()
     {
         PlanningFixture f(QStringLiteral("150.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         sizeFrame(frame, 800, 600); // 12000 twips wide: the budget sheet stands at 186.3
         f.typeCategory(f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
@@ -204,7 +204,7 @@ private slots:
         emit f.sheet().categoryButtonClicked(30);
         QVERIFY(f.sheet().Grid4->highlight());
         QCOMPARE(f.sheet().Grid4->row(), 5);
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(expense);
         // The budget sheet stands left of 220 twips: the plain offset 250.
         QCOMPARE(ChildWindow::leftTwips(expense), 255.0); // 250 on the pixel grid
@@ -219,8 +219,8 @@ private slots:
     void planningMenuKeepsTheOpenMonth()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
-        Expense *expense = openFoodMonth(f);
+        MainFrame &frame = f.start();
+        ExpenseSheet *expense = openFoodMonth(f);
         QVERIFY(expense);
         GridMouse::click(expense->Grid1, 1, 0);
         typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
@@ -251,10 +251,10 @@ private slots:
     void frameTellsOfPeriodChanges()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
-        Expense *expense = openFoodMonth(f);
+        MainFrame &frame = f.start();
+        ExpenseSheet *expense = openFoodMonth(f);
         QVERIFY(expense);
-        QSignalSpy changed(&frame, &MDIbudget::periodChanged);
+        QSignalSpy changed(&frame, &MainFrame::periodChanged);
         f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(expense->cmdNext, Qt::LeftButton);
         QCOMPARE(changed.count(), 1);
@@ -270,8 +270,8 @@ private slots:
     void exitStaysReachableWhenTheMonthCannotBeStored()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
-        Expense *expense = openFoodMonth(f);
+        MainFrame &frame = f.start();
+        ExpenseSheet *expense = openFoodMonth(f);
         QVERIFY(expense);
         QAction *exit = frame.findChild<QAction *>(QStringLiteral("mnuExit"));
         const auto fileItems = [&frame] {
@@ -316,9 +316,9 @@ private slots:
     void summaryThroughTheFrame()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
-        Expense *expense = openFoodMonth(f);
+        MainFrame &frame = f.start();
+        BudgetSheet &sheet = f.sheet();
+        ExpenseSheet *expense = openFoodMonth(f);
         QVERIFY(expense);
         GridMouse::click(expense->Grid1, 1, 0);
         typeExpense(expense, QStringLiteral("Bread"), QStringLiteral("12.5"));
@@ -328,7 +328,7 @@ private slots:
         QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
 
         frame.findChild<QAction *>(QStringLiteral("mnuFastSummary"))->trigger();
-        sum *summary = frame.summaryWindow();
+        SummaryWindow *summary = frame.summaryWindow();
         QVERIFY(summary && ChildWindow::isShown(summary));
         QVERIFY(!ChildWindow::isShown(&sheet));
         QVERIFY(!ChildWindow::isShown(&f.panel()));

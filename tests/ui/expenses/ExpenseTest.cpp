@@ -5,7 +5,7 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
 #include "ui/tutorial/TutorialController.h"
@@ -36,7 +36,7 @@ private:
     AppState m_state;
     FakePrompter m_prompter;
     FixedClock m_clock{QDate(2026, 3, 5)};
-    Expense *m_sheet = nullptr;
+    ExpenseSheet *m_sheet = nullptr;
     int m_periodChanges = 0; // calls of the frame's periodChanged
 
     const DataFolder &folder() const { return m_data->folder; }
@@ -81,14 +81,14 @@ private slots:
         QVERIFY(!FirstRun::ensureFiles(folder()));
         m_state = AppState();
         m_prompter = FakePrompter();
-        Expense::FrameSide links;
+        ExpenseSheet::FrameSide links;
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
         links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         m_periodChanges = 0;
         links.periodChanged = [this] { ++m_periodChanges; };
         links.recordsDirectory = [] { return QString(); };
-        m_sheet = new Expense(m_state, folder(), m_prompter, m_clock, links);
+        m_sheet = new ExpenseSheet(m_state, folder(), m_prompter, m_clock, links);
     }
     void cleanup()
     {
@@ -103,8 +103,8 @@ private slots:
         openMarch();
         m_sheet->showEntryHint();
         QCOMPARE(m_sheet->Grid1->cellText(1, 0), QStringLiteral("Click here for entry"));
-        QSignalSpy began(m_sheet, &Expense::editingBegan);
-        QSignalSpy ended(m_sheet, &Expense::visitEnded);
+        QSignalSpy began(m_sheet, &ExpenseSheet::editingBegan);
+        QSignalSpy ended(m_sheet, &ExpenseSheet::visitEnded);
 
         clickCell(5, 1);
         QVERIFY(m_sheet->Text1->isVisible());
@@ -343,7 +343,7 @@ private slots:
         openMarch();
         const QByteArray budgetsBefore = m_data->bytes(QStringLiteral("Entries/16exp.dat"));
         const QByteArray marchBefore = m_data->bytes(QStringLiteral("Entries/2exp.dat"));
-        QSignalSpy ended(m_sheet, &Expense::visitEnded);
+        QSignalSpy ended(m_sheet, &ExpenseSheet::visitEnded);
         m_sheet->cmdExit->click();
         QCOMPARE(m_data->bytes(QStringLiteral("Entries/16exp.dat")), budgetsBefore);
         QCOMPARE(m_data->bytes(QStringLiteral("Entries/2exp.dat")), marchBefore);
@@ -449,9 +449,9 @@ private slots:
         QCOMPARE(label(QStringLiteral("Label2_8"))->text(), QStringLiteral("135.75"));
         QVERIFY(!m_sheet->Text1->isVisible());
         TutorialController tutorial(m_state); // told by the frame, as in the program
-        connect(m_sheet, &Expense::tutorialExpenseClosed,
+        connect(m_sheet, &ExpenseSheet::tutorialExpenseClosed,
                 [&tutorial] { tutorial.report(TutorialSteps::Report::ExpenseClosed); });
-        QSignalSpy done(m_sheet, &Expense::tutorialExpenseClosed);
+        QSignalSpy done(m_sheet, &ExpenseSheet::tutorialExpenseClosed);
         m_sheet->cmdExit->click();
         QCOMPARE(m_state.tutorialStep, TutorialStep::ExpenseShown);
         QCOMPARE(done.count(), 1);
@@ -498,7 +498,7 @@ private slots:
         clickCell(1, 0);
         type(QStringLiteral("Fuel"));
         type(QStringLiteral("45.50"));
-        QSignalSpy printed(m_sheet, &Expense::printed);
+        QSignalSpy printed(m_sheet, &ExpenseSheet::printed);
         m_sheet->cmdPrint->click();
         qunsetenv("QUORVALE_PRINT_TO");
         QCOMPARE(printed.count(), 1);

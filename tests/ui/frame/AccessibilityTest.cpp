@@ -6,20 +6,20 @@
 
 #include "core/help/HelpFiles.h"
 #include "ui/calculators/CalculatorController.h"
-#include "ui/calculators/Retire.h"
+#include "ui/calculators/CalculatorWindow.h"
 #include "ui/calculators/UseAsBudget.h"
-#include "ui/expenses/Expense.h"
-#include "ui/help/help.h"
-#include "ui/income/Income.h"
+#include "ui/expenses/ExpenseSheet.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/records/RecordsBox.h"
 #include "ui/frame/About.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/summary/TutPic2.h"
-#include "ui/tutorial/TutPic.h"
+#include "ui/summary/SummaryTutorialStrip.h"
+#include "ui/tutorial/TutorialStrip.h"
 #include "ui/frame/Toolbar.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,7 +27,7 @@
 #include <QPushButton>
 
 namespace {
-void typeInto(budget &sheet, int row, const QString &name, const QString &amount)
+void typeInto(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
 {
     GridMouse::doubleClick(sheet.Grid1, row, 0);
     QTest::keyClicks(sheet.txtExpense, name);
@@ -58,8 +58,8 @@ private slots:
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
         f.clock.date = QDate(2026, 3, 15);
-        MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
+        MainFrame &frame = f.start();
+        BudgetSheet &sheet = f.sheet();
         checkWindow(frame.toolbar(), {QStringLiteral("Today's date: March 15, 2026")});
 
         typeInto(sheet, 1, QStringLiteral("Rent"), QStringLiteral("2000"));
@@ -68,7 +68,7 @@ private slots:
         checkWindow(&sheet, {QStringLiteral("Category 1 expenses"), QStringLiteral("Rent"), QStringLiteral("2000.00")});
 
         QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
-        Income *income = frame.incomeSheet();
+        IncomeSheet *income = frame.incomeSheet();
         GridMouse::click(income->Grid1, 1, 1);
         QTest::keyClicks(income->Text1, QStringLiteral("2500"));
         QTest::keyClick(income->Text1, Qt::Key_Return);
@@ -78,7 +78,7 @@ private slots:
         typeInto(sheet, 2, QStringLiteral("Food"), QStringLiteral("500"));
         f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(sheet.Command3[2], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         GridMouse::click(expense->Grid1, 1, 0);
         QTest::keyClicks(expense->Text1, QStringLiteral("Bread"));
         QTest::keyClick(expense->Text1, Qt::Key_Return);
@@ -90,7 +90,7 @@ private slots:
         QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
 
         frame.openSummary();
-        sum *summary = frame.summaryWindow();
+        SummaryWindow *summary = frame.summaryWindow();
         checkWindow(summary, {QStringLiteral("Total budget: 2501"), QStringLiteral("Total spent: 13"),
                               QStringLiteral("Total balance: 2488"), QStringLiteral("Budget performance: 99.48%"),
                               QStringLiteral("Verdict: Underrun"), QStringLiteral("Food"), QStringLiteral("13")});
@@ -99,7 +99,7 @@ private slots:
         QTest::mouseClick(summary->cmdClose, Qt::LeftButton);
 
         frame.findChild<QAction *>(QStringLiteral("mnuLoan"))->trigger();
-        auto *calculator = frame.findChild<Retire *>();
+        auto *calculator = frame.findChild<CalculatorWindow *>();
         QVERIFY(calculator);
         const QStringList loan{QString(), QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("12")};
         for (int k = 1; k <= 3; ++k)
@@ -123,7 +123,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         QStringList wrong;
         const auto look = [&wrong](QWidget *window) {
             for (const QString &fault : AccessibleTree::namesWithoutCaption(window))

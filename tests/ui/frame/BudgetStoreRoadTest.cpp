@@ -9,14 +9,14 @@
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-void typeCell(budget &sheet, int row, int col, const QString &text)
+void typeCell(BudgetSheet &sheet, int row, int col, const QString &text)
 {
     GridMouse::doubleClick(sheet.Grid1, row, col);
     sheet.txtExpense->selectAll();
@@ -43,13 +43,13 @@ struct RunningPeriod : PlanningFixture
     {
         if (CategoryFile(data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t3000.00")))
             qFatal("income file not written");
-        MDIbudget &frame = start();
+        MainFrame &frame = start();
         typeCell(sheet(), 1, 0, QStringLiteral("Food"));
         QTest::keyClicks(sheet().txtExpense, QStringLiteral("3000"));
         QTest::keyClick(sheet().txtExpense, Qt::Key_Return);
         prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(sheet().Command3[1], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         GridMouse::click(expense->Grid1, 1, 1);
         QTest::keyClicks(expense->Text1, QStringLiteral("Bread"));
         QTest::keyClick(expense->Text1, Qt::Key_Return);
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, reason);
         RunningPeriod f;
-        budget &sheet = f.sheet();
+        BudgetSheet &sheet = f.sheet();
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
         {
             FaultyFileAccess disk;
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(bool, clearAll);
         RunningPeriod f;
-        budget &sheet = f.sheet();
+        BudgetSheet &sheet = f.sheet();
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());
         {
             FaultyFileAccess disk;
@@ -182,8 +182,8 @@ private slots:
         PlanningFixture f(QStringLiteral("500.00"));
         const QByteArray damaged("Food\t3000.00"); // cut off before its CR LF
         f.data.put(QStringLiteral("Entries/12exp.dat"), damaged);
-        MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
+        MainFrame &frame = f.start();
+        BudgetSheet &sheet = f.sheet();
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY2(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 1 to 25 start empty: "
                                                                  "their file ")),
@@ -209,7 +209,7 @@ private slots:
     void dataFolderGoneIsReported()
     {
         RunningPeriod f;
-        budget &sheet = f.sheet();
+        BudgetSheet &sheet = f.sheet();
         const QString root = f.data.folder.root();
         QVERIFY(QDir().rename(root, root + QStringLiteral("-moved")));
         typeCell(sheet, 1, 1, QStringLiteral("2000"));

@@ -5,14 +5,14 @@
 
 #include "core/help/HelpFiles.h"
 #include "core/layout/ZoomFile.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/frame/About.h"
 #include "ui/frame/ViewMenu.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/PanelButton.h"
 #include "ui/records/RecordsBox.h"
-#include "ui/summary/TutPic2.h"
-#include "ui/tutorial/TutPic.h"
+#include "ui/summary/SummaryTutorialStrip.h"
+#include "ui/tutorial/TutorialStrip.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,7 +112,7 @@ QStringList cutCaptions(QWidget *top)
 
 // The frame the layout rules refer to (12045 x 8580 twips) at a zoom: the offscreen
 // screen is smaller than that beyond 100 %.
-void sizeFrame(MDIbudget &frame, int percent)
+void sizeFrame(MainFrame &frame, int percent)
 {
     frame.showNormal();
     frame.resize(12045 * percent / 1500, 8580 * percent / 1500);
@@ -140,7 +140,7 @@ private slots:
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
         QVERIFY(!ZoomFile::write(f.data.folder, percent));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         QCOMPARE(frame.zoomPercent(), percent);
         sizeFrame(frame, percent);
         QStringList cut;

@@ -21,7 +21,7 @@ private slots:
     void allFiveReportsThroughTheFrame()
     {
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent, flat"), QStringLiteral("500"));
         QTemporaryDir target;
 

@@ -8,12 +8,12 @@
 // their own. Fails the running test where a window does not open.
 #include "../planning/PlanningFixture.h"
 
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/frame/About.h"
 #include "ui/kit/AllowanceDisplay.h"
 #include "ui/records/RecordsBox.h"
-#include "ui/summary/TutPic2.h"
-#include "ui/tutorial/TutPic.h"
+#include "ui/summary/SummaryTutorialStrip.h"
+#include "ui/tutorial/TutorialStrip.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,7 +21,7 @@
 
 #include <functional>
 
-inline void visitEveryWindow(PlanningFixture &f, MDIbudget &frame, const std::function<void(QWidget *)> &look)
+inline void visitEveryWindow(PlanningFixture &f, MainFrame &frame, const std::function<void(QWidget *)> &look)
 {
     look(&frame);
     frame.recordsBox()->show();
@@ -53,13 +53,13 @@ inline void visitEveryWindow(PlanningFixture &f, MDIbudget &frame, const std::fu
     frame.startTutorial();
     QVERIFY2(frame.tutorialWindow(), "the tutorial did not open");
     look(&frame);
-    TutPic::FrameSide stripSide;
+    TutorialStrip::FrameSide stripSide;
     stripSide.allowance = [&f]() -> AllowanceDisplay & { return f.panel(); };
     stripSide.openExpenseDemo = [] {};
     stripSide.reportDone = [](TutorialSteps::Report) {};
-    TutPic strip(frame.state(), stripSide);
+    TutorialStrip strip(frame.state(), stripSide);
     look(&strip);
-    TutPic2 summaryStrip(frame.state());
+    SummaryTutorialStrip summaryStrip(frame.state());
     look(&summaryStrip);
     About about;
     look(&about);

@@ -5,17 +5,17 @@
 
 #include "core/printing/PrintJob.h"
 #include "core/planning/PlanningModel.h"
-#include "ui/expenses/Expense.h"
-#include "ui/help/help.h"
-#include "ui/income/Income.h"
+#include "ui/expenses/ExpenseSheet.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/records/RecordsBox.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
-#include "ui/tutorial/TutPic.h"
-#include "ui/tutorial/Tutorial.h"
-#include "ui/tutorial/getstarted.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
+#include "ui/tutorial/TutorialStrip.h"
+#include "ui/tutorial/TutorialWindow.h"
+#include "ui/tutorial/GetStartedDialog.h"
 
 #include <QCheckBox>
 #include <QMdiSubWindow>
@@ -53,13 +53,13 @@ private slots:
         PlanningFixture f(QStringLiteral("500.00"));
         QString problem;
         try {
-            MDIbudget &frame = f.start();
+            MainFrame &frame = f.start();
             QVERIFY(frame.childWindow(WindowId::getstarted));
             QVERIFY(frame.openIncomeSheet());
             frame.closeChildren({WindowId::Income});
             QVERIFY(frame.openExpenseSheet());
             QVERIFY(frame.openSummary());
-            QVERIFY(frame.openGraph(graph::DefaultLeftTwips));
+            QVERIFY(frame.openGraph(GraphWindow::DefaultLeftTwips));
             QVERIFY(frame.openHelp());
             QVERIFY(frame.openPasswordWindow());
             frame.closeChildren({WindowId::password});
@@ -77,7 +77,7 @@ private slots:
             // The tutorial, its strip over the budget sheet (page 3) and, through the
             // summary, the summary strip.
             frame.startTutorial();
-            Tutorial *tutorial = frame.tutorialWindow();
+            TutorialWindow *tutorial = frame.tutorialWindow();
             QVERIFY(tutorial);
             tutorial->next();
             frame.openIncomeSheet();
@@ -107,58 +107,58 @@ private slots:
             QString expected;
         };
         const QList<Case> cases = {
-            {"graph with nothing", [&] { graph window(state, data.folder, prompter, clock, {}); },
+            {"graph with nothing", [&] { GraphWindow window(state, data.folder, prompter, clock, {}); },
              QStringLiteral("graph was given no recordsDirectory, dateLabel by the frame")},
             {"income sheet without its Records folder",
              [&] {
-                 Income::FrameSide side;
+                 IncomeSheet::FrameSide side;
                  side.dateLabel = noText;
                  PlanningModel planning(data.folder);
-                 Income window(state, data.folder, prompter, clock, planning, side);
+                 IncomeSheet window(state, data.folder, prompter, clock, planning, side);
              },
              QStringLiteral("Income was given no recordsDirectory by the frame")},
             {"expense sheet without category names",
              [&] {
-                 Expense::FrameSide side;
+                 ExpenseSheet::FrameSide side;
                  side.budgetText = [](int) { return QString(); };
                  side.dateLabel = noText;
                  side.recordsDirectory = noText;
                  side.periodChanged = [] {};
-                 Expense window(state, data.folder, prompter, clock, side);
+                 ExpenseSheet window(state, data.folder, prompter, clock, side);
              },
              QStringLiteral("Expense was given no categoryName by the frame")},
             {"summary without saving names",
              [&] {
-                 sum::FrameSide side;
+                 SummaryWindow::FrameSide side;
                  side.categoryName = [](int) { return QString(); };
                  side.budgetText = [](int) { return QString(); };
                  side.nothingAssigned = [] { return false; };
                  side.recordsDirectory = noText;
                  side.dateLabel = noText;
-                 sum window(state, data.folder, prompter, clock, side);
+                 SummaryWindow window(state, data.folder, prompter, clock, side);
              },
              QStringLiteral("sum was given no saveCategoryNames by the frame")},
             {"help without its close",
              [&] {
-                 help::FrameSide side;
+                 HelpWindow::FrameSide side;
                  side.frameWidth = [] { return 12000.0; };
                  side.created = [] {};
                  side.closeTutorial = [] {};
                  side.focusToolbar = [] {};
                  side.overviewShown = [] {};
                  side.popUpTopics = [](const QPoint &) {};
-                 help window(state, data.folder, prompter, side);
+                 HelpWindow window(state, data.folder, prompter, side);
              },
              QStringLiteral("help was given no closing by the frame")},
             {"tutorial strip without its report",
              [&] {
-                 TutPic::FrameSide side;
+                 TutorialStrip::FrameSide side;
                  side.openExpenseDemo = [] {};
-                 TutPic window(state, side);
+                 TutorialStrip window(state, side);
              },
              QStringLiteral("TutPic was given no allowance, reportDone by the frame")},
             {"get-started dialog with nothing",
-             [&] { getstarted window(state, data.folder, prompter, {}); },
+             [&] { GetStartedDialog window(state, data.folder, prompter, {}); },
              QStringLiteral("getstarted was given no frameSize by the frame")},
         };
         for (const Case &c : cases)

@@ -5,9 +5,9 @@
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
 #include "ui/frame/FrameStyle.h"
-#include "ui/frame/MDIbudget.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,10 +54,10 @@ private slots:
         QVERIFY(!SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::skipGetStarted, QStringLiteral("1")));
         FakePrompter prompter;
         FixedClock clock;
-        MDIbudget frame(data.folder, prompter, clock);
+        MainFrame frame(data.folder, prompter, clock);
         frame.startUp();
         QApplication::processEvents();
-        sum *summary = frame.openSummary(); // a titled window, with its own menu
+        SummaryWindow *summary = frame.openSummary(); // a titled window, with its own menu
         QApplication::processEvents();
         auto *window = qobject_cast<QMdiSubWindow *>(ChildWindow::frameOf(summary));
         QVERIFY(window);

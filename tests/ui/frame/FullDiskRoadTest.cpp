@@ -5,8 +5,8 @@
 #include "FaultyFileAccess.h"
 
 #include "core/store/CategoryFile.h"
-#include "ui/expenses/Expense.h"
-#include "ui/income/Income.h"
+#include "ui/expenses/ExpenseSheet.h"
+#include "ui/income/IncomeSheet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +19,8 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2000.00"));
         QVERIFY(!CategoryFile(f.data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t2000.00")));
-        MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
+        MainFrame &frame = f.start();
+        BudgetSheet &sheet = f.sheet();
         GridMouse::doubleClick(sheet.Grid1, 1, 0);
         QTest::keyClicks(sheet.txtExpense, QStringLiteral("Rent"));
         QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
@@ -36,7 +36,7 @@ private slots:
 
         // The income sheet: its close cannot store, it stays open with what was typed.
         QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
-        Income *sheetIncome = frame.incomeSheet();
+        IncomeSheet *sheetIncome = frame.incomeSheet();
         GridMouse::click(sheetIncome->Grid1, 1, 1);
         sheetIncome->Text1->selectAll();
         QTest::keyClicks(sheetIncome->Text1, QStringLiteral("2600"));

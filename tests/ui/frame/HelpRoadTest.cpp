@@ -2,9 +2,9 @@
 #include "../planning/PlanningFixture.h"
 
 #include "core/help/HelpFiles.h"
-#include "ui/help/help.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,11 +14,11 @@
 #include <QTextEdit>
 
 namespace {
-QString caption(help *window)
+QString caption(HelpWindow *window)
 {
     return ChildWindow::frameOf(window)->windowTitle();
 }
-void trigger(MDIbudget &frame, const char *name)
+void trigger(MainFrame &frame, const char *name)
 {
     frame.findChild<QAction *>(QString::fromLatin1(name))->trigger();
 }
@@ -32,10 +32,10 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder)); // as the program's start writes them
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
 
         trigger(frame, "mnuBudg");
-        help *window = frame.helpWindow();
+        HelpWindow *window = frame.helpWindow();
         QVERIFY(window && ChildWindow::isShown(window));
         QCOMPARE(frame.state().helpOpen, 1);
         QCOMPARE(caption(window), QStringLiteral("Help - Monthly Budgets"));

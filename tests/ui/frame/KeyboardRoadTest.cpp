@@ -4,13 +4,13 @@
 #include "../planning/PlanningFixture.h"
 #include "StoredBytes.h"
 
-#include "ui/calculators/Retire.h"
-#include "ui/expenses/Expense.h"
-#include "ui/income/Income.h"
+#include "ui/calculators/CalculatorWindow.h"
+#include "ui/expenses/ExpenseSheet.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/frame/Toolbar.h"
-#include "ui/summary/sum.h"
-#include "ui/tutorial/getstarted.h"
+#include "ui/summary/SummaryWindow.h"
+#include "ui/tutorial/GetStartedDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,23 +80,23 @@ private slots:
     void theRoadWithoutAMouse()
     {
         PlanningFixture keys;
-        MDIbudget &frame = keys.start();
+        MainFrame &frame = keys.start();
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
-        budget &sheet = keys.sheet();
+        BudgetSheet &sheet = keys.sheet();
         // A first start greets with the get-started dialog; Esc closes it.
-        auto *greeting = frame.findChild<getstarted *>();
+        auto *greeting = frame.findChild<GetStartedDialog *>();
         QVERIFY(greeting);
         QVERIFY(windowTo(greeting));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!frame.findChild<getstarted *>());
+        QTRY_VERIFY(!frame.findChild<GetStartedDialog *>());
         if (!QApplication::focusWidget())
             sheet.Grid1->findChild<QTableView *>()->setFocus(); // the window manager activates the frame
 
         // Monthly Income by Tab and Space; 2500 into row 1's amount; Space on Close.
         QVERIFY(windowTo(keys.panel().cmdMoInc));
         press(Qt::Key_Space);
-        Income *income = frame.incomeSheet();
+        IncomeSheet *income = frame.incomeSheet();
         QVERIFY(income);
         QVERIFY(tabTo(income->Grid1));
         press(Qt::Key_Home); // the first row
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(tabTo(sheet.Command3[1]));
         keys.prompter.answers = {Prompter::Answer::Yes};
         press(Qt::Key_Space);
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(expense && expense->isVisible());
 
         // An expense: Enter on the grid, item, Enter, amount, Enter; Space on Close stores it.
@@ -155,7 +155,7 @@ private slots:
         QMenu *planning = frame.findChild<QMenu *>(QStringLiteral("mnuOption"));
         QTRY_VERIFY(planning->isVisible());
         QTest::keyClick(planning, Qt::Key_L);
-        auto *calculator = frame.findChild<Retire *>();
+        auto *calculator = frame.findChild<CalculatorWindow *>();
         QVERIFY(calculator);
         QTRY_VERIFY(calculator->txt[1]->hasFocus());
         typeText(QStringLiteral("10000"));
@@ -167,13 +167,13 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(calculator->Label2->text(), QStringLiteral("888.49"));
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!frame.findChild<Retire *>());
+        QTRY_VERIFY(!frame.findChild<CalculatorWindow *>());
 
         // The same road with the mouse leaves the same files.
         PlanningFixture mouse;
         mouse.start();
         QTest::mouseClick(mouse.panel().cmdMoInc, Qt::LeftButton);
-        Income *mouseIncome = mouse.frame->incomeSheet();
+        IncomeSheet *mouseIncome = mouse.frame->incomeSheet();
         GridMouse::click(mouseIncome->Grid1, 1, 1);
         QTest::keyClicks(mouseIncome->Text1, QStringLiteral("2500"));
         QTest::keyClick(mouseIncome->Text1, Qt::Key_Return);
@@ -185,7 +185,7 @@ private slots:
         QTest::keyClick(mouse.sheet().txtExpense, Qt::Key_Return);
         mouse.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(mouse.sheet().Command3[1], Qt::LeftButton);
-        Expense *mouseExpense = mouse.frame->expenseSheet();
+        ExpenseSheet *mouseExpense = mouse.frame->expenseSheet();
         GridMouse::click(mouseExpense->Grid1, 1, 0);
         QTest::keyClicks(mouseExpense->Text1, QStringLiteral("Bread"));
         QTest::keyClick(mouseExpense->Text1, Qt::Key_Return);

@@ -6,12 +6,12 @@
 #include "core/store/CategoryFile.h"
 
 #include "core/store/MonthExpenseFiles.h"
-#include "ui/income/Income.h"
-#include "ui/lock/password.h"
+#include "ui/income/IncomeSheet.h"
+#include "ui/lock/PasswordWindow.h"
 #include "ui/records/RecordsBox.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/frame/Toolbar.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/SummaryWindow.h"
 #include "ui/kit/PictureButton.h"
 
 #include <QAccessible>
@@ -35,7 +35,7 @@ void typeLine(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-bool menuEnabled(MDIbudget &frame, const char *name)
+bool menuEnabled(MainFrame &frame, const char *name)
 {
     return frame.findChild<QMenu *>(QString::fromLatin1(name))->menuAction()->isEnabled();
 }
@@ -114,9 +114,9 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("500.00"));
         {
-            MDIbudget &frame = f.start();
+            MainFrame &frame = f.start();
             frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->trigger();
-            password *lock = frame.passwordWindow();
+            PasswordWindow *lock = frame.passwordWindow();
             QVERIFY(lock && ChildWindow::isShown(lock));
             QVERIFY(!menuEnabled(frame, "mnuFile"));
             typeLine(lock->Text1, QStringLiteral("abc"));
@@ -132,8 +132,8 @@ private slots:
         QVERIFY(!stored.contains("abc"));
 
         f.frame.reset();
-        MDIbudget &frame = f.start();
-        password *lock = frame.passwordWindow();
+        MainFrame &frame = f.start();
+        PasswordWindow *lock = frame.passwordWindow();
         QVERIFY(lock && ChildWindow::isShown(lock));
         QVERIFY(!ChildWindow::isShown(&f.sheet()));
         QVERIFY(!ChildWindow::isShown(&f.panel()));
@@ -180,11 +180,11 @@ private slots:
         CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t2000.00"));
         CategoryFile(f.data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t2500.00"));
         QVERIFY(!PasswordFile(f.data.folder).setPassword(QStringLiteral("abc")));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         const QMap<QString, QByteArray> files = StoredBytes::snapshot(f.data.folder.root());
 
         const auto checkLocked = [&](const char *when) {
-            password *lock = frame.passwordWindow();
+            PasswordWindow *lock = frame.passwordWindow();
             QVERIFY2(lock && ChildWindow::isShown(lock), when);
             const Reachable found = reachable(&frame, ChildWindow::frameOf(lock));
             QVERIFY2(found.controls.isEmpty(),
@@ -212,7 +212,7 @@ private slots:
 
         typeLine(frame.passwordWindow()->Text1, QStringLiteral("abc"));
         QVERIFY(!frame.passwordWindow());
-        Income *income = frame.openIncomeSheet();
+        IncomeSheet *income = frame.openIncomeSheet();
         GridMouse::click(income->Grid1, 1, 0); // its entry box now holds "Salary"
         const Reachable open = reachable(&frame);
         QVERIFY2(open.cells.contains(QStringLiteral("Rent")) && open.cells.contains(QStringLiteral("Salary"))
@@ -240,7 +240,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("500.00"));
         f.data.put(QStringLiteral("Entries/19exp.dat"), "\x8f\x12garbage\r\n");
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The password file ")));
         QVERIFY(f.prompter.lastText().contains(QStringLiteral("Entries/19exp.dat does not hold a password")));
         QVERIFY(frame.passwordWindow());
@@ -252,7 +252,7 @@ private slots:
     void recordsSavedShownAndLeft()
     {
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = startWithRent(f);
+        MainFrame &frame = startWithRent(f);
         QTemporaryDir outside;
         const QString target = outside.path() + QStringLiteral("/saved");
 
@@ -307,7 +307,7 @@ private slots:
     void recordsWithoutCategoryFileEndTheView()
     {
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = startWithRent(f);
+        MainFrame &frame = startWithRent(f);
         QTemporaryDir outside;
         const QString target = outside.path() + QStringLiteral("/saved");
         frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
@@ -351,7 +351,7 @@ private slots:
     {
         QFETCH(bool, doubleClick);
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
         QVERIFY(frame.recordsBox()->isVisible());
         if (doubleClick)
@@ -364,13 +364,13 @@ private slots:
 
 private:
     // The frame started with Rent 500 in row 2, the figures Records are saved from.
-    static MDIbudget &startWithRent(PlanningFixture &f)
+    static MainFrame &startWithRent(PlanningFixture &f)
     {
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         typeInto(f.sheet(), 2, QStringLiteral("Rent"), QStringLiteral("500"));
         return frame;
     }
-    static void typeInto(budget &sheet, int row, const QString &name, const QString &amount)
+    static void typeInto(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
     {
         GridMouse::doubleClick(sheet.Grid1, row, 0);
         sheet.txtExpense->selectAll();

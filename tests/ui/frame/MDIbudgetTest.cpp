@@ -6,15 +6,15 @@
 #include "core/store/SettingsFile.h"
 #include "ui/kit/AppState.h"
 #include "ui/frame/DesktopTools.h"
-#include "ui/frame/MDIbudget.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/frame/Toolbar.h"
 #include "ui/kit/Twips.h"
-#include "ui/help/help.h"
-#include "ui/income/Income.h"
-#include "ui/planning/budget.h"
-#include "ui/summary/sum.h"
-#include "ui/tutorial/getstarted.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/income/IncomeSheet.h"
+#include "ui/planning/BudgetSheet.h"
+#include "ui/summary/SummaryWindow.h"
+#include "ui/tutorial/GetStartedDialog.h"
 #include "ui/widgets/Grid.h"
 
 #include <QClipboard>
@@ -60,7 +60,7 @@ void MDIbudgetTest::startUpResetsStateAndShowsTheDate()
     QVERIFY(!FirstRun::ensureFiles(data.folder));
     FakePrompter prompter;
     FixedClock clock(QDate(1999, 3, 5));
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.state().tutorialStep = TutorialStep::BudgetShown;
     frame.state().showingRecords = 1;
     frame.state().currentCategory = 7;
@@ -97,7 +97,7 @@ void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch()
     QVERIFY(!SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::skipGetStarted, skip));
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.startUp();
     QCOMPARE(frame.state().passwordLine, passwordLine);
     QCOMPARE(frame.state().getStartedOff.size(), 25);
@@ -113,7 +113,7 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
     TempDataFolder data;
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     QStringList titles;
     for (QAction *a : frame.menuBar()->actions())
         titles << a->text();
@@ -229,7 +229,7 @@ void MDIbudgetTest::uninstallShowsTheNotice()
     TempDataFolder data;
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.findChild<QAction *>(QStringLiteral("mnuUninstall"))->trigger();
     QCOMPARE(prompter.shown.size(), 1);
     QCOMPARE(prompter.shown[0].title, QStringLiteral("Uninstall Quorvale"));
@@ -261,7 +261,7 @@ void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
     QVERIFY(!FirstRun::ensureFiles(data.folder));
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.startUp();
     frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
     QCOMPARE(frame.desktopTools().runningCalculators(), 1);
@@ -279,7 +279,7 @@ void MDIbudgetTest::missingCalculatorIsReported()
     TempDataFolder data;
     FakePrompter prompter;
     FixedClock clock;
-    MDIbudget frame(data.folder, prompter, clock);
+    MainFrame frame(data.folder, prompter, clock);
     frame.toolbar()->Picture8->click();
     QCOMPARE(prompter.shown.size(), 1);
     QVERIFY(prompter.lastText().startsWith("The calculator could not be started"));
@@ -304,7 +304,7 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
     QFETCH(bool, saved);
     qputenv("QUORVALE_CALCULATOR", "true");
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     f.holdUnsavedName(2, QStringLiteral("Rent"));
     frame.state().namesDirty = 1;
     frame.state().showingRecords = showingRecords;
@@ -324,7 +324,7 @@ void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
 {
     qputenv("QUORVALE_NOTES_EDITOR", "true");
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     frame.toolbar()->Picture7->click();
     QVERIFY(frame.budgetSheet()->isEnabled());
     QCOMPARE(frame.state().helpTopic, 6);
@@ -347,7 +347,7 @@ void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
 {
     PlanningFixture f(QStringLiteral("100.00"));
     QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     frame.findChild<QAction *>(QStringLiteral("mnuBudg"))->trigger();
     QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
     QVERIFY(frame.incomeSheet());
@@ -367,13 +367,13 @@ void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
 {
     PlanningFixture f(QStringLiteral("100.00"));
     f.setting(SettingRecord::skipGetStarted, QStringLiteral("1"));
-    MDIbudget &frame = f.start();
-    QVERIFY(!frame.findChild<getstarted *>());
+    MainFrame &frame = f.start();
+    QVERIFY(!frame.findChild<GetStartedDialog *>());
     QPushButton *hidden = f.sheet().Command1;
     QCOMPARE(hidden->text(), QStringLiteral("O"));
     QVERIFY(!hidden->isVisible());
     hidden->click();
-    auto *dialog = frame.findChild<getstarted *>();
+    auto *dialog = frame.findChild<GetStartedDialog *>();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(frame.state().getStartedOff.trimmed(), QStringLiteral("1"));
     QVERIFY(f.sheet().isVisible());
@@ -383,7 +383,7 @@ void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
 void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     frame.findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no sheet open

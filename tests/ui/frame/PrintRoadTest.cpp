@@ -26,7 +26,7 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QStringList, pageStarts);
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         const QString pdf = f.data.dir.filePath(QStringLiteral("run.pdf"));
         frame.setPrintDestination(PrintDestination::pdfFile(pdf));

@@ -4,17 +4,17 @@
 #include "StoredBytes.h"
 
 #include "core/help/HelpFiles.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/kit/PanelButton.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/PictureButton.h"
 #include "ui/frame/Toolbar.h"
-#include "ui/summary/TutPic2.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
-#include "ui/tutorial/TutPic.h"
-#include "ui/tutorial/Tutorial.h"
+#include "ui/summary/SummaryTutorialStrip.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
+#include "ui/tutorial/TutorialStrip.h"
+#include "ui/tutorial/TutorialWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,10 +28,10 @@ namespace {
 // test at the first one that fails.
 void walkToExpenseClosed(PlanningFixture &f)
 {
-    MDIbudget &frame = *f.frame;
-    budget &sheet = f.sheet();
+    MainFrame &frame = *f.frame;
+    BudgetSheet &sheet = f.sheet();
     frame.findChild<QAction *>(QStringLiteral("mnuTut"))->trigger();
-    Tutorial *tutorial = frame.tutorialWindow();
+    TutorialWindow *tutorial = frame.tutorialWindow();
     QVERIFY(tutorial);
     QCOMPARE(frame.state().tutorialStep, TutorialStep::AwaitingIncome);
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("0.00"));
@@ -43,7 +43,7 @@ void walkToExpenseClosed(PlanningFixture &f)
     tutorial->cmdNext->click();
     QVERIFY(!tutorial->cmdNext->isEnabled());
     QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
-    Income *income = frame.incomeSheet();
+    IncomeSheet *income = frame.incomeSheet();
     GridMouse::click(income->Grid1, 1, 1);
     QTest::keyClick(income->Text1, Qt::Key_Return);
     QCOMPARE(income->Label2->text(), QStringLiteral("3240.00"));
@@ -54,7 +54,7 @@ void walkToExpenseClosed(PlanningFixture &f)
 
     // Page 3: the strip's budget box.
     tutorial->cmdNext->click();
-    auto *strip = frame.findChild<TutPic *>();
+    auto *strip = frame.findChild<TutorialStrip *>();
     QVERIFY(strip && strip->isVisible());
     QTest::mouseDClick(strip->Picture1, Qt::LeftButton);
     QTest::keyClicks(strip->Text1, QStringLiteral("75"));
@@ -68,7 +68,7 @@ void walkToExpenseClosed(PlanningFixture &f)
     QVERIFY(strip->Command1->isEnabled());
     QTest::keyClick(strip->Command1, Qt::Key_Space);
     QCOMPARE(frame.state().tutorialStep, TutorialStep::ExpenseOpened);
-    Expense *expense = frame.expenseSheet();
+    ExpenseSheet *expense = frame.expenseSheet();
     QVERIFY(expense && expense->cmdTut->isVisible());
     QCOMPARE(expense->txtBudg->text(), QStringLiteral("200.00"));
 
@@ -96,8 +96,8 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
-        MDIbudget &frame = f.start();
-        budget &sheet = f.sheet();
+        MainFrame &frame = f.start();
+        BudgetSheet &sheet = f.sheet();
         GridMouse::doubleClick(sheet.Grid1, 1, 0);
         QTest::keyClicks(sheet.txtExpense, QStringLiteral("Rent"));
         QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
@@ -109,20 +109,20 @@ private slots:
         walkToExpenseClosed(f);
         if (QTest::currentTestFailed())
             return;
-        Tutorial *tutorial = frame.tutorialWindow();
+        TutorialWindow *tutorial = frame.tutorialWindow();
 
         // Page 6: the toolbar's Summary; March only and back.
         tutorial->cmdNext->click();
         QVERIFY(frame.toolbar()->Picture6->isEnabled());
         QTest::mouseClick(frame.toolbar()->Picture6, Qt::LeftButton);
         QCOMPARE(frame.state().tutorialStep, TutorialStep::SummaryShown);
-        sum *summary = frame.summaryWindow();
+        SummaryWindow *summary = frame.summaryWindow();
         QVERIFY(summary);
         QCOMPARE(summary->lblBudget->text().trimmed(), QStringLiteral("7860"));
         QCOMPARE(summary->lblBalance->text().trimmed(), QStringLiteral("-1937"));
         QCOMPARE(summary->lblPercent->text(), QStringLiteral("24.64%"));
         QCOMPARE(summary->lblRun->text(), QStringLiteral("Overrun"));
-        auto *strip2 = frame.findChild<TutPic2 *>();
+        auto *strip2 = frame.findChild<SummaryTutorialStrip *>();
         QVERIFY(strip2 && strip2->isVisible());
         strip2->cmdMarchOnly->click();
         strip2->cmdMarchOnly->click();
@@ -159,11 +159,11 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("2500.00"));
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         walkToExpenseClosed(f);
         if (QTest::currentTestFailed())
             return;
-        Tutorial *tutorial = frame.tutorialWindow();
+        TutorialWindow *tutorial = frame.tutorialWindow();
         tutorial->cmdNext->click();
         QVERIFY(!tutorial->cmdNext->isEnabled());
         frame.closeChildren({WindowId::Expense});

@@ -83,7 +83,7 @@ private slots:
         QFETCH(bool, csv);
         QFETCH(QStringList, messages);
         PlanningFixture f(QStringLiteral("500.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         // February to March of a period with entries: the summary shows March.
         f.setting(SettingRecord::periodStartMonth, QStringLiteral(" 1"));

@@ -6,7 +6,7 @@
 
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthlyBudgetFile.h"
-#include "ui/calculators/Retire.h"
+#include "ui/calculators/CalculatorWindow.h"
 #include "ui/calculators/UseAsBudget.h"
 #include "ui/kit/ChildWindow.h"
 
@@ -32,10 +32,10 @@ struct LoanRoad : PlanningFixture
     }
 
     // Loan 10000 over 12 months at 12 %, calculated; the calculator as it stands then.
-    Retire *loan()
+    CalculatorWindow *loan()
     {
         frame->findChild<QAction *>(QStringLiteral("mnuLoan"))->trigger();
-        Retire *r = frame->findChild<Retire *>();
+        CalculatorWindow *r = frame->findChild<CalculatorWindow *>();
         for (int k = 1; k <= 3; ++k)
             QTest::keyClicks(r->txt[k], QStringList{"", "10000", "12", "12"}[k]);
         QTest::mouseClick(r->cmdCalculate, Qt::LeftButton);
@@ -43,7 +43,7 @@ struct LoanRoad : PlanningFixture
     }
 
     // Alt+U anywhere in the calculator: Use as Budget, or null.
-    UseAsBudget *useAsBudget(Retire *r)
+    UseAsBudget *useAsBudget(CalculatorWindow *r)
     {
         QTest::keyClick(r->txt[1], Qt::Key_U, Qt::AltModifier);
         QTest::qWaitFor([this] { return frame->findChild<UseAsBudget *>() != nullptr; }); // the button's press shows first
@@ -96,7 +96,7 @@ private slots:
             QVERIFY(!f.frame->planningModel().initiatePeriod(QDate(2026, 5, 4)));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("900.00"));
 
-        Retire *r = f.loan();
+        CalculatorWindow *r = f.loan();
         QCOMPARE(r->Label2->text(), QStringLiteral("888.49"));
         QVERIFY(r->cmdUseBudget->isEnabled());
         UseAsBudget *w = f.useAsBudget(r);
@@ -141,7 +141,7 @@ private slots:
     {
         LoanRoad f(QStringLiteral("1700.00")); // 400.00 unassigned
         QVERIFY(f.active);
-        Retire *r = f.loan();
+        CalculatorWindow *r = f.loan();
         const auto before = StoredBytes::snapshot(f.data.folder.root());
         UseAsBudget *w = f.useAsBudget(r);
         QVERIFY(w);
@@ -176,11 +176,11 @@ private slots:
     void closingTheCalculatorClosesTheWindow()
     {
         LoanRoad f(QStringLiteral("1200.00"));
-        Retire *r = f.loan();
+        CalculatorWindow *r = f.loan();
         QVERIFY(f.useAsBudget(r));
         ChildWindow::frameOf(r)->close();
         QVERIFY(!f.openWindow());
-        QVERIFY(!f.frame->findChild<Retire *>());
+        QVERIFY(!f.frame->findChild<CalculatorWindow *>());
     }
 };
 

@@ -5,8 +5,8 @@
 #include "FaultyFileAccess.h"
 
 #include "core/layout/ZoomFile.h"
-#include "ui/calculators/Retire.h"
-#include "ui/expenses/Expense.h"
+#include "ui/calculators/CalculatorWindow.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/frame/Toolbar.h"
 #include "ui/frame/ViewMenu.h"
 #include "ui/kit/ChildWindow.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // Food with the whole allowance in row 1, its button clicked and the period started.
-Expense *openFoodMonth(PlanningFixture &f)
+ExpenseSheet *openFoodMonth(PlanningFixture &f)
 {
     f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
     f.prompter.answers = {Prompter::Answer::Yes};
@@ -27,7 +27,7 @@ Expense *openFoodMonth(PlanningFixture &f)
 
 // A frame of the given outer size in pixels (the offscreen platform draws a 2-pixel
 // frame around the window), laid out.
-void sizeFrame(MDIbudget &frame, int width, int height)
+void sizeFrame(MainFrame &frame, int width, int height)
 {
     frame.showNormal();
     frame.resize(width - 4, height - 4);
@@ -77,10 +77,10 @@ private slots:
         QFETCH(int, rowHeight);
         PlanningFixture f(QStringLiteral("3000.00"));
         QVERIFY(!ZoomFile::write(f.data.folder, percent));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         QCOMPARE(frame.zoomPercent(), percent);
         sizeFrame(frame, 1500, 1000);
-        Expense *expense = openFoodMonth(f);
+        ExpenseSheet *expense = openFoodMonth(f);
         QVERIFY(expense && frame.expenseSheetOpen());
         frame.layoutChildren();
 
@@ -101,10 +101,10 @@ private slots:
     void zoomChangeKeepsTheEntryInProgress()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         QCOMPARE(frame.zoomPercent(), 100); // the offscreen screen of 800 x 600 fits no more
         QVERIFY(!frame.viewMenu().mnuZoomOut->isEnabled());
-        Expense *expense = openFoodMonth(f);
+        ExpenseSheet *expense = openFoodMonth(f);
         GridMouse::click(expense->Grid1, 1, 0);
         QTest::keyClicks(expense->Text1, QStringLiteral("Bread"));
         QTest::keyClick(expense->Text1, Qt::Key_Return);
@@ -131,9 +131,9 @@ private slots:
     void fixedSizeDialogFollowsTheZoom()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         frame.findChild<QAction *>(QStringLiteral("mnuMortgage"))->trigger();
-        auto *calculator = frame.findChild<Retire *>();
+        auto *calculator = frame.findChild<CalculatorWindow *>();
         QVERIFY(calculator);
         QWidget *dialog = ChildWindow::frameOf(calculator);
         QCOMPARE(dialog->geometry(), QRect(133, 100, 384, 225));
@@ -151,14 +151,14 @@ private slots:
     void chosenZoomSurvivesARestart()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &first = f.start();
+        MainFrame &first = f.start();
         first.viewMenu().mnuZoomIn->trigger();
         first.viewMenu().mnuZoomIn->trigger();
         QCOMPARE(first.zoomPercent(), 150);
         QCOMPARE(f.data.bytes(QStringLiteral("System/zoom.dat")), QByteArray("150\r\n"));
 
         f.frame.reset();
-        MDIbudget &second = f.start();
+        MainFrame &second = f.start();
         QCOMPARE(second.zoomPercent(), 150);
         QCOMPARE(f.sheet().size(), QSize(857, 747));
         second.viewMenu().mnuFitScreen->trigger();
@@ -177,7 +177,7 @@ private slots:
     void refusedChoiceIsToldAndStillApplies()
     {
         PlanningFixture f(QStringLiteral("3000.00"));
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         FaultyFileAccess disk;
         disk.refuse(QStringLiteral("zoom.dat"), FaultyFileAccess::Refusal::Write);
         frame.viewMenu().mnuZoomIn->trigger();
@@ -192,7 +192,7 @@ private slots:
     void viewMenuItemsAndKeys()
     {
         PlanningFixture f;
-        MDIbudget &frame = f.start();
+        MainFrame &frame = f.start();
         const ViewMenu &view = frame.viewMenu();
         QCOMPARE(view.mnuZoomIn->text(), QStringLiteral("Zoom &In"));
         QCOMPARE(view.mnuZoomOut->text(), QStringLiteral("Zoom &Out"));

@@ -4,7 +4,7 @@
 #include "core/help/ContextHelp.h"
 #include "core/help/HelpFiles.h"
 #include "ui/kit/PanelButton.h"
-#include "ui/help/help.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Twips.h"
@@ -34,7 +34,7 @@ struct Fixture
         area.resize(Twips::toPx(16000), Twips::toPx(11000));
         area.show();
         HelpFiles::ensureFiles(data.folder);
-        help::FrameSide side;
+        HelpWindow::FrameSide side;
         side.frameWidth = [] { return kFrameWidth; };
         side.created = [this] { ++created; };
         side.closeTutorial = [this] { ++tutorialClosed; };
@@ -42,7 +42,7 @@ struct Fixture
         side.overviewShown = [this] { ++overviewLocks; };
         side.popUpTopics = [this](const QPoint &at) { popUps << at; };
         side.closing = [this] { ++closings; };
-        window = new help(state, data.folder, prompter, side);
+        window = new HelpWindow(state, data.folder, prompter, side);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
     }
 
@@ -60,7 +60,7 @@ struct Fixture
     AppState state;
     FakePrompter prompter;
     QMdiArea area;
-    QPointer<help> window;
+    QPointer<HelpWindow> window;
     int created = 0, tutorialClosed = 0, toolbarFocused = 0, overviewLocks = 0, closings = 0;
     QList<QPoint> popUps;
 };
@@ -277,7 +277,7 @@ private slots:
     {
         Fixture f;
         f.window->showShort(3);
-        QSignalSpy closed(f.window.data(), &help::closed);
+        QSignalSpy closed(f.window.data(), &HelpWindow::closed);
         QTest::mouseClick(f.window->cmdClose, Qt::LeftButton);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(f.closings, 1);
@@ -333,8 +333,8 @@ private slots:
 
     void placement()
     {
-        QCOMPARE(help::placedLeft(15000, 3530, 0), 11310.0);
-        QCOMPARE(help::placedLeft(15000, 3530, 1), 0.0);
+        QCOMPARE(HelpWindow::placedLeft(15000, 3530, 0), 11310.0);
+        QCOMPARE(HelpWindow::placedLeft(15000, 3530, 1), 0.0);
         Fixture f;
         f.state.incomeFromAllowance = 1;
         f.window->showShort(1);
@@ -382,7 +382,7 @@ private slots:
         const QString pdf = f.data.dir.filePath(QStringLiteral("topic.pdf"));
         qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
         f.window->showDetail(2);
-        QSignalSpy printed(f.window.data(), &help::printed);
+        QSignalSpy printed(f.window.data(), &HelpWindow::printed);
         QTest::keyClick(f.window->RTB1, Qt::Key_P, Qt::AltModifier);
         QCOMPARE(printed.count(), 1);
         const PrintPages pages = printed.at(0).at(0).value<PrintPages>();

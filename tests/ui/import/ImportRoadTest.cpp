@@ -2,7 +2,7 @@
 #include "StoredBytes.h"
 
 #include "core/store/MonthExpenseFiles.h"
-#include "ui/expenses/Expense.h"
+#include "ui/expenses/ExpenseSheet.h"
 #include "ui/import/CsvMappingDialog.h"
 #include "ui/import/ImportReviewDialog.h"
 #include "ui/import/StatementImporter.h"
@@ -26,9 +26,9 @@ QString fixture(const QString &name)
 
 // Groceries (400) and Leisure (200) on an allowance of 600, the period begun in March
 // by Groceries' button and its sheet closed again.
-MDIbudget &marchBegun(PlanningFixture &f)
+MainFrame &marchBegun(PlanningFixture &f)
 {
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
     f.typeCategory(f.sheet().Grid1, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
     f.prompter.answers = {Prompter::Answer::Yes};
@@ -39,7 +39,7 @@ MDIbudget &marchBegun(PlanningFixture &f)
 }
 
 // File > Import Statement... as the menu offers it, with `path` picked in the dialog.
-ImportReviewDialog *importFile(MDIbudget &frame, const QString &path, QStringList *folders = nullptr)
+ImportReviewDialog *importFile(MainFrame &frame, const QString &path, QStringList *folders = nullptr)
 {
     frame.setStatementPicker([path, folders](const QString &folder) {
         if (folders)
@@ -87,7 +87,7 @@ private slots:
     void qifThroughTheFrame()
     {
         PlanningFixture f(QStringLiteral("600.00"));
-        MDIbudget &frame = marchBegun(f);
+        MainFrame &frame = marchBegun(f);
         QStringList folders;
         ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")), &folders);
         QVERIFY(review && review->isVisible());
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(f.prompter.shown.isEmpty());
 
         QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
-        Expense *expense = frame.expenseSheet();
+        ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(ChildWindow::isShown(expense));
         QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Greenleaf Market"));
         QCOMPARE(expense->Grid1->cellText(3, 1), QStringLiteral("31.57"));
@@ -140,7 +140,7 @@ private slots:
     void overlappingOfxTicksOnlyNewOnes()
     {
         PlanningFixture f(QStringLiteral("600.00"));
-        MDIbudget &frame = marchBegun(f);
+        MainFrame &frame = marchBegun(f);
         ImportReviewDialog *first = importFile(frame, fixture(QStringLiteral("harbourside-march.ofx")));
         chooseCategory(first, 1, 1); // Greenleaf Market
         chooseCategory(first, 3, 2); // Corner Bakery
@@ -164,7 +164,7 @@ private slots:
     void csvMappingStepAndDamagedFile()
     {
         PlanningFixture f(QStringLiteral("600.00"));
-        MDIbudget &frame = marchBegun(f);
+        MainFrame &frame = marchBegun(f);
         QVERIFY(!importFile(frame, fixture(QStringLiteral("nordhafen-maerz.csv"))));
         CsvMappingDialog *mapping = frame.statementImporter()->mappingDialog();
         QVERIFY(mapping && mapping->isVisible());
@@ -214,7 +214,7 @@ private slots:
     void fullMonthKeepsTheReviewOpen()
     {
         PlanningFixture f(QStringLiteral("600.00"));
-        MDIbudget &frame = marchBegun(f);
+        MainFrame &frame = marchBegun(f);
         GridText::Rows full(58, QStringList{QStringLiteral("Bread"), QStringLiteral("1.00")});
         QVERIFY(!MonthExpenseFiles(f.data.folder).writeMonthRecord(2, 1, GridText::gridText(full)));
         ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")));
@@ -240,7 +240,7 @@ private slots:
     void notOfferedInRecordsOrTutorial()
     {
         PlanningFixture f(QStringLiteral("600.00"));
-        MDIbudget &frame = marchBegun(f);
+        MainFrame &frame = marchBegun(f);
         QAction *item = frame.findChild<QAction *>(QStringLiteral("mnuImport"));
         QMenu *file = frame.findChild<QMenu *>(QStringLiteral("mnuFile"));
         const QList<QAction *> actions = file->actions();

@@ -3,7 +3,7 @@
 #include "core/printing/PageText.h"
 #include "core/printing/PrintJob.h"
 #include "core/store/CategoryFile.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/ChildWindow.h"
 
 #include "FaultyFileAccess.h"
@@ -27,7 +27,7 @@ GridText::Rows storedIncome(const TempDataFolder &data)
     return CategoryFile(data.folder.entries(QStringLiteral("17exp.dat"))).loadCategoryRows(data.folder).value;
 }
 
-void enter(Income *income, int row, int col, const QString &text)
+void enter(IncomeSheet *income, int row, int col, const QString &text)
 {
     GridMouse::click(income->Grid1, row, col);
     QVERIFY(income->Text1->isVisible());
@@ -71,8 +71,8 @@ void IncomeSheetTest::opensFromFileAndTotalsRowsOneToNineteen()
     rows[18] = QStringLiteral("Rent in\t500.00");
     rows[19] = QStringLiteral("Row twenty\t99.00");
     writeIncome(f.data, rows.join(QLatin1Char('\r')));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     QCOMPARE(income->Grid1->rows(), 1 + 25 + 1); // the stored rows and one empty row
     QCOMPARE(income->Grid1->cellText(20, 1), QStringLiteral("99.00"));
     QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
@@ -95,8 +95,8 @@ void IncomeSheetTest::confirmedAmount()
     QFETCH(QString, total);
     PlanningFixture f;
     writeIncome(f.data, QStringLiteral("Pension\t100.00\r\t\r\t"));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     enter(income, 2, 1, typed);
     QCOMPARE(income->Grid1->cellText(2, 1), cell);
     QCOMPARE(income->Label2->text(), total);
@@ -126,8 +126,8 @@ void IncomeSheetTest::refusedAmount()
     writeIncome(f.data, QStringLiteral("Pension\t100.00\r\t\r\t"));
     const QByteArray income17 = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
     const QByteArray settings = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     enter(income, 2, 1, typed);
     QCOMPARE(f.prompter.texts(), QStringList{message});
     QCOMPARE(income->Grid1->cellText(2, 1), QString());
@@ -142,8 +142,8 @@ void IncomeSheetTest::refusedAmount()
 void IncomeSheetTest::keyboardOpensTheEntry()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     QWidget *view = GridMouse::viewport(income->Grid1)->parentWidget();
     income->Grid1->setRow(1);
     income->Grid1->setCol(0);
@@ -161,8 +161,8 @@ void IncomeSheetTest::keyboardOpensTheEntry()
 void IncomeSheetTest::itemTakesTwentyCharactersAndBackspaceStillWorks()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     GridMouse::click(income->Grid1, 1, 0);
     QTest::keyClicks(income->Text1, QStringLiteral("abcdefghijklmnopqrstuvwxy"));
     QCOMPARE(income->Text1->text(), QStringLiteral("abcdefghijklmnopqrst"));
@@ -193,8 +193,8 @@ void IncomeSheetTest::clear()
     rows[0] = QStringLiteral("Salary\t2000.00");
     rows[20] = QStringLiteral("Extra\t5.00");
     writeIncome(f.data, rows.join(QLatin1Char('\r')));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     f.prompter.answers = {yes ? Prompter::Answer::Yes : Prompter::Answer::No};
     QTest::mouseClick(income->cmdClear, Qt::LeftButton);
     QCOMPARE(f.prompter.lastText(), QStringLiteral("All entries to the Amount column will be erased. Do you want to proceed?"));
@@ -210,8 +210,8 @@ void IncomeSheetTest::closingAfterClearStoresAnEmptyAllowance()
     PlanningFixture f(QStringLiteral("2000.00"));
     writeIncome(f.data, QStringLiteral("Salary\t2000.00"));
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Rent\t300.00"));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(income->cmdClear, Qt::LeftButton);
     QTest::mouseClick(income->cmdClose, Qt::LeftButton);
@@ -227,8 +227,8 @@ void IncomeSheetTest::refusedAllowanceLeavesListPanelAndSheetAsTheyWere()
 {
     PlanningFixture f(QStringLiteral("3000.00"));
     writeIncome(f.data, QStringLiteral("Salary\t3000.00"));
-    MDIbudget &frame = f.start();
-    QPointer<Income> income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    QPointer<IncomeSheet> income = frame.openIncomeSheet();
     enter(income, 2, 0, QStringLiteral("Rent in"));
     income->Text1->selectAll();
     QTest::keyClicks(income->Text1, QStringLiteral("172.45"));
@@ -262,8 +262,8 @@ void IncomeSheetTest::textFromAnAssistiveToolKeepsTheRowsWhole()
 {
     PlanningFixture f(QStringLiteral("3000.00"));
     writeIncome(f.data, QStringLiteral("Salary\t3000.00"));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     GridMouse::click(income->Grid1, 1, 0);
     QVERIFY(income->Text1->isVisible());
     QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(income->Text1)->editableTextInterface();
@@ -288,7 +288,7 @@ void IncomeSheetTest::eachReopeningAddsOneEmptyRow()
     rows[0] = QStringLiteral("Salary\t2000.00");
     const QString text = rows.join(QLatin1Char('\r'));
     writeIncome(f.data, text);
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     for (const QString &expected : {text + QStringLiteral("\r\t"), text + QStringLiteral("\r\t\r\t")}) {
         frame.openIncomeSheet();
         frame.closeChildren({WindowId::Income});
@@ -304,13 +304,13 @@ void IncomeSheetTest::recordsViewIsReadOnlyAndWritesNothing()
     writeIncome(f.data, QStringLiteral("Own\t100.00"));
     QTemporaryDir records;
     writeIncome(f.data, QStringLiteral("Saved\t700.00"), records.path());
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     f.sheet().setRecordsDirectory(records.path());
     frame.state().showingRecords = 1;
     const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
 
-    Income *income = frame.openIncomeSheet();
+    IncomeSheet *income = frame.openIncomeSheet();
     QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Saved"));
     QCOMPARE(income->Label2->text(), QStringLiteral("700.00"));
     QVERIFY(!income->cmdClear->isEnabled());
@@ -327,11 +327,11 @@ void IncomeSheetTest::recordsViewIsReadOnlyAndWritesNothing()
 void IncomeSheetTest::tutorialStepOneDemonstratesWithoutFiles()
 {
     PlanningFixture f(QStringLiteral("0.00"));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
     frame.state().tutorialStep = TutorialStep::AwaitingIncome;
-    Income *income = frame.openIncomeSheet();
+    IncomeSheet *income = frame.openIncomeSheet();
     QCOMPARE(income->Grid1->rows(), 22);
     QCOMPARE(income->Grid1->cellText(1, 0), QStringLiteral("Salary"));
     QVERIFY(!income->cmdClear->isEnabled());
@@ -362,10 +362,10 @@ void IncomeSheetTest::laterTutorialStepsAcceptNoClicks()
 {
     PlanningFixture f;
     writeIncome(f.data, QStringLiteral("Salary\t2000.00"));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
     frame.state().tutorialStep = TutorialStep::BudgetShown;
-    Income *income = frame.openIncomeSheet();
+    IncomeSheet *income = frame.openIncomeSheet();
     QVERIFY(!income->Grid1->isEnabled());
     QCOMPARE(income->Grid1->cellText(1, 0), QString()); // the file is not read
     frame.closeChildren({WindowId::Income});
@@ -386,8 +386,8 @@ void IncomeSheetTest::entryBeyondTheFileLimitIsRefused()
     const QString text = rows.join(QLatin1Char('\r'));
     QCOMPARE(text.size(), 29 * 20 + 28);
     writeIncome(f.data, text.left(590));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     const int row = income->Grid1->rows() - 1; // the empty row after the stored ones
     enter(income, row, 0, QStringLiteral("Long item name"));
     QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("This entry does not fit.")));
@@ -405,8 +405,8 @@ void IncomeSheetTest::printoutLeavesOutRowsWithoutAmount()
     rows[1] = QStringLiteral("Salary\t2500.00");
     rows[4] = QStringLiteral("Gift\tabc");
     writeIncome(f.data, rows.join(QLatin1Char('\r')));
-    MDIbudget &frame = f.start();
-    Income *income = frame.openIncomeSheet();
+    MainFrame &frame = f.start();
+    IncomeSheet *income = frame.openIncomeSheet();
     FixedTextMetrics metrics;
     PrintJob job(metrics, QSizeF(11000, 15000));
     income->printIncome(job);
@@ -427,11 +427,11 @@ void IncomeSheetTest::printoutLeavesOutRowsWithoutAmount()
 void IncomeSheetTest::fastKeyOpensTheSheetAndLayoutMovesIt()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     frame.showNormal();
     frame.resize(996, 663); // with the 2-pixel frame 1000 x 667: 15000 x 10005 twips
     frame.findChild<QAction *>(QStringLiteral("mnuFastIncome"))->trigger();
-    Income *income = frame.incomeSheet();
+    IncomeSheet *income = frame.incomeSheet();
     QVERIFY(income);
     QVERIFY(ChildWindow::isShown(income));
     QCOMPARE(frame.state().incomeFromAllowance, 0);

@@ -1,7 +1,7 @@
 #include "FakePrompter.h"
 #include "TempDataFolder.h"
 
-#include "ui/lock/password.h"
+#include "ui/lock/PasswordWindow.h"
 #include "ui/kit/ChildWindow.h"
 
 #include <QDirIterator>
@@ -21,7 +21,7 @@ const QString passwordFile = QStringLiteral("Entries/19exp.dat");
 // The window inside a frame area, as the program shows it.
 struct Window
 {
-    explicit Window(const TempDataFolder &data) : window(new password(data.folder, prompter))
+    explicit Window(const TempDataFolder &data) : window(new PasswordWindow(data.folder, prompter))
     {
         area.resize(800, 600);
         sub = ChildWindow::add(&area, window, ChildWindow::Border::Tool);
@@ -40,7 +40,7 @@ struct Window
 
     FakePrompter prompter;
     QMdiArea area;
-    QPointer<password> window;
+    QPointer<PasswordWindow> window;
     QPointer<QMdiSubWindow> sub;
 };
 
@@ -106,9 +106,9 @@ void PasswordWindowTest::checkWithoutPasswordUnlocks()
     TempDataFolder data;
     data.put(passwordFile, "\r\n");
     Window w(data);
-    QSignalSpy unlocked(w.window, &password::unlocked);
+    QSignalSpy unlocked(w.window, &PasswordWindow::unlocked);
     // The frame may drop the window on the signal.
-    QObject::connect(w.window, &password::unlocked, &w.area, [&w] { delete w.sub.data(); });
+    QObject::connect(w.window, &PasswordWindow::unlocked, &w.area, [&w] { delete w.sub.data(); });
     w.enter(QStringLiteral("anything"));
     QCOMPARE(unlocked.count(), 1);
     QVERIFY(w.window.isNull());
@@ -123,20 +123,20 @@ void PasswordWindowTest::setCheckAndRemoveAPassword()
     data.put(passwordFile, "\r\n");
     {
         Window w(data);
-        QSignalSpy set(w.window, &password::passwordSet);
+        QSignalSpy set(w.window, &PasswordWindow::passwordSet);
         w.window->openForNewPassword();
 
         w.enter(QString());
         QCOMPARE(w.prompter.lastText(), QStringLiteral("You need to type a password!"));
         w.enter(QStringLiteral("abc"));
         QCOMPARE(w.prompter.lastText(), QStringLiteral("To confirm, please type Password again:"));
-        QCOMPARE(w.window->mode(), password::Mode::Confirm);
+        QCOMPARE(w.window->mode(), PasswordWindow::Mode::Confirm);
         QVERIFY(w.window->Text1->text().isEmpty());
         QVERIFY(!allStoredBytes(data).contains("abc")); // the first entry stays in memory
 
         w.enter(QStringLiteral("abd"));
         QCOMPARE(w.prompter.lastText(), QStringLiteral("Password is incorrect! Please try again."));
-        QCOMPARE(w.window->mode(), password::Mode::Confirm);
+        QCOMPARE(w.window->mode(), PasswordWindow::Mode::Confirm);
         QCOMPARE(data.bytes(passwordFile), QByteArray("\r\n"));
 
         w.enter(QStringLiteral("abc"));
@@ -152,8 +152,8 @@ void PasswordWindowTest::setCheckAndRemoveAPassword()
     {
         // A new start: the check cannot be closed or escaped.
         Window w(data);
-        QSignalSpy unlocked(w.window, &password::unlocked);
-        QCOMPARE(w.window->mode(), password::Mode::Check);
+        QSignalSpy unlocked(w.window, &PasswordWindow::unlocked);
+        QCOMPARE(w.window->mode(), PasswordWindow::Mode::Check);
         QTest::keyClick(w.window->Text1, Qt::Key_Escape);
         QVERIFY(w.open());
         w.sub->close();
@@ -174,7 +174,7 @@ void PasswordWindowTest::setCheckAndRemoveAPassword()
     }
     {
         Window w(data);
-        QSignalSpy removed(w.window, &password::passwordRemoved);
+        QSignalSpy removed(w.window, &PasswordWindow::passwordRemoved);
         w.window->openForNewPassword();
         w.prompter.answers = {Prompter::Answer::No};
         QTest::mouseClick(w.window->cmdRemove, Qt::LeftButton);
@@ -200,10 +200,10 @@ void PasswordWindowTest::cancelAfterFirstEntryKeepsNothing()
     const QByteArray oldHash = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$aGFzaGhhc2hoYXNoaGFzaA\r\n";
     data.put(passwordFile, oldHash);
     Window w(data);
-    QSignalSpy closed(w.window, &password::closed);
+    QSignalSpy closed(w.window, &PasswordWindow::closed);
     w.window->openForNewPassword();
     w.enter(QStringLiteral("xyz"));
-    QCOMPARE(w.window->mode(), password::Mode::Confirm);
+    QCOMPARE(w.window->mode(), PasswordWindow::Mode::Confirm);
 
     QTest::keyClick(w.window->Text1, Qt::Key_Escape); // Esc is Cancel here
     QVERIFY(!w.open());

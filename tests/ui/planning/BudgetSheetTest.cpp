@@ -4,7 +4,7 @@
 #include <QFile>
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthlyBudgetFile.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/ChildWindow.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ QString padded(const QString &text)
 }
 
 // Double-clicks a cell and types `text` followed by Enter into its edit box.
-void typeInto(budget &sheet, Grid *grid, int row, int col, const QString &name, const QString &amount)
+void typeInto(BudgetSheet &sheet, Grid *grid, int row, int col, const QString &name, const QString &amount)
 {
     GridMouse::doubleClick(grid, row, col);
     CellEditBox *box = grid == sheet.Grid1 ? sheet.txtExpense : sheet.txtExpense2;
@@ -76,12 +76,12 @@ private slots:
 void BudgetSheetTest::userListsIncomeAndAssignsABudget()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     QVERIFY(ChildWindow::isShown(&f.sheet()));
     QVERIFY(ChildWindow::isShown(&f.panel()));
 
     QTest::mouseClick(f.panel().cmdMoInc, Qt::LeftButton);
-    Income *income = frame.incomeSheet();
+    IncomeSheet *income = frame.incomeSheet();
     QVERIFY(income);
     QCOMPARE(frame.state().incomeFromAllowance, 1);
     GridMouse::click(income->Grid1, 1, 0);
@@ -96,7 +96,7 @@ void BudgetSheetTest::userListsIncomeAndAssignsABudget()
     QCOMPARE(f.setting(SettingRecord::allowance), padded(QStringLiteral("2500.00")));
     QCOMPARE(frame.state().incomeFromAllowance, 0);
 
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 3, 0, QStringLiteral("Food"), QStringLiteral("150"));
     QCOMPARE(sheet.Grid1->cellText(3, 0), QStringLiteral("Food"));
     QCOMPARE(sheet.Grid1->cellText(3, 1), QStringLiteral("150.00"));
@@ -148,7 +148,7 @@ void BudgetSheetTest::confirmedBudget()
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat")))
         .saveCategoryText(QStringLiteral("\t\r\t\rRent\t100.00"));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     QVERIFY(sheet.categoryButton(3)->isEnabled());
     typeInto(sheet, sheet.Grid1, 3, 1, QString(), typed);
     QCOMPARE(sheet.Grid1->cellText(3, 1), cell);
@@ -190,7 +190,7 @@ void BudgetSheetTest::budgetBeyondLimitIsRefused()
     const QByteArray before = f.data.bytes(QStringLiteral("Entries/12exp.dat"));
     const QByteArray months = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 1, QString(), typed);
     QCOMPARE(f.prompter.texts(), QStringList{message});
     QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("100.00"));
@@ -212,7 +212,7 @@ void BudgetSheetTest::overAssignmentIsReportedAndTheChangeWritten()
     QVERIFY(!months.initiatePeriod(2, budgets));
     f.setting(SettingRecord::latestMonth, QStringLiteral(" 3"));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 1, QString(), QStringLiteral("1020"));
 
     QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("1020.00"));
@@ -276,7 +276,7 @@ void BudgetSheetTest::entryBeyondTheFileLimitIsRefused()
         rows << QString(18, QLatin1Char('a' + i)) + QStringLiteral("\t1.00");
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(rows.join(QLatin1Char('\r')));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     const QString name(19, QLatin1Char('z'));
     typeInto(sheet, sheet.Grid1, 25, 0, name, QStringLiteral("100"));
     QCOMPARE(f.prompter.shown.size(), 1);
@@ -296,7 +296,7 @@ void BudgetSheetTest::editBoxCoversItsCellAndRowsStandLevelWithButtons()
 {
     PlanningFixture f(QStringLiteral("1000.00"));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     for (const auto &[grid, box] : {std::pair{sheet.Grid1, sheet.txtExpense}, std::pair{sheet.Grid4, sheet.txtExpense2}})
         for (const auto &[row, col] : {std::pair{1, 0}, std::pair{13, 1}, std::pair{25, 0}}) {
             GridMouse::doubleClick(grid, row, col);
@@ -319,8 +319,8 @@ void BudgetSheetTest::hoverMarkerShowsAndPressesTheCategory()
 {
     PlanningFixture f;
     f.start();
-    budget &sheet = f.sheet();
-    QSignalSpy clicks(&sheet, &budget::categoryButtonClicked);
+    BudgetSheet &sheet = f.sheet();
+    QSignalSpy clicks(&sheet, &BudgetSheet::categoryButtonClicked);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     // A category without a budget has a disabled button and so no marker to press.
     QApplication::sendEvent(sheet.categoryButton(30), &enter);
@@ -398,7 +398,7 @@ void BudgetSheetTest::newBudgetPeriod()
     QFETCH(bool, yes);
     PlanningFixture f(QStringLiteral("2500.00"));
     fillPeriod(f);
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     frame.openIncomeSheet();
     QVERIFY(frame.incomeSheet());
     const QStringList before = allFiles(f.data);
@@ -431,7 +431,7 @@ void BudgetSheetTest::clearAllEmptiesBudgetsAndResetsThePeriod()
     PlanningFixture f(QStringLiteral("2500.00"));
     fillPeriod(f);
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     QVERIFY(f.panel().cmdClear->isEnabled());
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.panel().cmdClear, Qt::LeftButton);
@@ -488,7 +488,7 @@ void BudgetSheetTest::panelClickHidesTheEditBox()
     QFETCH(QPointF, twips);
     QFETCH(bool, incomeClosed);
     PlanningFixture f(QStringLiteral("100.00"));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     GridMouse::doubleClick(f.sheet().Grid1, 2, 0);
     QVERIFY(f.sheet().txtExpense->isVisible());
     frame.openIncomeSheet();
@@ -504,10 +504,10 @@ void BudgetSheetTest::recordsViewWithoutSecondFileFallsBack()
 {
     PlanningFixture f(QStringLiteral("100.00"));
     CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).saveCategoryText(QStringLiteral("Own\t5.00"));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     QTemporaryDir records;
     CategoryFile(records.path() + QStringLiteral("/12exp.dat")).saveCategoryText(QStringLiteral("Saved\t7.00"));
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     sheet.setRecordsDirectory(records.path());
     frame.state().showingRecords = 1;
     sheet.loadCategoryNames();
@@ -538,7 +538,7 @@ void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
     f.start();
     QCOMPARE(f.prompter.shown.size(), 1); // the read failure, named at load
     f.prompter.shown.clear();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     typeInto(sheet, sheet.Grid1, 1, 0, QStringLiteral("Rent"), QStringLiteral("50"));
     QVERIFY(f.prompter.shown.isEmpty());
     const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
@@ -560,7 +560,7 @@ void BudgetSheetTest::keyboardOpensTheEditBox()
 {
     PlanningFixture f(QStringLiteral("500.00"));
     f.start();
-    budget &sheet = f.sheet();
+    BudgetSheet &sheet = f.sheet();
     QWidget *view = GridMouse::viewport(sheet.Grid4)->parentWidget();
     sheet.Grid4->setRow(2);
     sheet.Grid4->setCol(1);
@@ -582,7 +582,7 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
     QFETCH(int, tutorialStep);
     QFETCH(bool, saved);
     PlanningFixture f(QStringLiteral("100.00"));
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     f.holdUnsavedName(4, QStringLiteral("Books"));
     frame.state().showingRecords = showingRecords;
     frame.state().tutorialStep = TutorialStep(tutorialStep);
@@ -593,7 +593,7 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
 void BudgetSheetTest::layoutFollowsTheFrame()
 {
     PlanningFixture f;
-    MDIbudget &frame = f.start();
+    MainFrame &frame = f.start();
     frame.showNormal();
     frame.resize(996, 663); // with the 2-pixel frame 1000 x 667: 15000 x 10005 twips
     frame.layoutChildren();

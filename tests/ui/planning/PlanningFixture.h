@@ -8,9 +8,9 @@
 #include "core/store/DiskFlusher.h"
 #include "core/store/FirstRun.h"
 #include "core/store/SettingsFile.h"
-#include "ui/planning/Filler.h"
-#include "ui/planning/budget.h"
-#include "ui/frame/MDIbudget.h"
+#include "ui/planning/AllowancePanel.h"
+#include "ui/planning/BudgetSheet.h"
+#include "ui/frame/MainFrame.h"
 #include "ui/kit/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
@@ -31,9 +31,9 @@ struct PlanningFixture
             setting(SettingRecord::allowance, allowance);
     }
 
-    MDIbudget &start()
+    MainFrame &start()
     {
-        frame = std::make_unique<MDIbudget>(data.folder, prompter, clock);
+        frame = std::make_unique<MainFrame>(data.folder, prompter, clock);
         frame->startUp();
         return *frame;
     }
@@ -47,7 +47,7 @@ struct PlanningFixture
         return SettingsFile::inEntries(data.folder).readSetting(record).value;
     }
 
-    budget &sheet() { return *frame->budgetSheet(); }
+    BudgetSheet &sheet() { return *frame->budgetSheet(); }
 
     // A name the program holds and its category file does not: confirmed, then the file
     // put back as it was.
@@ -60,7 +60,7 @@ struct PlanningFixture
         DiskFlusher::waitIdle();
         data.put(file, stored);
     }
-    Filler &panel() { return *frame->allowancePanel(); }
+    AllowancePanel &panel() { return *frame->allowancePanel(); }
 
     // Types a name and a budget into a row of a grid of the budget sheet, as a user does:
     // a double-click on the name cell, the name, Enter, the amount, Enter.
@@ -77,5 +77,5 @@ struct PlanningFixture
     TempDataFolder data;
     FakePrompter prompter;
     FixedClock clock{QDate(2026, 3, 5)};
-    std::unique_ptr<MDIbudget> frame;
+    std::unique_ptr<MainFrame> frame;
 };

@@ -11,11 +11,11 @@
 #include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/kit/AllowanceDisplay.h"
 #include "ui/planning/CategoryClick.h"
-#include "ui/planning/Filler.h"
-#include "ui/planning/budget.h"
+#include "ui/planning/AllowancePanel.h"
+#include "ui/planning/BudgetSheet.h"
 #include "ui/kit/AppState.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
@@ -49,9 +49,9 @@ struct Calls
     void operator()(const QString &call) { list << call; }
 };
 
-budget::FrameSide sheetSide(Calls &calls)
+BudgetSheet::FrameSide sheetSide(Calls &calls)
 {
-    budget::FrameSide side;
+    BudgetSheet::FrameSide side;
     side.closeWindows = [&calls](const WindowIds &ids) { calls(QStringLiteral("close %1").arg(ids.size())); };
     side.raiseHelp = [] {};
     side.focusHelp = [] {};
@@ -70,7 +70,7 @@ QString record(const TempDataFolder &data, int n)
     return SettingsFile::inEntries(data.folder).readSetting(n).value.trimmed();
 }
 
-void typeCell(budget &sheet, int row, const QString &name, const QString &amount)
+void typeCell(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
 {
     GridMouse::doubleClick(sheet.Grid1, row, 0);
     QVERIFY(sheet.txtExpense->isVisible());
@@ -107,7 +107,7 @@ private slots:
         PlanningModel model(m_data->folder);
         FakePanel panel;
         Calls calls;
-        budget sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
+        BudgetSheet sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
         QCOMPARE(model.figures().allowance, QStringLiteral("2500.00")); // loaded with the sheet
         QCOMPARE(model.figures().assigned, QStringLiteral("0.00"));
         sheet.show();
@@ -143,7 +143,7 @@ private slots:
         FakePrompter prompter;
         Calls calls;
         bool summaryOn = false;
-        Filler::FrameSide side;
+        AllowancePanel::FrameSide side;
         side.hideEditBoxes = [&calls] { calls(QStringLiteral("hide edit boxes")); };
         side.highlightOff = [] {};
         side.openIncomeSheet = [&calls] { calls(QStringLiteral("open income")); };
@@ -151,7 +151,7 @@ private slots:
         side.raiseHelp = [] {};
         side.emptyBudgets = [&calls] { calls(QStringLiteral("empty budgets")); };
         side.setSummaryEnabled = [&summaryOn](bool on) { summaryOn = on; };
-        Filler panel(state, prompter, model, side);
+        AllowancePanel panel(state, prompter, model, side);
         panel.show();
         QCOMPARE(panel.Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(panel.Label2->accessibleName(), QStringLiteral("Monthly allowance: $ 2500.00"));
@@ -190,11 +190,11 @@ private slots:
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
-        Income::FrameSide side;
+        IncomeSheet::FrameSide side;
         side.recordsDirectory = [] { return QString(); };
         side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         PlanningModel model(m_data->folder);
-        auto *income = new Income(state, m_data->folder, prompter, clock, model, side);
+        auto *income = new IncomeSheet(state, m_data->folder, prompter, clock, model, side);
         income->show();
         QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(income->Label2->accessibleName(), QStringLiteral("Total Monthly Income($): 2500.00"));
@@ -229,7 +229,7 @@ private slots:
         PlanningModel model(m_data->folder);
         FakePanel panel;
         Calls calls;
-        budget sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
+        BudgetSheet sheet(state, m_data->folder, prompter, model, panel, sheetSide(calls));
         CategoryClick::FrameSide side;
         side.closeWindows = [](const WindowIds &) {};
         side.setTutorialItemEnabled = [](bool) {};

@@ -15,14 +15,14 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
-#include "ui/income/Income.h"
+#include "ui/income/IncomeSheet.h"
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
 #include "ui/printing/ReportSheets.h"
 #include "ui/printing/QtTextMetrics.h"
 #include "ui/kit/AppState.h"
-#include "ui/summary/graph.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/GraphWindow.h"
+#include "ui/summary/SummaryWindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -316,25 +316,25 @@ private slots:
         PrintPanel::FrameSide side = frame.side();
         side.printIncome = [&](PrintJob &job) {
             PlanningModel planning(data.folder);
-            Income sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
+            IncomeSheet sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
             sheet.printIncome(job, false);
             return true;
         };
         side.printSummary = [&](PrintJob &job, int column) {
-            sum::FrameSide sumSide;
+            SummaryWindow::FrameSide sumSide;
             sumSide.categoryName = side.categoryName;
             sumSide.budgetText = side.budgetText;
             sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
             sumSide.recordsDirectory = kNoText;
             sumSide.dateLabel = kNoText;
             sumSide.saveCategoryNames = [] {};
-            sum summary(state, data.folder, prompter, clock, sumSide);
+            SummaryWindow summary(state, data.folder, prompter, clock, sumSide);
             summary.load();
             summary.printInto(job, column, false);
             return true;
         };
         side.printGraph = [&](PrintJob &job) {
-            graph bars(state, data.folder, prompter, clock, {kNoText, kNoText});
+            GraphWindow bars(state, data.folder, prompter, clock, {kNoText, kNoText});
             bars.load();
             return bars.printInto(job);
         };
@@ -390,24 +390,24 @@ private slots:
         };
 
         PlanningModel planning(data.folder);
-        Income sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
+        IncomeSheet sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
         QCOMPARE(printed([&](PrintJob &job) { reports.printIncome(job); }),
                  printed([&](PrintJob &job) { sheet.printIncome(job, false); }));
 
-        sum::FrameSide sumSide;
+        SummaryWindow::FrameSide sumSide;
         sumSide.categoryName = side.categoryName;
         sumSide.budgetText = side.budgetText;
         sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
         sumSide.recordsDirectory = kNoText;
         sumSide.dateLabel = kNoText;
         sumSide.saveCategoryNames = [] {};
-        sum summary(state, data.folder, prompter, clock, sumSide);
+        SummaryWindow summary(state, data.folder, prompter, clock, sumSide);
         summary.load();
         const QString fromWindow = printed([&](PrintJob &job) { summary.printInto(job, 57, false); });
         QVERIFY2(fromWindow.contains(QStringLiteral("April")), qPrintable(fromWindow));
         QCOMPARE(printed([&](PrintJob &job) { reports.printSummary(job, 57); }), fromWindow);
 
-        graph bars(state, data.folder, prompter, clock, {kNoText, kNoText});
+        GraphWindow bars(state, data.folder, prompter, clock, {kNoText, kNoText});
         bars.load();
         QCOMPARE(printed([&](PrintJob &job) { reports.printGraph(job); }),
                  printed([&](PrintJob &job) { bars.printInto(job); }));

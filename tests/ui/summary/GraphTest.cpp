@@ -3,7 +3,7 @@
 #include "core/store/SettingsFile.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
-#include "ui/summary/graph.h"
+#include "ui/summary/GraphWindow.h"
 #include "ui/tutorial/TutorialController.h"
 
 #include "FakePrompter.h"
@@ -41,17 +41,17 @@ private:
     FakePrompter m_prompter;
     FixedClock m_clock{QDate(2026, 3, 5)};
     QString m_records;
-    graph *m_graph = nullptr;
+    GraphWindow *m_graph = nullptr;
 
     QString entries() const { return m_data->folder.path(QStringLiteral("Entries")); }
 
-    graph *openGraph()
+    GraphWindow *openGraph()
     {
-        graph::FrameSide side;
+        GraphWindow::FrameSide side;
         side.recordsDirectory = [this] { return m_records; };
         side.dateLabel = [] { return QStringLiteral("12 December, 2025"); };
-        m_graph = new graph(m_state, m_data->folder, m_prompter, m_clock, side);
-        m_graph->openAt(graph::DefaultLeftTwips);
+        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock, side);
+        m_graph->openAt(GraphWindow::DefaultLeftTwips);
         return m_graph;
     }
 
@@ -129,12 +129,12 @@ private slots:
     void helpOpen()
     {
         m_state.helpOpen = 1;
-        graph::FrameSide side;
+        GraphWindow::FrameSide side;
         side.recordsDirectory = [] { return QString(); };
         side.dateLabel = [] { return QString(); };
-        m_graph = new graph(m_state, m_data->folder, m_prompter, m_clock, side);
-        QSignalSpy help(m_graph, &graph::raiseHelp);
-        m_graph->openAt(graph::DefaultLeftTwips);
+        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock, side);
+        QSignalSpy help(m_graph, &GraphWindow::raiseHelp);
+        m_graph->openAt(GraphWindow::DefaultLeftTwips);
         QCOMPARE(help.count(), 1);
         QCOMPARE(m_graph->x(), 0);
         QCOMPARE(m_graph->y(), Twips::toPx(600));
@@ -158,7 +158,7 @@ private slots:
     void closing()
     {
         openGraph();
-        QSignalSpy tutorialItem(m_graph, &graph::tutorialItemEnabled);
+        QSignalSpy tutorialItem(m_graph, &GraphWindow::tutorialItemEnabled);
         m_state.graphFromSummary = 1;
         m_graph->closeForRebuild();
         QCOMPARE(m_state.graphFromSummary, 1);
@@ -177,8 +177,8 @@ private slots:
         m_state.tutorialStep = TutorialStep::SummaryShown;
         openGraph();
         TutorialController tutorial(m_state); // told by the frame, as in the program
-        connect(m_graph, &graph::tutorialGraphShown, [&tutorial] { tutorial.report(TutorialSteps::Report::GraphShown); });
-        QSignalSpy next(m_graph, &graph::tutorialGraphShown);
+        connect(m_graph, &GraphWindow::tutorialGraphShown, [&tutorial] { tutorial.report(TutorialSteps::Report::GraphShown); });
+        QSignalSpy next(m_graph, &GraphWindow::tutorialGraphShown);
         m_graph->showTutorialBars();
         QCOMPARE(next.count(), 1);
         QCOMPARE(m_state.tutorialStep, TutorialStep::GraphShown);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(m_graph->Label3->y(), Twips::toPx(1040));
         moveOver(m_graph->Label2[14]);
         QCOMPARE(m_graph->Label3->text(), QStringLiteral("25%"));
-        QSignalSpy tutorialItem(m_graph, &graph::tutorialItemEnabled);
+        QSignalSpy tutorialItem(m_graph, &GraphWindow::tutorialItemEnabled);
         m_graph->close();
         QCOMPARE(tutorialItem.count(), 0);
     }
@@ -204,7 +204,7 @@ private slots:
         storeRatios(entries());
         qputenv("QUORVALE_PRINT_TO", m_data->dir.filePath(QStringLiteral("graph.pdf")).toUtf8());
         openGraph();
-        QSignalSpy printed(m_graph, &graph::printed);
+        QSignalSpy printed(m_graph, &GraphWindow::printed);
         m_graph->cmdPrint->click();
         qunsetenv("QUORVALE_PRINT_TO");
         QCOMPARE(printed.count(), 1);

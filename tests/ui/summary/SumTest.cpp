@@ -6,7 +6,7 @@
 #include "core/store/SettingsFile.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Twips.h"
-#include "ui/summary/sum.h"
+#include "ui/summary/SummaryWindow.h"
 #include "ui/widgets/Grid.h"
 
 #include "FakePrompter.h"
@@ -34,7 +34,7 @@ bool isMarked(const QPushButton *button)
 }
 
 // The twelve month buttons as a string: E enabled, - disabled.
-QString enabledMonths(const sum &window)
+QString enabledMonths(const SummaryWindow &window)
 {
     QString out;
     for (const QPushButton *button : window.Command2)
@@ -60,15 +60,15 @@ private:
     FixedClock m_clock{QDate(2026, 3, 5)};
     bool m_nothingAssigned = false; // 3000.00 assigned
     QString m_records;
-    sum *m_window = nullptr;
+    SummaryWindow *m_window = nullptr;
     int m_namesSaved = 0;
 
     const DataFolder &folder() const { return m_data->folder; }
     QString entries() const { return folder().path(QStringLiteral("Entries")); }
 
-    sum *makeWindow()
+    SummaryWindow *makeWindow()
     {
-        sum::FrameSide side;
+        SummaryWindow::FrameSide side;
         side.categoryName = [](int c) {
             return c == 1 ? QStringLiteral("Food") : c == 2 ? QStringLiteral("Rent") : c == 30 ? QStringLiteral("Garden") : QString();
         };
@@ -77,7 +77,7 @@ private:
         side.recordsDirectory = [this] { return m_records; };
         side.dateLabel = [] { return QStringLiteral("12 December, 2025"); };
         side.saveCategoryNames = [this] { ++m_namesSaved; m_state.namesDirty = 0; };
-        m_window = new sum(m_state, folder(), m_prompter, m_clock, side);
+        m_window = new SummaryWindow(m_state, folder(), m_prompter, m_clock, side);
         return m_window;
     }
 
@@ -132,8 +132,8 @@ private slots:
         marchWithOneExpense();
         m_state.namesDirty = 1;
         makeWindow();
-        QSignalSpy opened(m_window, &sum::opened);
-        QSignalSpy tutorialItem(m_window, &sum::tutorialItemEnabled);
+        QSignalSpy opened(m_window, &SummaryWindow::opened);
+        QSignalSpy tutorialItem(m_window, &SummaryWindow::tutorialItemEnabled);
         m_window->show();
         QCOMPARE(opened.count(), 1);
         QCOMPARE(tutorialItem.count(), 1);
@@ -291,12 +291,12 @@ private slots:
     {
         marchWithOneExpense();
         makeWindow();
-        QSignalSpy show(m_window, &sum::showGraph);
-        QSignalSpy closeGraph(m_window, &sum::closeGraph);
-        QSignalSpy closed(m_window, &sum::closed);
+        QSignalSpy show(m_window, &SummaryWindow::showGraph);
+        QSignalSpy closeGraph(m_window, &SummaryWindow::closeGraph);
+        QSignalSpy closed(m_window, &SummaryWindow::closed);
         // The frame closes an open graph before it shows the new one; that close must not
         // end graphFromSummary, or the next month would close the graph instead.
-        connect(m_window, &sum::showGraph, this, [this] { m_state.graphFromSummary = 0; });
+        connect(m_window, &SummaryWindow::showGraph, this, [this] { m_state.graphFromSummary = 0; });
         m_state.summaryOpen = 1;
         m_window->show();
         QCOMPARE(closeGraph.count(), 1);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(show.count(), 3);
         QCOMPARE(m_state.graphFromSummary, 1);
         m_state.helpOpen = 1;
-        QSignalSpy help(m_window, &sum::raiseHelp);
+        QSignalSpy help(m_window, &SummaryWindow::raiseHelp);
         m_window->cmdPlot->click();
         QCOMPARE(show.last().first().toDouble(), 0.0);
         m_window->Command2[2]->click();
@@ -329,7 +329,7 @@ private slots:
     {
         m_state.tutorialStep = TutorialStep::ExpenseShown;
         makeWindow();
-        QSignalSpy raise(m_window, &sum::raiseTutorial);
+        QSignalSpy raise(m_window, &SummaryWindow::raiseTutorial);
         m_window->show();
         QCOMPARE(raise.count(), 1);
         QCOMPARE(enabledMonths(*m_window), QStringLiteral("EEE---------"));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(m_window->lblBalance->text(), QStringLiteral("552"));
         QVERIFY(m_window->lblPercent->isHidden() && m_window->Label1->isHidden());
         QVERIFY(!m_window->cmdPlot->isEnabled());
-        QSignalSpy closed(m_window, &sum::closed);
+        QSignalSpy closed(m_window, &SummaryWindow::closed);
         m_window->close();
         QCOMPARE(closed.count(), 0);
     }
@@ -364,7 +364,7 @@ private slots:
         qputenv("QUORVALE_PRINT_TO", pdf.toUtf8());
         makeWindow();
         m_window->show();
-        QSignalSpy printed(m_window, &sum::printed);
+        QSignalSpy printed(m_window, &SummaryWindow::printed);
         m_window->cmdPrint->click();
         qunsetenv("QUORVALE_PRINT_TO");
         QCOMPARE(printed.count(), 1);

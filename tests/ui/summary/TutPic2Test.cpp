@@ -1,5 +1,5 @@
 #include "ui/kit/AppState.h"
-#include "ui/summary/TutPic2.h"
+#include "ui/summary/SummaryTutorialStrip.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,11 +17,11 @@ private slots:
     {
         AppState state;
         state.tutorialMonthOnlyToggle = 1;
-        TutPic2 strip(state);
-        QSignalSpy accumulated(&strip, &TutPic2::showDemoAccumulated);
-        QSignalSpy monthOnly(&strip, &TutPic2::showDemoMonthOnly);
-        QSignalSpy next(&strip, &TutPic2::tutorialNextEnabled);
-        QSignalSpy graph(&strip, &TutPic2::graphWanted);
+        SummaryTutorialStrip strip(state);
+        QSignalSpy accumulated(&strip, &SummaryTutorialStrip::showDemoAccumulated);
+        QSignalSpy monthOnly(&strip, &SummaryTutorialStrip::showDemoMonthOnly);
+        QSignalSpy next(&strip, &SummaryTutorialStrip::tutorialNextEnabled);
+        QSignalSpy graph(&strip, &SummaryTutorialStrip::graphWanted);
 
         strip.cmdMarchOnly->click();
         QCOMPARE(monthOnly.count(), 1);

@@ -7,7 +7,7 @@
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Twips.h"
-#include "ui/tutorial/getstarted.h"
+#include "ui/tutorial/GetStartedDialog.h"
 
 #include <QCheckBox>
 #include <QMdiArea>
@@ -31,11 +31,11 @@ struct Fixture
         if (helpFiles)
             HelpFiles::ensureFiles(data.folder);
         data.put(kSettings, QByteArray(35 * 25, ' '));
-        getstarted::FrameSide side;
+        GetStartedDialog::FrameSide side;
         side.frameSize = [] { return QSizeF(15000, 10000); };
-        window = new getstarted(state, data.folder, prompter, side);
+        window = new GetStartedDialog(state, data.folder, prompter, side);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
-        QObject::connect(window, &getstarted::tutorialWanted, [this] { tutorialWanted = ChildWindow::isShown(window) ? -1 : 1; });
+        QObject::connect(window, &GetStartedDialog::tutorialWanted, [this] { tutorialWanted = ChildWindow::isShown(window) ? -1 : 1; });
         window->open();
     }
     QByteArray record34() const { return data.bytes(kSettings).mid(33 * 25, 25); }
@@ -45,7 +45,7 @@ struct Fixture
     AppState state;
     FakePrompter prompter;
     QMdiArea area;
-    QPointer<getstarted> window;
+    QPointer<GetStartedDialog> window;
     int tutorialWanted = 0; // 1: wanted after the dialog closed; -1: while it was still shown
 };
 
@@ -87,7 +87,7 @@ private slots:
     void placement()
     {
         QFETCH(QSizeF, frame);
-        QTEST(getstarted::placed(frame, QSizeF(5505, 2820)), "at");
+        QTEST(GetStartedDialog::placed(frame, QSizeF(5505, 2820)), "at");
     }
 
     // Checking and clearing the box both write "1" into record 34 and nothing else.

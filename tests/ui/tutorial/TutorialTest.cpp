@@ -9,8 +9,8 @@
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Twips.h"
-#include "ui/tutorial/TutPic.h"
-#include "ui/tutorial/Tutorial.h"
+#include "ui/tutorial/TutorialStrip.h"
+#include "ui/tutorial/TutorialWindow.h"
 #include "ui/tutorial/TutorialController.h"
 
 #include <QDirIterator>
@@ -72,7 +72,7 @@ struct Fixture
         panel.refresh();
         before = StoredBytes::snapshot(data.folder.root());
 
-        Tutorial::FrameSide side;
+        TutorialWindow::FrameSide side;
         side.closeWindows = [this](const WindowIds &ids) {
             calls << QStringLiteral("close");
             closed << ids;
@@ -106,20 +106,20 @@ struct Fixture
         side.raiseFrame = [this] { calls << QStringLiteral("raiseFrame"); };
         side.frameHeight = [] { return kFrameHeight; };
         frameSide = side;
-        window = new Tutorial(state, data.folder, side, controller);
+        window = new TutorialWindow(state, data.folder, side, controller);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
-        QObject::connect(window, &Tutorial::ended, [this] { ++ended; });
+        QObject::connect(window, &TutorialWindow::ended, [this] { ++ended; });
     }
 
     void makeStrip()
     {
         if (strip)
             return;
-        TutPic::FrameSide side;
+        TutorialStrip::FrameSide side;
         side.allowance = [this]() -> AllowanceDisplay & { return panel; };
         side.openExpenseDemo = [this] { calls << QStringLiteral("expenseDemo"); };
         side.reportDone = [this](TutorialSteps::Report report) { controller.report(report); };
-        strip = new TutPic(state, side);
+        strip = new TutorialStrip(state, side);
         ChildWindow::add(&area, strip, ChildWindow::Border::None);
         ChildWindow::show(strip);
     }
@@ -168,11 +168,11 @@ struct Fixture
     TempDataFolder data;
     AppState state;
     TutorialController controller{state};
-    Tutorial::FrameSide frameSide; // as the frame hands it over
+    TutorialWindow::FrameSide frameSide; // as the frame hands it over
     FakeAllowance panel;
     QMdiArea area;
-    QPointer<Tutorial> window;
-    QPointer<TutPic> strip;
+    QPointer<TutorialWindow> window;
+    QPointer<TutorialStrip> strip;
     QMap<QString, QByteArray> before;
     QStringList calls;
     QList<WindowIds> closed;
@@ -431,12 +431,12 @@ private slots:
         f.panel.allowance = QStringLiteral("900.00");
         f.panel.assigned = QStringLiteral("0.00");
         f.panel.refresh();
-        Tutorial::FrameSide side = f.frameSide;
+        TutorialWindow::FrameSide side = f.frameSide;
         side.loadCategoryNames = [] {}; // a frame that reads nothing back
         AppState state;
         TutorialController controller(state);
         QMdiArea area;
-        auto *window = new Tutorial(state, f.data.folder, side, controller);
+        auto *window = new TutorialWindow(state, f.data.folder, side, controller);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);
         window->start();
         f.incomeClosed();

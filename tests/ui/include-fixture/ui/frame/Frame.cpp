@@ -1,3 +1,3 @@
 // The frame includes every window; that is its job.
-#include "ui/planning/budget.h"
-#include "ui/summary/sum.h"
+#include "ui/planning/BudgetSheet.h"
+#include "ui/summary/SummaryWindow.h"

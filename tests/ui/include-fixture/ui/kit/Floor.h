@@ -1,2 +1,2 @@
 // The floor reaching up into a window.
-#include "ui/planning/budget.h"
+#include "ui/planning/BudgetSheet.h"

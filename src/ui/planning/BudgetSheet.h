@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/planning/PlanningModel.h"
+#include "core/store/DataFolder.h"
+#include "ui/kit/FrameSideCheck.h"
+#include "ui/kit/WindowId.h"
+
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+struct AppState;
+class AllowanceDisplay;
+class CellEditBox;
+class Grid;
+class Prompter;
+class QLabel;
+class QPushButton;
+
+// The budget sheet, the program's home window: the 50 categories with their monthly
+// budgets in two grids (Grid1 categories 1-25, Grid4 26-50), each flanked by its
+// numbered category buttons. It shows the planning model's names and budgets; a cell is
+// edited through an edit box laid over it, and what is typed goes to the model, whose
+// outcome the sheet shows. Loaded once and kept for the whole run.
+class BudgetSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Categories = 50;
+    static constexpr int RowsPerGrid = 25;
+
+    // What the sheet asks of the frame.
+    struct FrameSide
+    {
+        std::function<void(const WindowIds &)> closeWindows;
+        std::function<void()> raiseHelp;               // the help window in front while it is open
+        std::function<void()> focusHelp;               // and with the keyboard
+        std::function<void(bool)> setTutorialItemEnabled;
+        std::function<void()> enableSummary;           // toolbar Summary button and F3
+        std::function<void()> enableFileAndPlanningMenus;
+        std::function<void()> showPanel;               // the allowance panel beside the sheet
+        std::function<void()> hideRecordsBox;          // the records-directory box the sheet hosts
+        std::function<void()> showGetStarted;          // the get-started dialog
+        std::function<void()> exitRecordsView;         // as the toolbar's Exit Records does
+
+        // The slots left unset; the window refuses to be built while there are any.
+        QStringList missing() const
+        {
+            return FrameSideCheck::unset<FrameSide>({
+                {"closeWindows", bool(closeWindows)},
+                {"raiseHelp", bool(raiseHelp)},
+                {"focusHelp", bool(focusHelp)},
+                {"setTutorialItemEnabled", bool(setTutorialItemEnabled)},
+                {"enableSummary", bool(enableSummary)},
+                {"enableFileAndPlanningMenus", bool(enableFileAndPlanningMenus)},
+                {"showPanel", bool(showPanel)},
+                {"hideRecordsBox", bool(hideRecordsBox)},
+                {"showGetStarted", bool(showGetStarted)},
+                {"exitRecordsView", bool(exitRecordsView)},
+            });
+        }
+    };
+
+    BudgetSheet(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,
+           AllowanceDisplay &panel, FrameSide side, QWidget *parent = nullptr);
+
+    // Shows the sheet together with the allowance panel.
+    void showBudgetSheet();
+
+    // Loads the model from the category files (of the Records while they are shown).
+    void loadCategoryNames();
+    // Writes the names and budgets to their category files; false (after telling the
+    // user) when a file could not be written. A file that could not be read, or was
+    // found damaged and has had no edit confirmed since, stays as it is.
+    bool saveCategoryNames();
+
+    void beginCellEdit(Grid *grid);
+    void confirmCellEdit(Grid *grid);
+    void hideEditBoxes();
+    void highlightOff();
+    // A budget was confirmed for a category, in its cell or from elsewhere through the
+    // model (which redraws the row): its button, the period commands and the Summary
+    // follow it.
+    void budgetConfirmed(int category, bool aboveZero);
+
+    // The category buttons 1..50.
+    QPushButton *categoryButton(int n) const { return Command3.value(n); }
+    // Enables each category button of a grid by whether its category has a budget above 0.
+    void enableCategoryButtons(Grid *grid);
+    void setCategoryButtonsEnabled(bool on);
+
+    // The directory of saved Records read while Records are shown.
+    void setRecordsDirectory(const QString &directory) { m_recordsDirectory = directory; }
+    const QString &recordsDirectory() const { return m_recordsDirectory; }
+
+    int hoveredCategory() const { return m_hoveredCategory; }
+
+    // The category's grid (Grid1 for 1 to 25, Grid4 for 26 to 50) and its row there.
+    Grid *gridOf(int category) const;
+    static int rowOf(int category);
+
+    // The budgets were emptied (Clear All): the category buttons off, no row marked.
+    void emptyBudgets();
+
+    Grid *Grid1 = nullptr;               // categories 1 to 25
+    Grid *Grid4 = nullptr;               // categories 26 to 50
+    QWidget *Picture1 = nullptr;         // column header over Grid1
+    QLabel *Label2 = nullptr;            // its caption
+    QWidget *Picture3 = nullptr;         // column header over Grid4
+    QLabel *Label3 = nullptr;            // its caption
+    CellEditBox *txtExpense = nullptr;   // edit box of Grid1
+    CellEditBox *txtExpense2 = nullptr;  // edit box of Grid4
+    QVector<QPushButton *> Command3; // category buttons, index 1..50 (0 unused)
+    QWidget *Picture8 = nullptr;         // hover marker for categories 1-25
+    QLabel *Label10 = nullptr;           // its number
+    QWidget *Picture9 = nullptr;         // hover marker for categories 26-50
+    QLabel *Label9 = nullptr;            // its number
+    QLabel *Picture6 = nullptr;          // title picture
+    QLabel *Label1_6 = nullptr;          // hidden: budget text of the category chosen last
+    QLabel *Label4 = nullptr;            // hidden: adjusted balance of the last budget change
+    QPushButton *Command1 = nullptr;     // hidden "O": shows the get-started dialog
+
+signals:
+    // A category button or a hover marker was clicked.
+    void categoryButtonClicked(int n);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Grid *makeGrid(const QString &name, double left, double top, double height, const QString &purpose);
+    QWidget *makeHeader(const QString &name, QLabel *&label, const QString &labelName, Grid *grid,
+                        const QString &caption);
+    QWidget *makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left);
+    void makeCategoryButtons();
+    void wireGrid(Grid *grid);
+    void showCategories(); // both grids from the model
+    void showCategory(int category);
+    void tell(const PlanningModel::Notice &notice);
+    void gridClicked();
+    void gridDoubleClicked(Grid *grid);
+    void closeOtherWindows();
+    void showMarker(int n);
+    void hideMarkers();
+    CellEditBox *boxOf(const Grid *grid) const;
+    Grid *otherGrid(const Grid *grid) const;
+    int categoryOf(const Grid *grid, int row) const;
+    QString sourceDirectory() const;
+
+    AppState &m_state;
+    DataFolder m_folder;
+    Prompter &m_prompter;
+    PlanningModel &m_model;
+    AllowanceDisplay &m_panel; // the period commands and the panel's enabling
+    FrameSide m_side;
+    QString m_recordsDirectory;
+    int m_hoveredCategory = 0;
+};
