@@ -1,10 +1,13 @@
 #include "core/import/ImportContext.h"
 
 #include "core/expenses/SettingValue.h"
+#include "core/import/ImportFiles.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
+
+#include <cmath>
 
 StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const QDate &today)
 {
@@ -34,14 +37,19 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
         }
     }
 
-    const StoreResult<PayeeRules> rules = PayeeRules::load(folder);
-    if (!rules.ok())
-        return {{}, rules.error};
-    context.rules = rules.value;
-    const StoreResult<ImportedIds> imported = ImportedIds::load(folder);
-    if (!imported.ok())
-        return {{}, imported.error};
-    context.imported = imported.value;
+    const std::optional<QByteArray> rules = ImportFiles::soundBytes(
+        folder, PayeeRules::fileName(), &PayeeRules::damage,
+        QStringLiteral("The payees' categories start empty; the file is written again from the categories of what "
+                       "you import."),
+        today, &context.notes);
+    context.rules = PayeeRules::fromBytes(rules.value_or(QByteArray()));
+    const std::optional<QByteArray> imported = ImportFiles::soundBytes(
+        folder, ImportedIds::fileName(), &ImportedIds::damage,
+        QStringLiteral("The review cannot tell which transactions were imported before, so it ticks none that could "
+                       "have been; the file is written again from what you import."),
+        today, &context.notes);
+    context.idsKnown = imported.has_value();
+    context.imported = ImportedIds::fromBytes(imported.value_or(QByteArray()));
 
     if (context.latestMonth > 0) {
         const int first = qBound(0, SettingValue::integer(start.value), context.latestMonth - 1);
@@ -58,6 +66,9 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
                     const QString item = row.value(0).trimmed().toLower();
                     if (item.isEmpty())
                         continue;
+                    const double amount = parseAmount(row.value(1));
+                    if (m == context.latestMonth - 1 && std::isfinite(amount) && std::fabs(amount) < 1e10)
+                        context.monthItems << HeldItem{itemKey(item), std::llround(amount * 100.0), c};
                     QList<int> &perCategory = counts[item];
                     perCategory.resize(Categories + 1);
                     ++perCategory[c];
@@ -83,11 +94,21 @@ QString ImportContext::itemText(const QString &payee)
     return payee.left(ItemLimit).trimmed();
 }
 
+QString ImportContext::itemKey(const QString &text)
+{
+    return itemText(text).toLower();
+}
+
+bool ImportContext::inOpenMonth(const QDate &date) const
+{
+    return latestMonth != 0 && date.year() == year && date.month() == latestMonth;
+}
+
 int ImportContext::suggestedCategory(const QString &payee) const
 {
     const int ruled = rules.categoryFor(payee);
     if (canTake(ruled))
         return ruled;
-    const int held = itemCategories.value(itemText(payee).trimmed().toLower());
+    const int held = itemCategories.value(itemKey(payee));
     return canTake(held) ? held : 0;
 }

@@ -4,6 +4,7 @@
 #include "core/layout/FrameLayout.h"
 #include "core/help/HelpFiles.h"
 #include "core/help/HelpTopics.h"
+#include "core/import/ImportFiles.h"
 #include "core/lock/PasswordFile.h"
 #include "core/lock/PasswordHash.h"
 #include "core/store/FirstRun.h"
@@ -196,7 +197,7 @@ int MainFrame::runProgram()
         return 1;
     // A change cut off by a crash is completed or rolled back, leftovers go, and damaged
     // files are put aside with a word to the user, before anything reads a file.
-    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today());
+    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today(), ImportFiles::checks());
     if (startup.failure) {
         prompter.tell(startup.failure->message, Prompter::appTitle(), Prompter::Icon::Critical);
         return 1;
