@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -102,6 +104,13 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const Statement &st
     tblTransactions->resizeColumnsToContents();
     tblTransactions->setColumnWidth(CategoryColumn, qMax(tblTransactions->columnWidth(CategoryColumn), 160));
     tblTransactions->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for every column, the reasons included, as far as the screen allows.
+    int columns = 2 * tblTransactions->frameWidth() + tblTransactions->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tblTransactions->columnCount(); ++c)
+        columns += tblTransactions->columnWidth(c);
+    const QMargins margins = layout->contentsMargins();
+    const int available = screen() ? screen()->availableGeometry().width() * 9 / 10 : columns;
+    resize(qBound(width(), columns + margins.left() + margins.right(), qMax(width(), available)), height());
     connect(tblTransactions, &QTableWidget::cellChanged, this, &ImportReviewDialog::itemChanged);
     layout->addWidget(tblTransactions);
 
