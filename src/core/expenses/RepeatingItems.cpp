@@ -209,6 +209,15 @@ QString RepeatingItems::sinceText(const RepeatingItem &item, int latestMonth)
     return MonthNames::fullName(item.since);
 }
 
+QString RepeatingItems::changeNote(int latestMonth)
+{
+    if (latestMonth >= 1 && latestMonth <= 11)
+        return repeatingText("A changed amount is entered from %1 on, the next month opened; %2 and the months "
+                             "before keep theirs.")
+            .arg(MonthNames::fullName(latestMonth), MonthNames::fullName(latestMonth - 1));
+    return repeatingText("A changed amount is entered from the start of the next budget period on.");
+}
+
 QString RepeatingItems::keepQuestion()
 {
     return repeatingText("Do you want to keep your repeating items (rent, insurance and the like) for the new budget "

@@ -68,6 +68,9 @@ public:
     // The month an item repeats from, as the list shows it while `latestMonth` (1..12,
     // 0 when no period runs) is the latest month: "March", or "Next period".
     static QString sinceText(const RepeatingItem &item, int latestMonth);
+    // From which month a changed amount is entered, said to the user while
+    // `latestMonth` (1..12, 0 when no period runs) is the latest month.
+    static QString changeNote(int latestMonth);
     // New Budget Period's question.
     static QString keepQuestion();
     static QString keepTitle();
