@@ -6,6 +6,8 @@
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const double kSheetDemonstrationAmount = 14.25;
@@ -52,6 +54,7 @@ QString ExpenseSheetModel::open(int category, int monthIndex, int latestMonth, c
     m_rows = m_month.rows;
     m_figures = m_month.figures(ExpenseMonth::amounts(m_rows));
     m_expenditureShown = true;
+    reloadRepeatingItems();
     return message;
 }
 
@@ -71,6 +74,7 @@ void ExpenseSheetModel::openDemonstration()
     m_demonstration = true;
     m_expenditureShown = false;
     m_hint = false;
+    m_repeating = RepeatingItems();
 }
 
 QString ExpenseSheetModel::cellText(int row, int col) const
@@ -235,4 +239,69 @@ ExpenseSheetModel::NextMonth ExpenseSheetModel::openNextMonth()
     next.opened = true;
     next.message = open(m_month.category, latest, latest + 1, m_currentBudget);
     return next;
+}
+
+void ExpenseSheetModel::reloadRepeatingItems()
+{
+    // A list that cannot be read marks nothing; marking then says why.
+    if (m_demonstration) {
+        m_repeating = RepeatingItems();
+        return;
+    }
+    const QString directory = m_recordsDirectory.isEmpty() ? m_folder.path(QStringLiteral("Entries")) : m_recordsDirectory;
+    m_repeating = RepeatingItems::read(directory).value;
+}
+
+bool ExpenseSheetModel::repeats(int row) const
+{
+    if (row < 1 || row > m_rows.size() || (m_hint && row == 1))
+        return false;
+    return m_repeating.repeatsIn(m_month.category, m_month.monthIndex, m_rows[row - 1].value(0));
+}
+
+QString ExpenseSheetModel::repeatsNote()
+{
+    return QCoreApplication::translate("ExpenseSheetModel", "repeats every month");
+}
+
+bool ExpenseSheetModel::canRepeat(int row) const
+{
+    return storable() && row >= 1 && row <= m_rows.size() && !(m_hint && row == 1)
+           && !m_rows[row - 1].value(0).trimmed().isEmpty() && !repeats(row);
+}
+
+bool ExpenseSheetModel::canStopRepeating(int row) const
+{
+    return takesEntries() && !m_demonstration && repeats(row);
+}
+
+QString ExpenseSheetModel::repeat(int row)
+{
+    if (!canRepeat(row))
+        return QString();
+    StoreResult<RepeatingItems> list = RepeatingItems::inEntries(m_folder);
+    if (!list.ok())
+        return list.error->message;
+    const QStringList &cells = m_rows[row - 1];
+    if (const QString refused = list.value.mark(m_month.category, m_month.monthIndex, cells.value(0), cells.value(1));
+        !refused.isEmpty())
+        return refused;
+    if (const StoreFailure error = list.value.save(m_folder))
+        return error->message;
+    m_repeating = list.value;
+    return QString();
+}
+
+QString ExpenseSheetModel::stopRepeating(int row)
+{
+    if (!canStopRepeating(row))
+        return QString();
+    StoreResult<RepeatingItems> list = RepeatingItems::inEntries(m_folder);
+    if (!list.ok())
+        return list.error->message;
+    list.value.stop(m_month.category, m_rows[row - 1].value(0));
+    if (const StoreFailure error = list.value.save(m_folder))
+        return error->message;
+    m_repeating = list.value;
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/expenses/ExpenseMonth.h"
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
 
@@ -97,6 +98,20 @@ public:
     };
     NextMonth openNextMonth();
 
+    // Repeating items. A row whose item repeats carries a mark that is no part of its
+    // text: repeats(row) and repeatsNote(). An item of the latest month of Entries can
+    // be marked to repeat; a marked one can stop repeating in any month of Entries.
+    // Neither in the Records view nor in the tutorial.
+    bool repeats(int row) const;
+    static QString repeatsNote(); // "repeats every month", as a screen reader reads the mark
+    bool canRepeat(int row) const;
+    bool canStopRepeating(int row) const;
+    // Each stores the list at once; the message when it was refused, or empty.
+    QString repeat(int row);
+    QString stopRepeating(int row);
+    // The list is read again (it was changed in its own window).
+    void reloadRepeatingItems();
+
 private:
     void showFigures();
     // The month as it is stored: its items (without the entry hint) and the figures.
@@ -113,4 +128,5 @@ private:
     bool m_demonstration = false; // the tutorial's March
     bool m_expenditureShown = false;
     bool m_hint = false;
+    RepeatingItems m_repeating; // the list of the month's folder, as last read
 };

@@ -2,6 +2,7 @@
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthNames.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/expenses/SettingValue.h"
 #include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
@@ -401,12 +402,29 @@ StoreFailure PlanningModel::initiatePeriod(const QDate &today)
     return {};
 }
 
-StoreFailure PlanningModel::newBudgetPeriod()
+StoreFailure PlanningModel::newBudgetPeriod(bool keepRepeatingItems)
 {
+    StoreTransaction change(m_folder);
+    StoreResult<RepeatingItems> repeating = RepeatingItems::inEntries(m_folder);
+    if (!repeating.ok())
+        return repeating.error;
+    if (!repeating.value.isEmpty()) {
+        repeating.value.newPeriod(keepRepeatingItems);
+        if (StoreFailure problem = repeating.value.save(m_folder))
+            return problem;
+    }
     if (StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))
+        return problem;
+    if (StoreFailure problem = change.commit())
         return problem;
     periodReset();
     return {};
+}
+
+bool PlanningModel::hasRepeatingItems() const
+{
+    const StoreResult<RepeatingItems> repeating = RepeatingItems::inEntries(m_folder);
+    return !repeating.ok() || !repeating.value.isEmpty();
 }
 
 void PlanningModel::periodReset()

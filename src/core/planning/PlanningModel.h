@@ -158,7 +158,11 @@ public:
     static int startMonthOf(const QDate &today); // month index 0..11
 
     // --- The allowance panel's commands; each runs after the user said Yes.
-    StoreFailure newBudgetPeriod();
+    // New Budget Period keeps the repeating items for the new period or drops them, in
+    // the same change as the period's files.
+    StoreFailure newBudgetPeriod(bool keepRepeatingItems = true);
+    // Whether New Budget Period has repeating items to ask about.
+    bool hasRepeatingItems() const;
     struct ClearOutcome
     {
         StoreFailure failure;   // nothing changed

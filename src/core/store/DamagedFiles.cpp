@@ -4,6 +4,7 @@
 #include "core/store/FileBytes.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RepeatingItemsFile.h"
 #include "core/store/Scrambler.h"
 #include "core/store/SettingsFile.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class Kind { None, MonthRecords, BudgetRecords, Settings, ScrambledLines, Lines };
+enum class Kind { None, MonthRecords, BudgetRecords, Settings, ScrambledLines, Lines, RepeatingItems };
 
 Kind kindOf(const QString &fileName)
 {
@@ -31,6 +32,8 @@ Kind kindOf(const QString &fileName)
         return Kind::ScrambledLines;
     if (fileName == QLatin1String("19exp.dat") || fileName == QLatin1String("20exp.dat"))
         return Kind::Lines;
+    if (fileName == RepeatingItemsFile::fileName())
+        return Kind::RepeatingItems;
     return Kind::None;
 }
 
@@ -261,6 +264,8 @@ QString damage(const QString &fileName, const QByteArray &bytes)
         return linesDamage(bytes, true);
     case Kind::Lines:
         return linesDamage(bytes, false);
+    case Kind::RepeatingItems:
+        return RepeatingItemsFile::damage(bytes);
     case Kind::None:
         break;
     }
@@ -283,6 +288,7 @@ QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today, con
         checks << own(QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m));
     for (const char *name : {"12exp.dat", "13exp.dat", "16exp.dat", "17exp.dat", "18exp.dat", "19exp.dat"})
         checks << own(QStringLiteral("Entries/") + QLatin1String(name));
+    checks << own(QStringLiteral("Entries/") + RepeatingItemsFile::fileName());
     checks << own(QStringLiteral("System/20exp.dat")) << own(QStringLiteral("System/21exp.dat")) << more;
 
     // An unopened month's file is empty; one the period has opened holds its records.

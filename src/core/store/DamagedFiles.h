@@ -15,8 +15,9 @@
 // does not end with its CR LF, or when a settings record does not read as its kind (a
 // month number out of range, a flag that is neither 0 nor 1, an amount that is no
 // number or beyond any budget), or when a month the budget period has opened has an
-// empty file (a month not yet opened has one by rights). The notes file and 14exp.dat belong to the user and are
-// not checked.
+// empty file (a month not yet opened has one by rights), or when the list of repeating
+// items is not as RepeatingItemsFile writes it. The notes file and 14exp.dat belong to
+// the user and are not checked.
 namespace DamagedFiles {
 
 // Why the bytes of the data file `fileName` (as in Entries/ or System/) are damaged;

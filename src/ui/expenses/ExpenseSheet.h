@@ -15,6 +15,7 @@ class CellEditBox;
 class Clock;
 class Grid;
 class Prompter;
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -77,6 +78,13 @@ public:
     // The selected text of the edit box (the Edit menu's Copy).
     QString selectedText() const;
 
+    // The item of the grid's current row repeats every month from now on, or no longer
+    // (the row's context menu, Ctrl+R and Ctrl+Shift+R). The list is stored at once.
+    void repeatCurrentItem();
+    void stopRepeatingCurrentItem();
+    // The list of repeating items was changed in its own window: the marks are made anew.
+    void repeatingItemsChanged();
+
     QLabel *Label1 = nullptr;                  // " Month"
     QVector<QPushButton *> Command2; // month buttons, index 1..12 (13 never shown)
     QFrame *Shape1 = nullptr;                  // yellow marker behind the month shown
@@ -93,6 +101,8 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;            // Close that stores nothing
     QVector<QPushButton *> Command1; // Close that stores month 0..11
+    QAction *actRepeat = nullptr;              // "Repeat Every Month", Ctrl+R
+    QAction *actStopRepeat = nullptr;          // "Stop Repeating", Ctrl+Shift+R
 
 signals:
     // A click opened the latest month for entries: the budget sheet waits until the close.
@@ -133,6 +143,9 @@ private:
     int latestMonth() const;
     QString recordsDirectory() const;
     void setHiddenCloses();
+    void showRepeatMarks();
+    void updateRepeatActions();
+    void showRepeatMenu(const QPoint &globalPos);
 
     AppState &m_state;
     DataFolder m_folder;

@@ -70,6 +70,8 @@ FrameMenus::FrameMenus(QMainWindow *frame)
                             frameMenusItem(planning.mnuOption, "mnuMortgage", QStringLiteral("&Mortgage")),
                             frameMenusItem(planning.mnuOption, "mnuSavings", QStringLiteral("&Savings")),
                             frameMenusItem(planning.mnuOption, "mnuWithdrawal", QStringLiteral("&Withdrawal"))};
+    frameMenusSeparator(planning.mnuOption, "mnuDivideRepeating");
+    planning.mnuRepeating = frameMenusItem(planning.mnuOption, "mnuRepeating", QObject::tr("&Repeating Items..."));
 
     view.mnuView = frameMenusSub(bar, "mnuView", QStringLiteral("&View"));
     // Ctrl+= is Ctrl++ without Shift on most keyboards. The keys work wherever the frame

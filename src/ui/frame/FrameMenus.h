@@ -41,6 +41,8 @@ public:
         QMenu *mnuOption;
         // Annuity, Loan, Monthly Interest, Mortgage, Savings, Withdrawal: calculator kinds 1 to 6.
         QList<QAction *> calculators;
+        QAction *mnuRepeating; // "&Repeating Items...", after the calculators
+
     };
     struct HelpMenu
     {

@@ -117,6 +117,7 @@ MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock,
     wireMenus();
     wireViewMenu();
     wireImportItem();
+    wireRepeatingItems();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
     // desktop programs with panes; Ctrl+Tab moves between the windows themselves.

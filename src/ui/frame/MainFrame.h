@@ -150,6 +150,9 @@ public:
     void setStatementPicker(std::function<QString(const QString &folder)> picker);
     StatementImporter *statementImporter() const { return m_importer.get(); }
 
+    // Planning > Repeating Items...: the list of repeating expense items.
+    void openRepeatingItems();
+
     // Menu commands.
     void startCalculatorFromMenu();  // F5
     void openNotesFromMenu();        // F4
@@ -174,6 +177,7 @@ protected:
 private:
     void wireMenus();
     void wireImportItem();
+    void wireRepeatingItems();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();

@@ -1,8 +1,9 @@
 // A helper program for the store's process tests.
 //   store_helper loop <folder> <seed>  takes the folder's lock, says "ready", then stores
-//                                      months, opens next months, edits budgets with
-//                                      their category file, clears all, starts new
-//                                      periods, for ever
+//                                      months, opens next months (which enter the
+//                                      repeating items), marks and ends repeating items,
+//                                      edits budgets with their category file, clears
+//                                      all, starts new periods, for ever
 //   store_helper names <folder> <seed> takes the folder's lock, says "ready", then edits
 //                                      a name (with its budget before the period runs)
 //                                      in its category file as the budget sheet stores
@@ -17,6 +18,7 @@
 //                                      disk, closes the income sheet once and returns at
 //                                      once, its flush still queued
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/store/Amount.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/CategoryFile.h"
@@ -74,7 +76,19 @@ int loop(const DataFolder &folder, quint32 seed)
                 return fail(error);
             continue;
         }
-        const int op = random.bounded(10);
+        const int op = random.bounded(12);
+        if (op >= 10) {
+            StoreResult<RepeatingItems> list = RepeatingItems::inEntries(folder);
+            if (!list.ok())
+                return fail(list.error);
+            const int c = 1 + random.bounded(30);
+            const QString item = QStringLiteral("repeat %1").arg(random.bounded(3));
+            if (!list.value.stop(c, item))
+                list.value.mark(c, latest - 1, item, cents(random.bounded(1, 5000)));
+            if (StoreFailure error = list.value.save(folder))
+                return fail(error);
+            continue;
+        }
         if (op < 5) {
             const int c = 1 + random.bounded(30); // some without a budget
             const int m = latest - 1;

@@ -156,7 +156,20 @@ void StoreProcessTest::killsLeaveFilesThatAgree()
     for (int c = 1; c <= CategoryFile::BudgetRows; ++c)
         names << QStringList{QStringLiteral("Category %1").arg(c), QStringLiteral("%1.00").arg(10 * c)};
     QVERIFY(!CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(names)));
-    QVERIFY(killRepeatedly(data, QStringLiteral("loop"), 20261213) > 0);
+    // Items that repeat in three categories, one of them without a budget: every Next
+    // enters them and stores their months with the opening.
+    data.put(QStringLiteral("Entries/repeating.dat"),
+             "3\t0\t1045.00\tRent\r\n7\t0\t45.00\tCar insurance\r\n7\t0\t20.50\tHome\r\n28\t0\t9.99\tStream\r\n");
+    bool rentEntered = false;
+    const auto agrees = [&rentEntered](const DataFolder &f) {
+        const int latest = int(SettingsFile::inEntries(f).settingValue(SettingRecord::latestMonth).value);
+        for (int m = 0; m < latest; ++m)
+            for (const QStringList &row : MonthExpenseFiles(f).readMonthRecord(m, 3).value)
+                rentEntered = rentEntered || row.value(0) == QLatin1String("Rent");
+        return disagreement(f);
+    };
+    QVERIFY(killRepeatedly(data, QStringLiteral("loop"), 20261213, agrees) > 0);
+    QVERIFY(rentEntered); // the kills came after months were opened with their repeating items
 }
 
 // Names and budgets stored as they are typed, each followed by an initiation from them
