@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/UndoHistory.h"
 #include "core/planning/PlanningModel.h"
 #include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
@@ -39,6 +40,7 @@ class GraphWindow;
 class PasswordWindow;
 class SummaryWindow;
 class DesktopTools;
+class EditHistory;
 class Prompter;
 class QAction;
 class QMdiArea;
@@ -150,6 +152,11 @@ public:
     void setStatementPicker(std::function<QString(const QString &folder)> picker);
     StatementImporter *statementImporter() const { return m_importer.get(); }
 
+    // The undo history of the data folder, with Edit > Undo and Edit > Redo. A history
+    // file missing at start is said only when the folder held data before this start.
+    UndoHistory &undoHistory() { return m_history; }
+    void setHistoryExpected(bool expected) { m_historyExpected = expected; }
+
     // Menu commands.
     void startCalculatorFromMenu();  // F5
     void openNotesFromMenu();        // F4
@@ -173,6 +180,11 @@ protected:
 
 private:
     void wireMenus();
+    // Edit > Undo and Redo: when they apply, and every window shown anew from the files
+    // an undo or redo wrote back.
+    void wireHistory();
+    bool historyAllowed() const;
+    void showRestoredFiles();
     void wireImportItem();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
@@ -209,6 +221,9 @@ private:
     Clock &m_clock;
     AppState m_state;
     PlanningModel m_planning;
+    UndoHistory m_history;
+    EditHistory *m_editHistory = nullptr;
+    bool m_historyExpected = false;
     Toolbar *m_toolbar;
     QMdiArea *m_area;
     DesktopTools *m_tools;
