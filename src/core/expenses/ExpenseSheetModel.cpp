@@ -1,6 +1,7 @@
 #include "core/expenses/ExpenseSheetModel.h"
 
 #include "core/expenses/MonthNames.h"
+#include "core/history/HistoryStep.h"
 #include "core/store/Amount.h"
 #include "core/store/EntryRule.h"
 #include "core/store/MonthExpenseFiles.h"
@@ -207,14 +208,26 @@ ExpensePeriod::StoredMonth ExpenseSheetModel::storedMonth() const
     return m_month.stored(items);
 }
 
-QString ExpenseSheetModel::store() const
+QString ExpenseSheetModel::store(const QString &categoryName) const
 {
     if (!storable())
         return QString();
-    if (const StoreFailure error = ExpensePeriod::saveMonth(m_folder, storedMonth()))
+    HistoryStep step(m_folder, StepTitle::store(m_month.monthIndex, m_month.category, categoryName));
+    StoreFailure error = ExpensePeriod::saveMonth(m_folder, storedMonth());
+    if (!error)
+        error = step.commit();
+    if (error)
         return QStringLiteral("The expenses of %1 could not be stored.\n%2")
             .arg(MonthNames::fullName(m_month.monthIndex), error->message);
     return QString();
+}
+
+StoreFailure ExpenseSheetModel::noteEntry(const QString &categoryName) const
+{
+    HistoryStep step(m_folder, StepTitle::entry(m_month.monthIndex, m_month.category, categoryName));
+    if (StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_month.monthIndex))
+        return error;
+    return step.commit();
 }
 
 QString ExpenseSheetModel::nextQuestion(int latestMonth)
@@ -232,7 +245,11 @@ ExpenseSheetModel::NextMonth ExpenseSheetModel::openNextMonth()
 {
     NextMonth next;
     const int latest = m_latest;
-    if (const StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest)) {
+    HistoryStep step(m_folder, StepTitle::nextMonth(latest));
+    StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest);
+    if (!error)
+        error = step.commit();
+    if (error) {
         next.message = error->message;
         return next;
     }

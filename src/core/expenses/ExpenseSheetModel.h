@@ -80,9 +80,14 @@ public:
     // Storing writes only the latest month of a category read whole, outside the
     // Records view.
     bool storable() const;
-    // Stores the month (ExpensePeriod::saveMonth); refused by the disk or beyond what the
-    // monthly budget file holds, nothing is written and the message says why.
-    QString store() const;
+    // Stores the month (ExpensePeriod::saveMonth) as one step of the undo history, named
+    // with the category's name; refused by the disk or beyond what the monthly budget
+    // file holds, nothing is written and the message says why.
+    QString store(const QString &categoryName = QString()) const;
+
+    // An entry was confirmed in the month shown: the settings note it
+    // (ExpensePeriod::noteEntry), a step of the undo history when they change.
+    StoreFailure noteEntry(const QString &categoryName) const;
 
     // The question and its title when Next is pressed while `latestMonth` (1..11) is the
     // latest month.

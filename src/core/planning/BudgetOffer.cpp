@@ -68,7 +68,7 @@ BudgetOffer::Outcome BudgetOffer::apply(int category, const QString &amountText,
         }
     }
 
-    const PlanningModel::EditOutcome edit = m_model.confirmBudget(category, amountText, named ? QString() : newName);
+    const PlanningModel::EditOutcome edit = m_model.confirmOfferedBudget(category, amountText, named ? QString() : newName);
     if (!edit.accepted()) {
         outcome.message = edit.refusal;
         outcome.warning = true;

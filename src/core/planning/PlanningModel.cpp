@@ -4,6 +4,7 @@
 #include "core/expenses/MonthNames.h"
 #include "core/expenses/RepeatingItems.h"
 #include "core/expenses/SettingValue.h"
+#include "core/history/HistoryStep.h"
 #include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
@@ -178,12 +179,18 @@ void PlanningModel::periodChanged()
     readPeriod();
 }
 
-StoreFailure PlanningModel::importStatement(const ImportPlan &plan)
+StoreFailure PlanningModel::importStatement(const ImportPlan &plan, const QString &statementName)
 {
     if (m_records)
         return StoreError{StoreError::Kind::Failed, QString(),
                           QStringLiteral("Saved Records are shown: a statement is imported into your own budget only.")};
+    int items = 0;
+    for (const ImportPlan::Month &month : plan.months)
+        items += month.added;
+    HistoryStep step(m_folder, StepTitle::import(statementName, items));
     if (StoreFailure error = StatementImport::store(m_folder, plan))
+        return error;
+    if (StoreFailure error = step.commit())
         return error;
     readPeriod();
     return {};
@@ -250,6 +257,13 @@ PlanningModel::EditOutcome PlanningModel::confirmName(int category, const QStrin
 PlanningModel::EditOutcome PlanningModel::confirmBudget(int category, const QString &typed, const QString &name)
 {
     return apply(editOf(category, 1), typed, name);
+}
+
+PlanningModel::EditOutcome PlanningModel::confirmOfferedBudget(int category, const QString &typed, const QString &name)
+{
+    Edit edit = editOf(category, 1);
+    edit.offered = true;
+    return apply(edit, typed, name);
 }
 
 PlanningModel::EditOutcome PlanningModel::apply(const Edit &edit, const QString &typed, const QString &name)
@@ -322,6 +336,10 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
     const QString path = BudgetChange::categoryFilePath(m_folder, edit.category);
     const QString gridText = GridText::gridText(rows);
     const int month = column == 1 ? planningEditMonth(edit.latestMonthText) : 0;
+    const QString categoryName = rows[at.row - 1].value(0);
+    HistoryStep step(m_folder, column == 0        ? StepTitle::name(edit.category, categoryName)
+                               : edit.offered ? StepTitle::useAsBudget(edit.category, categoryName)
+                                              : StepTitle::budget(edit.category, categoryName));
     StoreFailure problem;
     if (column == 1 && edit.settingsError) {
         problem = edit.settingsError; // whether the period runs is not known: no file is changed
@@ -337,6 +355,8 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
         if (adjusted.ok())
             *adjustedBalance = formatAmount(adjusted.value, AmountForm::PlainSingle);
     }
+    if (!problem)
+        problem = step.commit();
     if (problem)
         return problem->message;
     file = FileState::Sound; // a damaged file now holds what the user confirmed
@@ -394,7 +414,10 @@ int PlanningModel::startMonthOf(const QDate &today)
 StoreFailure PlanningModel::initiatePeriod(const QDate &today)
 {
     const int start = startMonthOf(today);
+    HistoryStep step(m_folder, StepTitle::initiation(start));
     if (StoreFailure error = ExpensePeriod::initiate(m_folder, start, budgetTexts()))
+        return error;
+    if (StoreFailure error = step.commit())
         return error;
     m_period.startText = SettingValue::text(start);
     m_period.latestText = SettingValue::text(start + 1);
@@ -404,7 +427,7 @@ StoreFailure PlanningModel::initiatePeriod(const QDate &today)
 
 StoreFailure PlanningModel::newBudgetPeriod(bool keepRepeatingItems)
 {
-    StoreTransaction change(m_folder);
+    HistoryStep step(m_folder, StepTitle::newPeriod());
     StoreResult<RepeatingItems> repeating = RepeatingItems::inEntries(m_folder);
     if (!repeating.ok())
         return repeating.error;
@@ -415,7 +438,7 @@ StoreFailure PlanningModel::newBudgetPeriod(bool keepRepeatingItems)
     }
     if (StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))
         return problem;
-    if (StoreFailure problem = change.commit())
+    if (StoreFailure problem = step.commit())
         return problem;
     periodReset();
     return {};
@@ -445,7 +468,10 @@ PlanningModel::ClearOutcome PlanningModel::clearAll()
         if (m_files[g] != FileState::Unreadable)
             texts[g] = GridText::gridText(BudgetFigures::withoutBudgets(m_rows[g]));
     const bool overAssigned = BudgetFigures::unassigned(m_figures.allowance, QStringLiteral("0.00")) < 0;
+    HistoryStep step(m_folder, StepTitle::clearAll());
     outcome.failure = PeriodFiles::clearAll(m_folder, texts[0], texts[1], !overAssigned);
+    if (!outcome.failure)
+        outcome.failure = step.commit();
     if (outcome.failure)
         return outcome;
     if (!overAssigned)
@@ -467,7 +493,10 @@ QString PlanningModel::incomeTotalText(const GridText::Rows &incomeRows)
 StoreFailure PlanningModel::closeIncome(const GridText::Rows &incomeRows, bool totalShown)
 {
     const QString total = totalShown ? incomeTotalText(incomeRows) : QString();
+    HistoryStep step(m_folder, StepTitle::income());
     if (StoreFailure problem = IncomeFiles::saveIncome(m_folder, GridText::gridText(incomeRows), total))
+        return problem;
+    if (StoreFailure problem = step.commit())
         return problem;
     setFigures(total, m_figures.assigned);
     return {};

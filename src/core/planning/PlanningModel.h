@@ -103,7 +103,8 @@ public:
     // A reviewed statement's ticked transactions stored into their months as one change,
     // as storing each month from the sheet would; then the period is read anew. Nothing
     // is written while saved Records are shown.
-    StoreFailure importStatement(const ImportPlan &plan);
+    // It is one step of the undo history, named by the statement's file name.
+    StoreFailure importStatement(const ImportPlan &plan, const QString &statementName);
 
     // --- Editing a name or a budget.
     enum class EditStatus {
@@ -132,6 +133,9 @@ public:
     // as typing it into the category's cell does.
     EditOutcome confirmName(int category, const QString &name);
     EditOutcome confirmBudget(int category, const QString &typed, const QString &name = QString());
+    // A budget worked out elsewhere (Use as Budget), stored as confirmBudget does and
+    // named for where it came from in the undo history.
+    EditOutcome confirmOfferedBudget(int category, const QString &typed, const QString &name = QString());
 
     // Both category files as the model holds them (a file that could not be read or
     // was found damaged and not edited since stays as it is); nothing while saved
@@ -202,6 +206,7 @@ private:
         QString latestMonthText; // record 22 when the edit began
         StoreFailure settingsError;
         QString oldBudget;
+        bool offered = false; // Use as Budget, not typed
     };
     EditOutcome apply(const Edit &edit, const QString &typed, const QString &name);
     // Stores the rows of the edited category's grid; the refusal, or empty.

@@ -503,7 +503,7 @@ void ExpenseSheet::confirmAmount()
 void ExpenseSheet::noteEntry()
 {
     m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
-    if (const StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_state.currentMonth))
+    if (const StoreFailure error = m_model.noteEntry(m_side.categoryName(m_state.currentCategory)))
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
@@ -511,7 +511,7 @@ bool ExpenseSheet::saveExpenseMonth()
 {
     if (m_state.currentCategory == 0 || !m_model.storable())
         return true;
-    if (const QString refused = m_model.store(); !refused.isEmpty()) {
+    if (const QString refused = m_model.store(m_side.categoryName(m_state.currentCategory)); !refused.isEmpty()) {
         m_prompter.tell(refused, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }

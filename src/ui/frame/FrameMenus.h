@@ -34,6 +34,8 @@ public:
     struct EditMenu
     {
         QMenu *mnuEdit;
+        QAction *mnuUndo; // Ctrl+Z
+        QAction *mnuRedo; // Ctrl+Shift+Z, Ctrl+Y
         QAction *mnuCopy;
     };
     struct PlanningMenu

@@ -51,6 +51,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
@@ -70,7 +71,7 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder), m_menus(this),
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder), m_history(folder), m_menus(this),
       m_zoomBefore(Twips::zoom())
 {
     setObjectName(QStringLiteral("MDIbudget"));
@@ -118,6 +119,7 @@ MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock,
     wireViewMenu();
     wireImportItem();
     wireRepeatingItems();
+    wireHistory();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
     // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
@@ -205,6 +207,8 @@ int MainFrame::runProgram()
     }
     for (const QString &damaged : startup.damaged)
         prompter.tell(damaged, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    // A folder that held settings before this start should hold an undo history too.
+    const bool historyExpected = QFileInfo::exists(folder.entries(SettingsFile::fileName()));
     if (const StoreFailure problem = FirstRun::ensureFiles(folder)) {
         prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
                           .arg(folder.root(), problem->message),
@@ -217,6 +221,7 @@ int MainFrame::runProgram()
     if (terminated)
         return 0;
     MainFrame frame(folder, prompter, clock);
+    frame.setHistoryExpected(historyExpected);
     prompter.setParent(&frame);
     running = &frame;
     // So does the desktop session ending while the program runs.
@@ -258,6 +263,9 @@ void MainFrame::startUp()
                                        "not affected.")
                             .arg(PasswordFile(m_folder).path()),
                         Prompter::appTitle(), Prompter::Icon::Exclamation);
+    // A damaged or lost undo history is said once; a new one begins.
+    if (const QString said = m_history.load(m_historyExpected); !said.isEmpty())
+        m_prompter.tell(said, Prompter::appTitle(), Prompter::Icon::Exclamation);
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     budgetSheet(); // loaded at start, shown only when no password is asked
     if (m_state.passwordLine.isEmpty()) {

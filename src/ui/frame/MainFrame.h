@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/UndoHistory.h"
 #include "core/planning/PlanningModel.h"
 #include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
@@ -39,6 +40,7 @@ class GraphWindow;
 class PasswordWindow;
 class SummaryWindow;
 class DesktopTools;
+class EditHistory;
 class Prompter;
 class QAction;
 class QMdiArea;
@@ -153,6 +155,11 @@ public:
     // Planning > Repeating Items...: the list of repeating expense items.
     void openRepeatingItems();
 
+    // The undo history of the data folder, with Edit > Undo and Edit > Redo. A history
+    // file missing at start is said only when the folder held data before this start.
+    UndoHistory &undoHistory() { return m_history; }
+    void setHistoryExpected(bool expected) { m_historyExpected = expected; }
+
     // Menu commands.
     void startCalculatorFromMenu();  // F5
     void openNotesFromMenu();        // F4
@@ -176,6 +183,11 @@ protected:
 
 private:
     void wireMenus();
+    // Edit > Undo and Redo: when they apply, and every window shown anew from the files
+    // an undo or redo wrote back.
+    void wireHistory();
+    bool historyAllowed() const;
+    void showRestoredFiles();
     void wireImportItem();
     void wireRepeatingItems();
     void startCalculator();
@@ -213,6 +225,9 @@ private:
     Clock &m_clock;
     AppState m_state;
     PlanningModel m_planning;
+    UndoHistory m_history;
+    EditHistory *m_editHistory = nullptr;
+    bool m_historyExpected = false;
     Toolbar *m_toolbar;
     QMdiArea *m_area;
     DesktopTools *m_tools;

@@ -132,7 +132,7 @@ void StatementImporter::importTicked()
     const ImportPlan plan = ImportPlan::make(m_folder, *m_review);
     if (!plan.refusal.isEmpty())
         return tell(plan.refusal);
-    if (StoreFailure error = m_model.importStatement(plan))
+    if (StoreFailure error = m_model.importStatement(plan, m_fileName))
         return tell(error->message);
     m_reviewDialog->accept();
     if (!plan.empty()) {
