@@ -90,7 +90,7 @@ StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringLis
         return list.error;
     if (!list.value.isEmpty()) {
         list.value.periodStarts(startMonth);
-        if (StoreFailure error = list.value.save(folder))
+        if (StoreFailure error = list.value.save(folder, StepTitle::initiation(startMonth)))
             return error;
         if (StoreFailure error = enterRepeatingItems(folder, startMonth, list.value, budgets))
             return error;

@@ -303,7 +303,7 @@ QString ExpenseSheetModel::repeat(int row)
     if (const QString refused = list.value.mark(m_month.category, m_month.monthIndex, cells.value(0), cells.value(1));
         !refused.isEmpty())
         return refused;
-    if (const StoreFailure error = list.value.save(m_folder))
+    if (const StoreFailure error = list.value.save(m_folder, StepTitle::repeat(m_month.category, cells.value(0))))
         return error->message;
     m_repeating = list.value;
     return QString();
@@ -317,7 +317,8 @@ QString ExpenseSheetModel::stopRepeating(int row)
     if (!list.ok())
         return list.error->message;
     list.value.stop(m_month.category, m_rows[row - 1].value(0));
-    if (const StoreFailure error = list.value.save(m_folder))
+    if (const StoreFailure error
+        = list.value.save(m_folder, StepTitle::stopRepeating(m_month.category, m_rows[row - 1].value(0))))
         return error->message;
     m_repeating = list.value;
     return QString();

@@ -6,7 +6,7 @@
 #include "core/store/EntryRule.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/RecordFile.h"
-#include "core/store/StoreTransaction.h"
+#include "core/history/HistoryStep.h"
 
 #include <QCoreApplication>
 
@@ -153,12 +153,12 @@ void RepeatingItems::periodStarts(int startMonth)
         item.since = startMonth;
 }
 
-StoreFailure RepeatingItems::save(const DataFolder &folder) const
+StoreFailure RepeatingItems::save(const DataFolder &folder, const StepTitle &title) const
 {
-    StoreTransaction change(folder);
+    HistoryStep step(folder, title);
     if (StoreFailure error = RepeatingItemsFile::inEntries(folder).write(m_items))
         return error;
-    return change.commit();
+    return step.commit();
 }
 
 bool RepeatingItems::enteredIn(int category, const GridText::Rows &rows, const QString &payee, qint64 cents) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/history/StepTitle.h"
+
 #include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
 #include "core/store/RepeatingItemsFile.h"
@@ -50,8 +52,9 @@ public:
     // The period starts in month index `startMonth`: every item repeats from there.
     void periodStarts(int startMonth);
 
-    // Stores the list as one change of the user's files (StoreTransaction).
-    StoreFailure save(const DataFolder &folder) const;
+    // Stores the list as one change of the user's files, a step Edit > Undo names by
+    // `title` (inside a larger step, part of that one).
+    StoreFailure save(const DataFolder &folder, const StepTitle &title) const;
 
     // Whether `rows` (category's month) hold a repeating item of `category` named as
     // the payee (cut to an item's 25 characters) with the amount `cents` (spending

@@ -75,6 +75,21 @@ StepTitle StepTitle::import(const QString &statementName, int items)
     return {Kind::Import, 0, -1, items, statementName};
 }
 
+StepTitle StepTitle::repeat(int category, const QString &item)
+{
+    return {Kind::Repeat, category, -1, 0, item.trimmed()};
+}
+
+StepTitle StepTitle::stopRepeating(int category, const QString &item)
+{
+    return {Kind::StopRepeating, category, -1, 0, item.trimmed()};
+}
+
+StepTitle StepTitle::repeatingChange(int category, const QString &item)
+{
+    return {Kind::RepeatingChange, category, -1, 0, item.trimmed()};
+}
+
 QString StepTitle::categoryText() const
 {
     const QString name = m_text.trimmed();
@@ -111,6 +126,12 @@ QString StepTitle::text() const
         if (m_count == 1)
             return stepWords(QT_TRANSLATE_NOOP("StepTitle", "Import of %1 (1 item)")).arg(m_text);
         return stepWords(QT_TRANSLATE_NOOP("StepTitle", "Import of %1 (%n items)"), m_count).arg(m_text);
+    case Kind::Repeat:
+        return stepWords(QT_TRANSLATE_NOOP("StepTitle", "Repeat Every Month of %1")).arg(m_text);
+    case Kind::StopRepeating:
+        return stepWords(QT_TRANSLATE_NOOP("StepTitle", "Stop Repeating of %1")).arg(m_text);
+    case Kind::RepeatingChange:
+        return stepWords(QT_TRANSLATE_NOOP("StepTitle", "Repeating Amount of %1")).arg(m_text);
     }
     return QString();
 }
@@ -133,7 +154,7 @@ void StepTitle::encode(QByteArray &out) const
 bool StepTitle::decode(HistoryCoding::Reader &in, StepTitle *title)
 {
     qint64 kind = 0, category = 0, month = 0, count = 0;
-    if (!in.number(&kind, qint64(Kind::Import)) || kind == 0 || !in.number(&category, 50) || !in.number(&month, 12)
+    if (!in.number(&kind, qint64(Kind::RepeatingChange)) || kind == 0 || !in.number(&category, 50) || !in.number(&month, 12)
         || !in.number(&count, 1 << 30) || !in.text(&title->m_text))
         return false;
     title->m_kind = Kind(kind);

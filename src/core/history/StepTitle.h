@@ -23,6 +23,9 @@ public:
         NewPeriod,
         ClearAll,
         Import,
+        Repeat,         // an expense item marked to repeat every month
+        StopRepeating,  // a repeating item ended
+        RepeatingChange, // a repeating item's amount changed from the next month on
     };
 
     StepTitle() = default;
@@ -39,6 +42,10 @@ public:
     static StepTitle newPeriod();
     static StepTitle clearAll();
     static StepTitle import(const QString &statementName, int items);
+    // A repeating expense item of a category, named by its text.
+    static StepTitle repeat(int category, const QString &item);
+    static StepTitle stopRepeating(int category, const QString &item);
+    static StepTitle repeatingChange(int category, const QString &item);
 
     Kind kind() const { return m_kind; }
     bool isNull() const { return m_kind == Kind::None; }

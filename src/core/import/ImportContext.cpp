@@ -1,5 +1,6 @@
 #include "core/import/ImportContext.h"
 
+#include "core/expenses/RepeatingItems.h"
 #include "core/expenses/SettingValue.h"
 #include "core/import/ImportFiles.h"
 #include "core/store/Amount.h"
@@ -54,6 +55,9 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
     if (context.latestMonth > 0) {
         const int first = qBound(0, SettingValue::integer(start.value), context.latestMonth - 1);
         const MonthExpenseFiles months(folder);
+        // A list that cannot be read marks no item as repeating: its items are then
+        // recognised as items the month holds, which leaves them unticked all the same.
+        const RepeatingItems repeating = RepeatingItems::inEntries(folder).value;
         QHash<QString, QList<int>> counts; // item -> how often each category holds it
         for (int m = first; m < context.latestMonth; ++m)
             for (int c = 1; c <= Categories; ++c) {
@@ -67,8 +71,11 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
                     if (item.isEmpty())
                         continue;
                     const double amount = parseAmount(row.value(1));
-                    if (m == context.latestMonth - 1 && std::isfinite(amount) && std::fabs(amount) < 1e10)
-                        context.monthItems << HeldItem{itemKey(item), std::llround(amount * 100.0), c};
+                    if (m == context.latestMonth - 1 && std::isfinite(amount) && std::fabs(amount) < 1e10) {
+                        const qint64 cents = std::llround(amount * 100.0);
+                        context.monthItems << HeldItem{itemKey(item), cents, c,
+                                                       repeating.enteredIn(c, {row}, row.value(0), cents)};
+                    }
                     QList<int> &perCategory = counts[item];
                     perCategory.resize(Categories + 1);
                     ++perCategory[c];

@@ -20,6 +20,7 @@ struct ImportContext
         QString key;
         qint64 cents = 0;
         int category = 0;
+        bool repeating = false; // entered there as a repeating item of its category
     };
 
     static constexpr int Categories = 50;

@@ -34,7 +34,7 @@ ImportReview::ImportReview(QList<StatementTransaction> transactions, const Impor
 void ImportReview::markHeld()
 {
     QList<ImportContext::HeldItem> items = m_context.monthItems;
-    const auto take = [&items](const Row &row) -> int {
+    const auto take = [&items](const Row &row) -> std::optional<ImportContext::HeldItem> {
         const QString key = ImportContext::itemKey(row.transaction.payee);
         int found = -1;
         for (int i = 0; i < items.size(); ++i) {
@@ -47,17 +47,20 @@ void ImportReview::markHeld()
                 break;
         }
         if (found < 0)
-            return 0;
-        const int category = items[found].category;
-        items.removeAt(found);
-        return category;
+            return std::nullopt;
+        return items.takeAt(found);
     };
     for (const Row &row : m_rows)
         if (row.reason == Reason::Imported && row.transaction.cents < 0 && m_context.inOpenMonth(row.transaction.date))
             take(row);
-    for (Row &row : m_rows)
-        if (row.reason == Reason::None && (row.heldIn = take(row)) != 0)
-            row.reason = Reason::AlreadyHeld;
+    for (Row &row : m_rows) {
+        if (row.reason != Reason::None)
+            continue;
+        if (const std::optional<ImportContext::HeldItem> held = take(row)) {
+            row.heldIn = held->category;
+            row.reason = held->repeating ? Reason::Repeating : Reason::AlreadyHeld;
+        }
+    }
 }
 
 QString ImportReview::reasonText(int row) const
@@ -75,6 +78,8 @@ QString ImportReview::reasonText(int row) const
     case Reason::AlreadyHeld:
         return QStringLiteral("Already in %1, %2")
             .arg(m_context.name(r.heldIn), MonthNames::fullName(m_context.latestMonth - 1));
+    case Reason::Repeating:
+        return QStringLiteral("Entered as a repeating item");
     case Reason::Unchecked:
         return QStringLiteral("Could not check whether it was imported before");
     case Reason::None:
@@ -86,7 +91,8 @@ QString ImportReview::reasonText(int row) const
 bool ImportReview::open(int row) const
 {
     const Reason reason = m_rows.at(row).reason;
-    return reason == Reason::None || reason == Reason::AlreadyHeld || reason == Reason::Unchecked;
+    return reason == Reason::None || reason == Reason::AlreadyHeld || reason == Reason::Repeating
+           || reason == Reason::Unchecked;
 }
 
 bool ImportReview::setCategory(int row, int category)

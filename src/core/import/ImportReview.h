@@ -22,6 +22,7 @@ public:
         OtherMonth,    // not in the month open for entries
         Imported,      // imported before
         AlreadyHeld,   // an item of the open month holds it already; may be ticked by hand
+        Repeating,     // a repeating item entered in the open month holds it; may be ticked by hand
         Unchecked,     // the ids imported before could not be read; may be ticked by hand
     };
 
@@ -31,7 +32,7 @@ public:
         int category = 0; // 1..50, 0 none
         bool ticked = false;
         Reason reason = Reason::None;
-        int heldIn = 0;   // AlreadyHeld: the category whose item holds it
+        int heldIn = 0;   // AlreadyHeld, Repeating: the category whose item holds it
     };
 
     // Sets the transactions' ids and suggests each one's category.
@@ -41,8 +42,8 @@ public:
     const ImportContext &context() const { return m_context; }
 
     // Why the row is not ticked, in the program's words ("Money coming in", "Not in
-    // March", "Imported before", "Already in Food, March", "Could not check whether it
-    // was imported before"), or "Choose a category" while it has none; empty for a row
+    // March", "Imported before", "Already in Food, March", "Entered as a repeating item",
+    // "Could not check whether it was imported before"), or "Choose a category" while it has none; empty for a row
     // that is ticked as a matter of course.
     QString reasonText(int row) const;
 

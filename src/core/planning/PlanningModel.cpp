@@ -433,7 +433,7 @@ StoreFailure PlanningModel::newBudgetPeriod(bool keepRepeatingItems)
         return repeating.error;
     if (!repeating.value.isEmpty()) {
         repeating.value.newPeriod(keepRepeatingItems);
-        if (StoreFailure problem = repeating.value.save(m_folder))
+        if (StoreFailure problem = repeating.value.save(m_folder, StepTitle::newPeriod()))
             return problem;
     }
     if (StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))

@@ -162,9 +162,9 @@ void RepeatingItemsWindow::chosenChanged()
     txtAmount->setText(index >= 0 ? m_list.items()[index].amount : QString());
 }
 
-bool RepeatingItemsWindow::store(const RepeatingItems &list, int chosen)
+bool RepeatingItemsWindow::store(const RepeatingItems &list, int chosen, const StepTitle &title)
 {
-    if (const StoreFailure error = list.save(m_folder)) {
+    if (const StoreFailure error = list.save(m_folder, title)) {
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }
@@ -185,7 +185,8 @@ void RepeatingItemsWindow::changeAmount()
         txtAmount->setFocus();
         return;
     }
-    if (store(list, index))
+    const RepeatingItem &item = m_list.items()[index];
+    if (store(list, index, StepTitle::repeatingChange(item.category, item.item)))
         grdItems->setFocus();
 }
 
@@ -202,5 +203,5 @@ void RepeatingItemsWindow::endItem()
         return;
     RepeatingItems list = m_list;
     list.end(index);
-    store(list, index);
+    store(list, index, StepTitle::stopRepeating(item.category, item.item));
 }

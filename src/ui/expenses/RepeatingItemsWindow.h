@@ -65,7 +65,7 @@ private:
     void chosenChanged();
     int chosenIndex() const; // in the list, -1 when none
     bool editable() const;
-    bool store(const RepeatingItems &list, int chosenIndex);
+    bool store(const RepeatingItems &list, int chosenIndex, const StepTitle &title);
 
     AppState &m_state;
     DataFolder m_folder;

@@ -1,4 +1,5 @@
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/import/CsvMappingMemory.h"
 #include "core/import/ImportContext.h"
 #include "core/import/ImportFiles.h"
@@ -477,6 +478,28 @@ private slots:
         const int ticked = review.tickedCount();
         QVERIFY(held < 0 || review.setTicked(held, true));
         QCOMPARE(review.tickedCount(), ticked + (held < 0 ? 0 : 1));
+    }
+
+    // A payment the open month holds as a repeating item of its category is told as
+    // such; the same item typed by hand in another category is only held there.
+    void paymentEnteredAsRepeatingItem()
+    {
+        MarchFolder march;
+        const MonthExpenseFiles months(march.folder);
+        QVERIFY(!months.writeMonthRecord(2, 1, QStringLiteral("Greenleaf Market\t54.12")));
+        QVERIFY(!months.writeMonthRecord(2, 3, QStringLiteral("Greenleaf Market\t31.57")));
+        RepeatingItems list = RepeatingItems::inEntries(march.folder).value;
+        QCOMPARE(list.mark(1, 2, QStringLiteral("Greenleaf Market"), QStringLiteral("54.12")), QString());
+        QVERIFY(!list.save(march.folder, StepTitle::repeat(1, QStringLiteral("Greenleaf Market"))));
+
+        ImportReview review(MarchFolder::transactions(QStringLiteral("harbourside-march.qif")), march.context());
+        QCOMPARE(reviewLines(review),
+                 (QStringList{"03-02 Greenleaf Market: 1 Entered as a repeating item",
+                              "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                              "03-09 Corner Bakery: 0 Choose a category", "03-16 Northgate Fuel Station 0441: 2 ticked",
+                              "03-28 Greenleaf Market: 1 Already in Dining, March", "03-28 Greenleaf Market: 1 ticked",
+                              "02-27 Corner Bakery: 0 Not in March"}));
+        QVERIFY(review.setTicked(0, true));
     }
 
     // A month that would pass what a sheet holds refuses the whole import, naming it,
