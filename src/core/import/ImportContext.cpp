@@ -1,6 +1,6 @@
 #include "core/import/ImportContext.h"
 
-#include "core/expenses/SettingValue.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
@@ -10,15 +10,10 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
 {
     ImportContext context;
     const SettingsFile settings = SettingsFile::inEntries(folder);
-    const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
-    if (!latest.ok())
-        return {{}, latest.error};
-    const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
-    if (!start.ok())
-        return {{}, start.error};
-    context.latestMonth = SettingValue::integer(latest.value);
-    if (context.latestMonth < 1 || context.latestMonth > 12)
-        context.latestMonth = 0;
+    const StoreResult<BudgetPeriod> period = BudgetPeriod::read(settings);
+    if (!period.ok())
+        return {{}, period.error};
+    context.latestMonth = period.value.latestMonth;
     context.year = today.year() - (context.latestMonth > today.month() ? 1 : 0);
 
     for (int grid = 0; grid < 2; ++grid) {
@@ -44,7 +39,7 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
     context.imported = imported.value;
 
     if (context.latestMonth > 0) {
-        const int first = qBound(0, SettingValue::integer(start.value), context.latestMonth - 1);
+        const int first = qMin(period.value.startMonth, context.latestMonth - 1);
         const MonthExpenseFiles months(folder);
         QHash<QString, QList<int>> counts; // item -> how often each category holds it
         for (int m = first; m < context.latestMonth; ++m)

@@ -2,7 +2,6 @@
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
 #include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
@@ -19,15 +18,6 @@
 #include <QDir>
 
 namespace {
-
-// Settings record 22 as the month a budget change starts from, 1..12, or 0 while the
-// period has not been initiated.
-int planningEditMonth(const QString &latestMonthText)
-{
-    const double value = parseAmount(latestMonthText);
-    const int month = int(value);
-    return (month == value && month >= 1 && month <= 12) ? month : 0;
-}
 
 // A loaded row as the two-column grid holds it: a name and a budget.
 QStringList planningRow(const QStringList &cells)
@@ -54,11 +44,6 @@ PlanningFigures PlanningFigures::of(const QString &allowanceText, const QString 
     figures.assignedAboveZero = parseAmount(assignedText) > 0;
     figures.assignedZero = parseAmount(assignedText) == 0;
     return figures;
-}
-
-int PlanningPeriod::latestMonth() const
-{
-    return SettingValue::integer(latestText);
 }
 
 PlanningModel::PlanningModel(const DataFolder &folder, QObject *parent)
@@ -151,6 +136,7 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
     m_rows[0] = loadedRows[0];
     m_rows[1] = loadedRows[1];
     const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
+    readPeriod();
     emit categoriesChanged();
     setFigures(RecordFile::withoutPadding(allowance.value),
                formatAmount(BudgetFigures::assignedByGrid(m_rows[0], m_rows[1]), AmountForm::TwoDecimals));
@@ -160,21 +146,21 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
 void PlanningModel::loadAllowance()
 {
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
-    m_period.latestText = entries.readSetting(SettingRecord::latestMonth).value;
+    setPeriod(BudgetPeriod::read(entries).value);
     setFigures(RecordFile::withoutPadding(entries.readSetting(SettingRecord::allowance).value), m_figures.assigned);
 }
 
 void PlanningModel::readPeriod()
 {
-    const SettingsFile source = settings();
-    m_period.startText = source.readSetting(SettingRecord::periodStartMonth).value;
-    m_period.latestText = source.readSetting(SettingRecord::latestMonth).value;
-    m_period.entriesMade = SettingValue::integer(source.readSetting(SettingRecord::entriesMade).value);
+    setPeriod(BudgetPeriod::read(settings()).value);
 }
 
-void PlanningModel::periodChanged()
+void PlanningModel::setPeriod(const BudgetPeriod &period)
 {
-    readPeriod();
+    if (period == m_period)
+        return;
+    m_period = period;
+    emit periodChanged();
 }
 
 StoreFailure PlanningModel::importStatement(const ImportPlan &plan)
@@ -223,7 +209,8 @@ PlanningModel::Edit PlanningModel::editOf(int category, int column) const
     edit.column = column;
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
     edit.settingsError = entries.checkPresent();
-    edit.latestMonthText = entries.readSetting(SettingRecord::latestMonth).value;
+    // The settings as they stand now: a budget change starts from the month they hold.
+    edit.latestMonth = BudgetPeriod::read(entries).value.latestMonth;
     if (column == 1)
         edit.oldBudget = budgetText(category);
     return edit;
@@ -320,7 +307,7 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
         return unreadableText(at.grid);
     const QString path = BudgetChange::categoryFilePath(m_folder, edit.category);
     const QString gridText = GridText::gridText(rows);
-    const int month = column == 1 ? planningEditMonth(edit.latestMonthText) : 0;
+    const int month = column == 1 ? edit.latestMonth : 0;
     StoreFailure problem;
     if (column == 1 && edit.settingsError) {
         problem = edit.settingsError; // whether the period runs is not known: no file is changed
@@ -378,7 +365,7 @@ PlanningModel::OpenOutcome PlanningModel::openCategory(int category)
     readPeriod();
     if (!m_figures.unassignedZero)
         outcome.step = OpenStep::Incomplete;
-    else if (m_period.latestMonth() == 0 && !m_records)
+    else if (!m_period.running() && !m_records)
         outcome.step = OpenStep::Initiate;
     else
         outcome.step = OpenStep::Open;
@@ -395,9 +382,11 @@ StoreFailure PlanningModel::initiatePeriod(const QDate &today)
     const int start = startMonthOf(today);
     if (StoreFailure error = ExpensePeriod::initiate(m_folder, start, budgetTexts()))
         return error;
-    m_period.startText = SettingValue::text(start);
-    m_period.latestText = SettingValue::text(start + 1);
-    m_period.entriesMade = 1;
+    BudgetPeriod period;
+    period.startMonth = start;
+    period.latestMonth = start + 1;
+    period.entriesMade = true;
+    setPeriod(period);
     return {};
 }
 
@@ -412,8 +401,8 @@ StoreFailure PlanningModel::newBudgetPeriod()
 void PlanningModel::periodReset()
 {
     if (m_edit)
-        m_edit->latestMonthText.clear(); // an edit still open changes no month any more
-    m_period = PlanningPeriod();
+        m_edit->latestMonth = 0; // an edit still open changes no month any more
+    setPeriod(BudgetPeriod());
 }
 
 PlanningModel::ClearOutcome PlanningModel::clearAll()
