@@ -3,10 +3,8 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthColumn.h"
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/SettingsFile.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -185,7 +183,7 @@ void ExpenseSheet::buildControls()
 
 int ExpenseSheet::latestMonth() const
 {
-    return SettingValue::integer(m_state.latestMonthText);
+    return m_side.period().latestMonth;
 }
 
 QString ExpenseSheet::recordsDirectory() const
@@ -235,8 +233,7 @@ void ExpenseSheet::showMonth()
     Grid1->setHighlight(false);
     m_acceptsClicks = true;
 
-    const int start = SettingValue::integer(m_state.periodStartText);
-    const MonthColumn column(start, latestMonth(), m, m_state.showingRecords == 1);
+    const MonthColumn column(m_side.period().startMonth, latestMonth(), m, m_state.showingRecords == 1);
     cmdNext->setText(column.nextCaption());
     // Its name holds the month it shows, as speech control hears it said.
     cmdNext->setAccessibleName(column.nextCaption() + QStringLiteral(": open the next month"));
@@ -350,7 +347,6 @@ void ExpenseSheet::gridClicked()
     }
     if (m_pressOnHeader)
         return;
-    m_state.latestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
     if (latestMonth() - 1 <= m_state.currentMonth) {
         openEditBox();
         VScroll1->show();
@@ -445,7 +441,6 @@ void ExpenseSheet::confirmAmount()
 
 void ExpenseSheet::noteEntry()
 {
-    m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
     if (const StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_state.currentMonth))
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
@@ -529,7 +524,6 @@ void ExpenseSheet::openNextMonth()
         showMonth();
         return;
     }
-    m_state.latestMonthText = SettingValue::text(latest + 1);
     m_state.currentMonth = latest;
     tellPeriodChanged();
     setHiddenCloses();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/expenses/ExpenseSheetModel.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/FrameSideCheck.h"
@@ -38,6 +39,7 @@ public:
         std::function<QString()> dateLabel;                 // the frame's date label
         std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<void()> periodChanged; // a month was stored or the next month opened
+        std::function<BudgetPeriod()> period; // the planning model's period
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -48,6 +50,7 @@ public:
                 {"dateLabel", bool(dateLabel)},
                 {"recordsDirectory", bool(recordsDirectory)},
                 {"periodChanged", bool(periodChanged)},
+                {"period", bool(period)},
             });
         }
     };

@@ -678,9 +678,10 @@ ExpenseSheet *MainFrame::openExpenseSheet()
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     side.periodChanged = [this] {
-        m_planning.periodChanged();
+        m_planning.readPeriod();
         emit periodChanged();
     };
+    side.period = [this] { return m_planning.period(); };
     auto *expense = new ExpenseSheet(m_state, m_folder, m_prompter, m_clock, side);
     ChildWindow::add(m_area, expense, ChildWindow::Border::None);
     ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
@@ -811,7 +812,7 @@ ReportSheets MainFrame::reportSheets()
     ReportSheets::FrameSide side;
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
+    side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
     side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
     side.dateLabel = [this] { return m_toolbar->dateText(); };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);

@@ -115,8 +115,6 @@ void StatementImporter::importTicked()
     if (StoreFailure error = m_model.importStatement(plan))
         return tell(error->message);
     m_reviewDialog->accept();
-    if (!plan.empty()) {
-        m_state.entriesMadeFlag = 1;
+    if (!plan.empty())
         m_side.imported();
-    }
 }

@@ -233,12 +233,8 @@ void IncomeSheet::clearAmounts()
 
 IncomeReport::Sheet IncomeSheet::incomeSheet() const
 {
-    IncomeReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
-    sheet.rows = Grid1->dataRows();
-    sheet.total = Label2->text();
-    return sheet;
+    return IncomeReport::of(Grid1->dataRows(), m_totalShown,
+                            ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(), m_side.dateLabel()));
 }
 
 void IncomeSheet::printIncome(PrintJob &job, bool endDocument) const

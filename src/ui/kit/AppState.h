@@ -32,9 +32,6 @@ struct AppState
     int summaryMonth = 0;        // month 1 to 12 shown by the summary
     int graphFromSummary = 0;    // 1 when the graph was opened from the summary
     int calculatorKind = 0;      // 1 annuity, 2 loan, 3 monthly interest, 4 mortgage, 5 savings, 6 withdrawal
-    QString periodStartText;     // settings record periodStartMonth as last read by a category button
-    QString latestMonthText;     // settings record latestMonth as last read or written
-    int entriesMadeFlag = 0;     // settings record entriesMade as last read
     QString getStartedOff;       // settings record skipGetStarted as read at start
     QString passwordLine;        // first line of the password file; not empty means a password is set
     int tutorialMonthOnlyToggle = 0; // 1 while the tutorial's summary shows accumulated figures

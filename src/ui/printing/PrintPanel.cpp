@@ -187,8 +187,6 @@ PrintRun::StepOf PrintPanel::reportSteps()
                     ExpenseListReport::print(job, m_folder, {dateLine, names, budgets, directory});
                 if (outcome.failure)
                     return outcome.failure->message;
-                m_state.periodStartText = outcome.periodStartText;
-                m_state.latestMonthText = outcome.latestMonthText;
                 return std::nullopt;
             };
         case Report::Summary:
@@ -278,8 +276,6 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
                 m_prompter.tell(listing.outcome.failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
                 return std::nullopt;
             }
-            m_state.periodStartText = listing.outcome.periodStartText;
-            m_state.latestMonthText = listing.outcome.latestMonthText;
             files.append({CsvTables::fileName(QStringLiteral("expenses"), recordsYear),
                           CsvTables::expenses(listing.months, year)});
             break;

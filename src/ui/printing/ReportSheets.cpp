@@ -48,7 +48,7 @@ std::optional<SummaryReport::Sheet> ReportSheets::summary()
     source.directory = directory();
     source.records = records();
     source.currentMonth = m_state.currentMonth;
-    source.assignedTotal = m_side.assignedTotal();
+    source.nothingAssigned = m_side.nothingAssigned();
     source.categoryName = m_side.categoryName;
     source.budgetText = m_side.budgetText;
     source.dateLine = dateLine();
@@ -57,9 +57,6 @@ std::optional<SummaryReport::Sheet> ReportSheets::summary()
         tell(*outcome.failure);
         return std::nullopt;
     }
-    m_state.periodStartText = outcome.periodStartText;
-    m_state.latestMonthText = outcome.latestMonthText;
-    m_state.entriesMadeFlag = outcome.entriesMadeFlag;
     if (outcome.ratioNotStored)
         tell(*outcome.ratioNotStored);
     return outcome.sheet;

@@ -25,7 +25,7 @@ public:
     {
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // its budget cell as shown
-        std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
+        std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
         std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<QString()> dateLabel;                 // the frame's date label
 
@@ -35,7 +35,7 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"assignedTotal", bool(assignedTotal)},
+                {"nothingAssigned", bool(nothingAssigned)},
                 {"recordsDirectory", bool(recordsDirectory)},
                 {"dateLabel", bool(dateLabel)},
             });

@@ -4,7 +4,6 @@
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/GraphReport.h"
-#include "core/store/SettingsFile.h"
 #include "core/summary/GraphBar.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
@@ -122,16 +121,21 @@ QString GraphWindow::settingsDirectory() const
     return m_folder.path(QStringLiteral("Entries"));
 }
 
-QStringList GraphWindow::readRatios(bool tellFailure)
+std::optional<GraphReport::Sheet> GraphWindow::readSheet(bool tellFailure)
 {
     const GraphReport::Read read =
-        GraphReport::read(settingsDirectory(), m_state.showingRecords == 1, QString(), m_clock.today().year());
-    if (!read.sheet) {
-        if (tellFailure)
-            m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return {};
-    }
-    return read.sheet->ratios;
+        GraphReport::read(settingsDirectory(), m_state.showingRecords == 1,
+                          ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(), m_side.dateLabel()),
+                          m_clock.today().year());
+    if (!read.sheet && tellFailure)
+        m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    return read.sheet;
+}
+
+QStringList GraphWindow::readRatios(bool tellFailure)
+{
+    const std::optional<GraphReport::Sheet> sheet = readSheet(tellFailure);
+    return sheet ? sheet->ratios : QStringList();
 }
 
 void GraphWindow::openAt(double leftTwips)
@@ -168,11 +172,10 @@ void GraphWindow::load()
     Label2[1]->setAccessibleName(QStringLiteral("Underrun in percent, below the zero line"));
     Label2[2] = arrayLabel(2);
     Label2[2]->setGeometry(Twips::rect(2780, 3950, 700, 200));
-    QString year = QString::number(m_clock.today().year());
-    if (m_state.showingRecords == 1) {
-        const StoreResult<QString> stored = SettingsFile(settingsDirectory()).readSetting(SettingRecord::recordsYear);
-        year = stored.ok() ? stored.value : QString();
-    }
+    const std::optional<GraphReport::Sheet> sheet = readSheet(true);
+    QString year = m_state.showingRecords == 1 ? QString() : QString::number(m_clock.today().year());
+    if (sheet)
+        year = sheet->year;
     Label2[2]->setWordWrap(false);
     FigureLabel::setRole(Label2[2], QStringLiteral("Year"));
     FigureLabel::setText(Label2[2], year);
@@ -187,7 +190,7 @@ void GraphWindow::load()
         Label2[2 + j] = scale;
     }
 
-    const QStringList ratios = readRatios(true);
+    const QStringList ratios = sheet ? sheet->ratios : QStringList();
     for (int m = 1; m <= 12; ++m) {
         QLabel *bar = arrayLabel(13 + m);
         bar->setWordWrap(false);
@@ -259,14 +262,7 @@ void GraphWindow::hover(int element)
 
 std::optional<GraphReport::Sheet> GraphWindow::graphSheet()
 {
-    GraphReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
-    sheet.ratios = readRatios(true);
-    if (sheet.ratios.isEmpty())
-        return std::nullopt; // no figures are made up from ratios that could not be read
-    sheet.year = Label2[2] ? Label2[2]->text() : QString();
-    return sheet;
+    return readSheet(true); // no figures are made up from ratios that could not be read
 }
 
 bool GraphWindow::printInto(PrintJob &job)

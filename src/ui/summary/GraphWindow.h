@@ -101,6 +101,7 @@ private:
     void buildControls();
     QLabel *arrayLabel(int index);
     QString settingsDirectory() const;
+    std::optional<GraphReport::Sheet> readSheet(bool tellFailure);
     QStringList readRatios(bool tellFailure);
     void placeBar(int m, double top, double height, bool overrun);
 

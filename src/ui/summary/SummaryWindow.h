@@ -150,7 +150,7 @@ private:
     QString sourceDirectory() const;
     SummaryComputation::MissingFile missingFile() const;
     void loadMonthButtons();
-    void tell(const QString &what, const QString &reason);
+    void tell(const QString &text);
 
     AppState &m_state;
     DataFolder m_folder;

@@ -124,6 +124,7 @@ private slots:
                  side.dateLabel = noText;
                  side.recordsDirectory = noText;
                  side.periodChanged = [] {};
+                 side.period = [] { return BudgetPeriod(); };
                  ExpenseSheet window(state, data.folder, prompter, clock, side);
              },
              QStringLiteral("Expense was given no categoryName by the frame")},

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(panel.Label2->accessibleName(), QStringLiteral("Monthly allowance: $ 2500.00"));
         QCOMPARE(panel.Label10->accessibleName(), QStringLiteral("Unassigned budget: $ 2500.00"));
         QVERIFY(summaryOn);
-        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
+        QCOMPARE(model.period().latestMonth, 3);
 
         QVERIFY(model.load(m_data->folder.path(QStringLiteral("Entries")), false).notices.isEmpty()); // 2600.00 assigned
         QCOMPARE(panel.Label10->text(), QStringLiteral("-100.00"));

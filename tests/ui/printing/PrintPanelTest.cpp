@@ -276,7 +276,6 @@ private slots:
         if (expensePage >= 0) {
             QVERIFY(pages[expensePage].contains(QStringLiteral("Expenses in March")));
             QVERIFY(pages[expensePage].contains(QRegularExpression(QStringLiteral("Bread +\\$4\\.50"))));
-            QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
         }
         const int budgetPage = pageTitles.indexOf(QStringLiteral("Monthly Budget:"));
         if (budgetPage >= 0) {
@@ -377,7 +376,7 @@ private slots:
         ReportSheets::FrameSide side;
         side.categoryName = panelSide.categoryName;
         side.budgetText = panelSide.budgetText;
-        side.assignedTotal = [] { return QStringLiteral("170.50"); };
+        side.nothingAssigned = [] { return false; }; // 170.50 assigned
         side.dateLabel = panelSide.dateLabel;
         side.recordsDirectory = kNoText;
         ReportSheets reports(state, data.folder, prompter, clock, side);
@@ -448,7 +447,6 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("[u12] Expenses in November\n")));
         QVERIFY(!text.contains(QStringLiteral("Expenses in March")));
         QVERIFY(text.contains(QStringLiteral("[12] Bulbs\n")));
-        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("11"));
     }
 
     // A failed run tells the user what failed and leaves no document that passes for
