@@ -188,9 +188,7 @@ int ExpenseSheet::latestMonth() const
 
 QString ExpenseSheet::recordsDirectory() const
 {
-    if (m_state.showingRecords != 1)
-        return QString();
-    return m_side.recordsDirectory();
+    return m_state.records.directory(); // empty outside the view
 }
 
 void ExpenseSheet::showExpenseMonth(int k)
@@ -233,7 +231,7 @@ void ExpenseSheet::showMonth()
     Grid1->setHighlight(false);
     m_acceptsClicks = true;
 
-    const MonthColumn column(m_side.period().startMonth, latestMonth(), m, m_state.showingRecords == 1);
+    const MonthColumn column(m_side.period().startMonth, latestMonth(), m, m_state.records.on());
     cmdNext->setText(column.nextCaption());
     // Its name holds the month it shows, as speech control hears it said.
     cmdNext->setAccessibleName(column.nextCaption() + QStringLiteral(": open the next month"));
@@ -334,7 +332,7 @@ void ExpenseSheet::gridClicked()
 {
     if (!m_acceptsClicks)
         return;
-    if (m_state.showingRecords != 0 || !m_model.takesEntries())
+    if (m_state.records.on() || !m_model.takesEntries())
         return; // read-only: the click only moved the current cell
     if (m_state.expenseFromBudget == 1) {
         m_model.clearEntryHint();
@@ -535,8 +533,7 @@ void ExpenseSheet::openNextMonth()
 void ExpenseSheet::printSheet()
 {
     ExpenseReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
+    sheet.dateLine = m_state.records.dateLine(m_clock.today());
     sheet.monthIndex = m_state.currentMonth;
     sheet.categoryName = m_side.categoryName(m_state.currentCategory);
     sheet.rows = m_model.rows();

@@ -36,8 +36,6 @@ public:
     {
         std::function<QString(int category)> budgetText;   // the category's budget cell
         std::function<QString(int category)> categoryName; // the category's name cell
-        std::function<QString()> dateLabel;                 // the frame's date label
-        std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<void()> periodChanged; // a month was stored or the next month opened
         std::function<BudgetPeriod()> period; // the planning model's period
 
@@ -47,8 +45,6 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"budgetText", bool(budgetText)},
                 {"categoryName", bool(categoryName)},
-                {"dateLabel", bool(dateLabel)},
-                {"recordsDirectory", bool(recordsDirectory)},
                 {"periodChanged", bool(periodChanged)},
                 {"period", bool(period)},
             });

@@ -365,7 +365,7 @@ void MainFrame::endProgram()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
+    if (m_budget && !m_state.records.on() && m_state.tutorialStep == TutorialStep::Off)
         m_budget->saveCategoryNames();
     const bool inTutorial = m_state.tutorialStep != TutorialStep::Off;
     if (ExpenseSheet *expense = expenseSheet(); expense && !inTutorial)
@@ -377,7 +377,7 @@ void MainFrame::endProgram()
         lock->closeAtExit();
     closeChildren({WindowId::Income, WindowId::Retire, WindowId::help});
     // Nothing here may stop the program from closing; each step is best effort.
-    if (m_state.showingRecords == 0)
+    if (!m_state.records.on())
         m_tools->endCalculators();
 }
 
@@ -527,7 +527,7 @@ IncomeSheet *MainFrame::openIncomeSheet()
 {
     IncomeSheet *income = incomeSheet();
     if (!income) {
-        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
+        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning);
         connect(income, &IncomeSheet::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
             m_tutorial.report(TutorialSteps::Report::IncomeClosed);
@@ -626,7 +626,7 @@ bool MainFrame::openNotes()
 void MainFrame::startCalculatorFromMenu()
 {
     startCalculator();
-    if (m_budget && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+    if (m_budget && m_state.namesDirty == 1 && !m_state.records.on())
         m_budget->saveCategoryNames();
 }
 
@@ -675,8 +675,6 @@ ExpenseSheet *MainFrame::openExpenseSheet()
     ExpenseSheet::FrameSide side;
     side.budgetText = [this](int category) { return m_planning.budgetText(category); };
     side.categoryName = [this](int category) { return m_planning.name(category); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     side.periodChanged = [this] {
         m_planning.readPeriod();
         emit periodChanged();
@@ -782,28 +780,10 @@ SummaryWindow::FrameSide MainFrame::summarySide()
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
     side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {
         if (m_state.namesDirty == 1)
             budgetSheet()->saveCategoryNames();
     };
-    return side;
-}
-
-GraphWindow::FrameSide MainFrame::graphSide()
-{
-    GraphWindow::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    return side;
-}
-
-IncomeSheet::FrameSide MainFrame::incomeSide()
-{
-    IncomeSheet::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     return side;
 }
 
@@ -813,8 +793,6 @@ ReportSheets MainFrame::reportSheets()
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
     side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
 }
 
@@ -834,8 +812,6 @@ PrintPanel *MainFrame::printPanel()
         side.graphSheet = [this] { return reportSheets().graph(); };
         side.categoryName = [this](int category) { return loadedPlanning().name(category); };
         side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-        side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-        side.dateLabel = [this] { return m_toolbar->dateText(); };
         side.printDestination = [this] { return m_printDestination; };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
     }
@@ -846,7 +822,7 @@ GraphWindow *MainFrame::openGraph(double leftTwips)
 {
     GraphWindow *chart = graphWindow();
     if (!chart) {
-        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock, graphSide());
+        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock);
         ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
         connect(chart, &GraphWindow::tutorialItemEnabled, this,
                 [this](bool on) { m_menus.help.mnuTut->setEnabled(on); });

@@ -38,7 +38,7 @@ ImportReviewDialog *StatementImporter::reviewDialog() const
 
 bool StatementImporter::available(const AppState &state, bool expenseMonthOpen)
 {
-    return state.showingRecords == 0 && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
+    return !state.records.on() && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
 }
 
 void StatementImporter::tell(const QString &text)

@@ -14,17 +14,17 @@ ReportSheets::ReportSheets(AppState &state, const DataFolder &folder, Prompter &
 
 bool ReportSheets::records() const
 {
-    return m_state.showingRecords == 1;
+    return m_state.records.on();
 }
 
 QString ReportSheets::directory() const
 {
-    return records() ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 QString ReportSheets::dateLine() const
 {
-    return ExpenseReport::dateLine(records(), m_clock.today(), m_side.dateLabel());
+    return m_state.records.dateLine(m_clock.today());
 }
 
 void ReportSheets::tell(const QString &text)

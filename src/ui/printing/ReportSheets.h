@@ -26,8 +26,6 @@ public:
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // its budget cell as shown
         std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
-        std::function<QString()> recordsDirectory;          // read while Records are shown
-        std::function<QString()> dateLabel;                 // the frame's date label
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -36,8 +34,6 @@ public:
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
                 {"nothingAssigned", bool(nothingAssigned)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
             });
         }
     };

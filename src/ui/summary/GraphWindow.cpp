@@ -2,7 +2,6 @@
 
 #include "core/expenses/MonthNames.h"
 #include "core/printing/PrintJob.h"
-#include "core/reports/ExpenseReport.h"
 #include "core/reports/GraphReport.h"
 #include "core/summary/GraphBar.h"
 #include "ui/printing/Printer.h"
@@ -53,10 +52,9 @@ void colourBar(QLabel *bar, const QColor &colour)
 
 } // namespace
 
-GraphWindow::GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
+GraphWindow::GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock)
 {
-    FrameSideCheck::require("graph", m_side.missing());
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Budget Performance in Precent"));
     setAccessibleName(QStringLiteral("Budget performance graph"));
@@ -114,19 +112,11 @@ void GraphWindow::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
 }
 
-QString GraphWindow::settingsDirectory() const
-{
-    if (m_state.showingRecords == 1)
-        return m_side.recordsDirectory();
-    return m_folder.path(QStringLiteral("Entries"));
-}
-
 std::optional<GraphReport::Sheet> GraphWindow::readSheet(bool tellFailure)
 {
     const GraphReport::Read read =
-        GraphReport::read(settingsDirectory(), m_state.showingRecords == 1,
-                          ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(), m_side.dateLabel()),
-                          m_clock.today().year());
+        GraphReport::read(m_state.records.sourceDirectory(m_folder), m_state.records.on(),
+                          m_state.records.dateLine(m_clock.today()), m_clock.today().year());
     if (!read.sheet && tellFailure)
         m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
     return read.sheet;
@@ -173,7 +163,7 @@ void GraphWindow::load()
     Label2[2] = arrayLabel(2);
     Label2[2]->setGeometry(Twips::rect(2780, 3950, 700, 200));
     const std::optional<GraphReport::Sheet> sheet = readSheet(true);
-    QString year = m_state.showingRecords == 1 ? QString() : QString::number(m_clock.today().year());
+    QString year = m_state.records.on() ? QString() : QString::number(m_clock.today().year());
     if (sheet)
         year = sheet->year;
     Label2[2]->setWordWrap(false);

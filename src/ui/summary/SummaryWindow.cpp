@@ -249,14 +249,12 @@ void SummaryWindow::load()
 
 QString SummaryWindow::sourceDirectory() const
 {
-    if (m_state.showingRecords == 1)
-        return m_side.recordsDirectory();
-    return m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 SummaryComputation::MissingFile SummaryWindow::missingFile() const
 {
-    return m_state.showingRecords == 1 ? SummaryComputation::MissingFile::IsAnError
+    return m_state.records.on() ? SummaryComputation::MissingFile::IsAnError
                                        : SummaryComputation::MissingFile::ReadsBlank;
 }
 
@@ -283,7 +281,7 @@ void SummaryWindow::loadMonthButtons()
         return;
 
     const SummaryMonths months = SummaryMonths::read(
-        sourceDirectory(), {m_state.showingRecords == 1, m_state.currentMonth, nothingAssigned});
+        sourceDirectory(), {m_state.records.on(), m_state.currentMonth, nothingAssigned});
     if (months.failure) {
         tell(*months.failure);
         for (QPushButton *button : Command2)
@@ -483,7 +481,7 @@ void SummaryWindow::plot()
 SummaryReport::Sheet SummaryWindow::summarySheet() const
 {
     return SummaryReport::sheetOf(m_view, m_side.categoryName,
-                                  ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(), m_side.dateLabel()));
+                                  m_state.records.dateLine(m_clock.today()));
 }
 
 void SummaryWindow::printInto(PrintJob &job, int totalsSpentColumn, bool endDocument) const

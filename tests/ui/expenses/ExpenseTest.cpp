@@ -82,10 +82,8 @@ private slots:
         ExpenseSheet::FrameSide links;
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
-        links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         m_periodChanges = 0;
         links.periodChanged = [this] { ++m_periodChanges; };
-        links.recordsDirectory = [] { return QString(); };
         links.period = [this] { return BudgetPeriod::read(SettingsFile::inEntries(folder())).value; };
         m_sheet = new ExpenseSheet(m_state, folder(), m_prompter, m_clock, links);
     }
@@ -381,7 +379,7 @@ private slots:
     void recordsViewIsReadOnly()
     {
         openMarch();
-        m_state.showingRecords = 1;
+        m_state.records.show(QString(), QString());
         m_sheet->showExpenseMonth(3);
         QVERIFY(!m_sheet->cmdNext->isVisible());
         clickCell(1, 0);

@@ -190,11 +190,8 @@ private slots:
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
-        IncomeSheet::FrameSide side;
-        side.recordsDirectory = [] { return QString(); };
-        side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         PlanningModel model(m_data->folder);
-        auto *income = new IncomeSheet(state, m_data->folder, prompter, clock, model, side);
+        auto *income = new IncomeSheet(state, m_data->folder, prompter, clock, model);
         income->show();
         QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(income->Label2->accessibleName(), QStringLiteral("Total Monthly Income($): 2500.00"));
