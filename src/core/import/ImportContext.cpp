@@ -1,8 +1,8 @@
 #include "core/import/ImportContext.h"
 
 #include "core/expenses/RepeatingItems.h"
-#include "core/expenses/SettingValue.h"
 #include "core/import/ImportFiles.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
@@ -14,15 +14,10 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
 {
     ImportContext context;
     const SettingsFile settings = SettingsFile::inEntries(folder);
-    const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
-    if (!latest.ok())
-        return {{}, latest.error};
-    const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
-    if (!start.ok())
-        return {{}, start.error};
-    context.latestMonth = SettingValue::integer(latest.value);
-    if (context.latestMonth < 1 || context.latestMonth > 12)
-        context.latestMonth = 0;
+    const StoreResult<BudgetPeriod> period = BudgetPeriod::read(settings);
+    if (!period.ok())
+        return {{}, period.error};
+    context.latestMonth = period.value.latestMonth;
     context.year = today.year() - (context.latestMonth > today.month() ? 1 : 0);
 
     for (int grid = 0; grid < 2; ++grid) {
@@ -53,7 +48,7 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
     context.imported = ImportedIds::fromBytes(imported.value_or(QByteArray()));
 
     if (context.latestMonth > 0) {
-        const int first = qBound(0, SettingValue::integer(start.value), context.latestMonth - 1);
+        const int first = qMin(period.value.startMonth, context.latestMonth - 1);
         const MonthExpenseFiles months(folder);
         // A list that cannot be read marks no item as repeating: its items are then
         // recognised as items the month holds, which leaves them unticked all the same.

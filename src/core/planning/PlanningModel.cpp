@@ -3,7 +3,6 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthNames.h"
 #include "core/expenses/RepeatingItems.h"
-#include "core/expenses/SettingValue.h"
 #include "core/history/HistoryStep.h"
 #include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
@@ -21,15 +20,6 @@
 #include <QDir>
 
 namespace {
-
-// Settings record 22 as the month a budget change starts from, 1..12, or 0 while the
-// period has not been initiated.
-int planningEditMonth(const QString &latestMonthText)
-{
-    const double value = parseAmount(latestMonthText);
-    const int month = int(value);
-    return (month == value && month >= 1 && month <= 12) ? month : 0;
-}
 
 // A loaded row as the two-column grid holds it: a name and a budget.
 QStringList planningRow(const QStringList &cells)
@@ -56,11 +46,6 @@ PlanningFigures PlanningFigures::of(const QString &allowanceText, const QString 
     figures.assignedAboveZero = parseAmount(assignedText) > 0;
     figures.assignedZero = parseAmount(assignedText) == 0;
     return figures;
-}
-
-int PlanningPeriod::latestMonth() const
-{
-    return SettingValue::integer(latestText);
 }
 
 PlanningModel::PlanningModel(const DataFolder &folder, QObject *parent)
@@ -153,6 +138,7 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
     m_rows[0] = loadedRows[0];
     m_rows[1] = loadedRows[1];
     const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
+    readPeriod();
     emit categoriesChanged();
     setFigures(RecordFile::withoutPadding(allowance.value),
                formatAmount(BudgetFigures::assignedByGrid(m_rows[0], m_rows[1]), AmountForm::TwoDecimals));
@@ -162,21 +148,21 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
 void PlanningModel::loadAllowance()
 {
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
-    m_period.latestText = entries.readSetting(SettingRecord::latestMonth).value;
+    setPeriod(BudgetPeriod::read(entries).value);
     setFigures(RecordFile::withoutPadding(entries.readSetting(SettingRecord::allowance).value), m_figures.assigned);
 }
 
 void PlanningModel::readPeriod()
 {
-    const SettingsFile source = settings();
-    m_period.startText = source.readSetting(SettingRecord::periodStartMonth).value;
-    m_period.latestText = source.readSetting(SettingRecord::latestMonth).value;
-    m_period.entriesMade = SettingValue::integer(source.readSetting(SettingRecord::entriesMade).value);
+    setPeriod(BudgetPeriod::read(settings()).value);
 }
 
-void PlanningModel::periodChanged()
+void PlanningModel::setPeriod(const BudgetPeriod &period)
 {
-    readPeriod();
+    if (period == m_period)
+        return;
+    m_period = period;
+    emit periodChanged();
 }
 
 StoreFailure PlanningModel::importStatement(const ImportPlan &plan, const QString &statementName)
@@ -231,7 +217,8 @@ PlanningModel::Edit PlanningModel::editOf(int category, int column) const
     edit.column = column;
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
     edit.settingsError = entries.checkPresent();
-    edit.latestMonthText = entries.readSetting(SettingRecord::latestMonth).value;
+    // The settings as they stand now: a budget change starts from the month they hold.
+    edit.latestMonth = BudgetPeriod::read(entries).value.latestMonth;
     if (column == 1)
         edit.oldBudget = budgetText(category);
     return edit;
@@ -335,7 +322,7 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
         return unreadableText(at.grid);
     const QString path = BudgetChange::categoryFilePath(m_folder, edit.category);
     const QString gridText = GridText::gridText(rows);
-    const int month = column == 1 ? planningEditMonth(edit.latestMonthText) : 0;
+    const int month = column == 1 ? edit.latestMonth : 0;
     const QString categoryName = rows[at.row - 1].value(0);
     HistoryStep step(m_folder, column == 0        ? StepTitle::name(edit.category, categoryName)
                                : edit.offered ? StepTitle::useAsBudget(edit.category, categoryName)
@@ -399,7 +386,7 @@ PlanningModel::OpenOutcome PlanningModel::openCategory(int category)
     readPeriod();
     if (!m_figures.unassignedZero)
         outcome.step = OpenStep::Incomplete;
-    else if (m_period.latestMonth() == 0 && !m_records)
+    else if (!m_period.running() && !m_records)
         outcome.step = OpenStep::Initiate;
     else
         outcome.step = OpenStep::Open;
@@ -419,9 +406,11 @@ StoreFailure PlanningModel::initiatePeriod(const QDate &today)
         return error;
     if (StoreFailure error = step.commit())
         return error;
-    m_period.startText = SettingValue::text(start);
-    m_period.latestText = SettingValue::text(start + 1);
-    m_period.entriesMade = 1;
+    BudgetPeriod period;
+    period.startMonth = start;
+    period.latestMonth = start + 1;
+    period.entriesMade = true;
+    setPeriod(period);
     return {};
 }
 
@@ -453,8 +442,8 @@ bool PlanningModel::hasRepeatingItems() const
 void PlanningModel::periodReset()
 {
     if (m_edit)
-        m_edit->latestMonthText.clear(); // an edit still open changes no month any more
-    m_period = PlanningPeriod();
+        m_edit->latestMonth = 0; // an edit still open changes no month any more
+    setPeriod(BudgetPeriod());
 }
 
 PlanningModel::ClearOutcome PlanningModel::clearAll()

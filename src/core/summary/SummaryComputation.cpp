@@ -3,6 +3,7 @@
 #include "core/expenses/MonthNames.h"
 #include "core/store/Amount.h"
 #include "core/store/Cp1252.h"
+#include "core/store/DataFolder.h"
 #include "core/store/FileBytes.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
@@ -88,6 +89,22 @@ QString SummaryComputation::percentForm(double value)
 QString SummaryComputation::monthLine(int k)
 {
     return QLatin1Char(' ') + MonthNames::fullName(k - 1) + QLatin1Char(':');
+}
+
+QByteArray SummaryComputation::dotPicture(const DataFolder &folder)
+{
+    return FileBytes::readFile(folder.system(QStringLiteral("dot.bmp"))).value;
+}
+
+QString SummaryComputation::notComputedText(int k, const StoreError &error)
+{
+    return QStringLiteral("The summary of %1 could not be computed.\n").arg(MonthNames::fullName(k - 1)) + error.message;
+}
+
+QString SummaryComputation::notStoredText(int k, const StoreError &error)
+{
+    return QStringLiteral("The performance of %1 could not be stored for the graph.\n").arg(MonthNames::fullName(k - 1))
+           + error.message;
 }
 
 QString SummaryComputation::accumulatedCaption(int k)

@@ -3,10 +3,8 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthColumn.h"
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/SettingsFile.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -238,14 +236,12 @@ void ExpenseSheet::buildControls()
 
 int ExpenseSheet::latestMonth() const
 {
-    return SettingValue::integer(m_state.latestMonthText);
+    return m_side.period().latestMonth;
 }
 
 QString ExpenseSheet::recordsDirectory() const
 {
-    if (m_state.showingRecords != 1)
-        return QString();
-    return m_side.recordsDirectory();
+    return m_state.records.directory(); // empty outside the view
 }
 
 void ExpenseSheet::showExpenseMonth(int k)
@@ -289,8 +285,7 @@ void ExpenseSheet::showMonth()
     m_acceptsClicks = true;
     showRepeatMarks();
 
-    const int start = SettingValue::integer(m_state.periodStartText);
-    const MonthColumn column(start, latestMonth(), m, m_state.showingRecords == 1);
+    const MonthColumn column(m_side.period().startMonth, latestMonth(), m, m_state.records.on());
     cmdNext->setText(column.nextCaption());
     // Its name holds the month it shows, as speech control hears it said.
     cmdNext->setAccessibleName(column.nextCaption() + QStringLiteral(": open the next month"));
@@ -392,7 +387,7 @@ void ExpenseSheet::gridClicked()
 {
     if (!m_acceptsClicks)
         return;
-    if (m_state.showingRecords != 0 || !m_model.takesEntries())
+    if (m_state.records.on() || !m_model.takesEntries())
         return; // read-only: the click only moved the current cell
     if (m_state.expenseFromBudget == 1) {
         m_model.clearEntryHint();
@@ -406,7 +401,6 @@ void ExpenseSheet::gridClicked()
     }
     if (m_pressOnHeader)
         return;
-    m_state.latestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
     if (latestMonth() - 1 <= m_state.currentMonth) {
         openEditBox();
         VScroll1->show();
@@ -502,7 +496,6 @@ void ExpenseSheet::confirmAmount()
 
 void ExpenseSheet::noteEntry()
 {
-    m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
     if (const StoreFailure error = m_model.noteEntry(m_side.categoryName(m_state.currentCategory)))
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
@@ -586,7 +579,6 @@ void ExpenseSheet::openNextMonth()
         showMonth();
         return;
     }
-    m_state.latestMonthText = SettingValue::text(latest + 1);
     m_state.currentMonth = latest;
     tellPeriodChanged();
     setHiddenCloses();
@@ -598,8 +590,7 @@ void ExpenseSheet::openNextMonth()
 void ExpenseSheet::printSheet()
 {
     ExpenseReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
+    sheet.dateLine = m_state.records.dateLine(m_clock.today());
     sheet.monthIndex = m_state.currentMonth;
     sheet.categoryName = m_side.categoryName(m_state.currentCategory);
     sheet.rows = m_model.rows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/expenses/ExpenseSheetModel.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/FrameSideCheck.h"
@@ -36,9 +37,8 @@ public:
     {
         std::function<QString(int category)> budgetText;   // the category's budget cell
         std::function<QString(int category)> categoryName; // the category's name cell
-        std::function<QString()> dateLabel;                 // the frame's date label
-        std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<void()> periodChanged; // a month was stored or the next month opened
+        std::function<BudgetPeriod()> period; // the planning model's period
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -46,9 +46,8 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"budgetText", bool(budgetText)},
                 {"categoryName", bool(categoryName)},
-                {"dateLabel", bool(dateLabel)},
-                {"recordsDirectory", bool(recordsDirectory)},
                 {"periodChanged", bool(periodChanged)},
+                {"period", bool(period)},
             });
         }
     };

@@ -88,15 +88,13 @@ RepeatingItemsWindow::RepeatingItemsWindow(AppState &state, const DataFolder &fo
 
 bool RepeatingItemsWindow::editable() const
 {
-    return m_state.showingRecords == 0 && m_problem.isEmpty();
+    return !m_state.records.on() && m_problem.isEmpty();
 }
 
 // Reads the list from Entries, or from the Records shown.
 void RepeatingItemsWindow::load()
 {
-    const QString directory =
-        m_state.showingRecords == 1 ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
-    const StoreResult<RepeatingItems> list = RepeatingItems::read(directory);
+    const StoreResult<RepeatingItems> list = RepeatingItems::read(m_state.records.sourceDirectory(m_folder));
     m_list = list.value;
     m_problem = list.ok() ? QString() : list.error->message;
     showList(0);
@@ -135,7 +133,7 @@ void RepeatingItemsWindow::showList(int chosenIndex)
         note = tr("The repeating items cannot be read: %1").arg(m_problem);
     else if (!m_list.damage().isEmpty())
         note = tr("The list of repeating items was damaged (%1); it starts empty.").arg(m_list.damage());
-    else if (m_state.showingRecords == 1)
+    else if (m_state.records.on())
         note = tr("These are the repeating items of the Records shown; they can be read, not changed.");
     else if (m_rows.isEmpty())
         note = tr("No item repeats yet.");

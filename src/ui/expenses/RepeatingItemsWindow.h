@@ -28,14 +28,12 @@ public:
     {
         std::function<QString(int category)> categoryName;
         std::function<int()> latestMonth;              // 1..12, 0 while no period runs
-        std::function<QString()> recordsDirectory;     // read while Records are shown
 
         QStringList missing() const
         {
             return FrameSideCheck::unset<FrameSide>({
                 {"categoryName", bool(categoryName)},
                 {"latestMonth", bool(latestMonth)},
-                {"recordsDirectory", bool(recordsDirectory)},
             });
         }
     };

@@ -375,7 +375,7 @@ void MainFrame::endProgram()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
+    if (m_budget && !m_state.records.on() && m_state.tutorialStep == TutorialStep::Off)
         m_budget->saveCategoryNames();
     const bool inTutorial = m_state.tutorialStep != TutorialStep::Off;
     if (ExpenseSheet *expense = expenseSheet(); expense && !inTutorial)
@@ -387,7 +387,7 @@ void MainFrame::endProgram()
         lock->closeAtExit();
     closeChildren({WindowId::Income, WindowId::Retire, WindowId::help});
     // Nothing here may stop the program from closing; each step is best effort.
-    if (m_state.showingRecords == 0)
+    if (!m_state.records.on())
         m_tools->endCalculators();
 }
 
@@ -537,7 +537,7 @@ IncomeSheet *MainFrame::openIncomeSheet()
 {
     IncomeSheet *income = incomeSheet();
     if (!income) {
-        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
+        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning);
         connect(income, &IncomeSheet::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
             m_tutorial.report(TutorialSteps::Report::IncomeClosed);
@@ -636,7 +636,7 @@ bool MainFrame::openNotes()
 void MainFrame::startCalculatorFromMenu()
 {
     startCalculator();
-    if (m_budget && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+    if (m_budget && m_state.namesDirty == 1 && !m_state.records.on())
         m_budget->saveCategoryNames();
 }
 
@@ -685,12 +685,11 @@ ExpenseSheet *MainFrame::openExpenseSheet()
     ExpenseSheet::FrameSide side;
     side.budgetText = [this](int category) { return m_planning.budgetText(category); };
     side.categoryName = [this](int category) { return m_planning.name(category); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     side.periodChanged = [this] {
-        m_planning.periodChanged();
+        m_planning.readPeriod();
         emit periodChanged();
     };
+    side.period = [this] { return m_planning.period(); };
     auto *expense = new ExpenseSheet(m_state, m_folder, m_prompter, m_clock, side);
     ChildWindow::add(m_area, expense, ChildWindow::Border::None);
     ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
@@ -791,28 +790,10 @@ SummaryWindow::FrameSide MainFrame::summarySide()
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
     side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {
         if (m_state.namesDirty == 1)
             budgetSheet()->saveCategoryNames();
     };
-    return side;
-}
-
-GraphWindow::FrameSide MainFrame::graphSide()
-{
-    GraphWindow::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    return side;
-}
-
-IncomeSheet::FrameSide MainFrame::incomeSide()
-{
-    IncomeSheet::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     return side;
 }
 
@@ -821,9 +802,7 @@ ReportSheets MainFrame::reportSheets()
     ReportSheets::FrameSide side;
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
 }
 
@@ -843,8 +822,6 @@ PrintPanel *MainFrame::printPanel()
         side.graphSheet = [this] { return reportSheets().graph(); };
         side.categoryName = [this](int category) { return loadedPlanning().name(category); };
         side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-        side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-        side.dateLabel = [this] { return m_toolbar->dateText(); };
         side.printDestination = [this] { return m_printDestination; };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
     }
@@ -855,7 +832,7 @@ GraphWindow *MainFrame::openGraph(double leftTwips)
 {
     GraphWindow *chart = graphWindow();
     if (!chart) {
-        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock, graphSide());
+        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock);
         ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
         connect(chart, &GraphWindow::tutorialItemEnabled, this,
                 [this](bool on) { m_menus.help.mnuTut->setEnabled(on); });

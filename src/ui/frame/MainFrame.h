@@ -207,8 +207,6 @@ private:
     // What the summary, the graph and the income sheet ask of the frame.
     SummaryWindow::FrameSide summarySide();
     ReportSheets reportSheets(); // the print run's and CSV export's income, summary and graph
-    GraphWindow::FrameSide graphSide();
-    IncomeSheet::FrameSide incomeSide();
     void summaryClosed();
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);

@@ -22,7 +22,7 @@ void MainFrame::wireHistory()
 // under entries not yet stored.
 bool MainFrame::historyAllowed() const
 {
-    return m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off && !m_curtain.drawn()
+    return !m_state.records.on() && m_state.tutorialStep == TutorialStep::Off && !m_curtain.drawn()
            && !expenseSheetOpen() && !incomeSheet();
 }
 
@@ -37,10 +37,7 @@ void MainFrame::showRestoredFiles()
         m_filler->setPeriodButtonsEnabled(m_planning.figures().assignedAboveZero);
         m_state.namesDirty = 0;
     }
-    m_planning.periodChanged();
-    m_state.periodStartText = m_planning.period().startText;
-    m_state.latestMonthText = m_planning.period().latestText;
-    m_state.entriesMadeFlag = m_planning.period().entriesMade;
+    m_planning.readPeriod();
     emit periodChanged();
     if (SummaryWindow *summary = summaryWindow()) {
         if (summary->monthOnlyShown())

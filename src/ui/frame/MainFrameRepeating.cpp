@@ -20,8 +20,7 @@ void MainFrame::openRepeatingItems()
     hideEditBoxes();
     RepeatingItemsWindow::FrameSide side;
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
-    side.latestMonth = [this] { return loadedPlanning().period().latestMonth(); };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
+    side.latestMonth = [this] { return loadedPlanning().period().latestMonth; };
     RepeatingItemsWindow window(m_state, m_folder, m_prompter, side, this);
     connect(&window, &RepeatingItemsWindow::changed, this, [this] {
         if (ExpenseSheet *expense = expenseSheet())

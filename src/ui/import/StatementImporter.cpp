@@ -38,7 +38,7 @@ ImportReviewDialog *StatementImporter::reviewDialog() const
 
 bool StatementImporter::available(const AppState &state, bool expenseMonthOpen)
 {
-    return state.showingRecords == 0 && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
+    return !state.records.on() && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
 }
 
 void StatementImporter::tell(const QString &text)
@@ -135,8 +135,6 @@ void StatementImporter::importTicked()
     if (StoreFailure error = m_model.importStatement(plan, m_fileName))
         return tell(error->message);
     m_reviewDialog->accept();
-    if (!plan.empty()) {
-        m_state.entriesMadeFlag = 1;
+    if (!plan.empty())
         m_side.imported();
-    }
 }

@@ -90,7 +90,6 @@ AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningMode
     showFigures();
     setPeriodButtonsEnabled(m_model.figures().assignedAboveZero);
     m_model.loadAllowance();
-    m_state.latestMonthText = m_model.period().latestText;
     m_side.setSummaryEnabled(m_model.figures().allowanceAboveZero);
 }
 

@@ -90,10 +90,6 @@ public:
     void enableCategoryButtons(Grid *grid);
     void setCategoryButtonsEnabled(bool on);
 
-    // The directory of saved Records read while Records are shown.
-    void setRecordsDirectory(const QString &directory) { m_recordsDirectory = directory; }
-    const QString &recordsDirectory() const { return m_recordsDirectory; }
-
     int hoveredCategory() const { return m_hoveredCategory; }
 
     // The category's grid (Grid1 for 1 to 25, Grid4 for 26 to 50) and its row there.
@@ -158,6 +154,5 @@ private:
     PlanningModel &m_model;
     AllowanceDisplay &m_panel; // the period commands and the panel's enabling
     FrameSide m_side;
-    QString m_recordsDirectory;
     int m_hoveredCategory = 0;
 };

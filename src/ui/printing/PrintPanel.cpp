@@ -114,7 +114,7 @@ void PrintPanel::open()
     for (int i = 0; i < Boxes; ++i) {
         Check1[i]->setText(captions[i]);
         Check1[i]->setAccessibleName(boxNames[i]);
-        Check1[i]->setVisible(!(i == 3 && m_state.showingRecords == 1)); // no summary of Records
+        Check1[i]->setVisible(!(i == 3 && m_state.records.on())); // no summary of Records
     }
     QWidget *previous = Check1[0];
     for (int i = 1; i < Boxes; ++i) {
@@ -187,8 +187,6 @@ PrintRun::StepOf PrintPanel::reportSteps()
                     ExpenseListReport::print(job, m_folder, {dateLine, names, budgets, directory});
                 if (outcome.failure)
                     return outcome.failure->message;
-                m_state.periodStartText = outcome.periodStartText;
-                m_state.latestMonthText = outcome.latestMonthText;
                 return std::nullopt;
             };
         case Report::Summary:
@@ -218,8 +216,7 @@ void PrintPanel::print()
 
 QString PrintPanel::runDateLine() const
 {
-    return ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                   m_side.dateLabel());
+    return m_state.records.dateLine(m_clock.today());
 }
 
 QStringList PrintPanel::sheetNames() const
@@ -240,14 +237,14 @@ QStringList PrintPanel::sheetBudgets() const
 
 QString PrintPanel::runDirectory() const
 {
-    return m_state.showingRecords == 1 ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const PrintRunPlan &ticked)
 {
     using Report = PrintRunPlan::Report;
-    const bool records = m_state.showingRecords == 1;
-    const int recordsYear = records ? CsvTables::yearIn(m_side.dateLabel()) : 0;
+    const bool records = m_state.records.on();
+    const int recordsYear = records ? CsvTables::yearIn(m_state.records.dateText()) : 0;
     // Months are written in the Records' year, or in this year.
     const int year = recordsYear > 0 ? recordsYear : m_clock.today().year();
     const auto cannot = [this](Report report) {
@@ -278,8 +275,6 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
                 m_prompter.tell(listing.outcome.failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
                 return std::nullopt;
             }
-            m_state.periodStartText = listing.outcome.periodStartText;
-            m_state.latestMonthText = listing.outcome.latestMonthText;
             files.append({CsvTables::fileName(QStringLiteral("expenses"), recordsYear),
                           CsvTables::expenses(listing.months, year)});
             break;

@@ -46,8 +46,6 @@ public:
         std::function<bool(PrintJob &)> printGraph;                         // the bar graph
         std::function<QString(int category)> categoryName;                  // the budget sheet's name cell
         std::function<QString(int category)> budgetText;                    // its budget cell as shown
-        std::function<QString()> recordsDirectory;                          // read while Records are shown
-        std::function<QString()> dateLabel;                                 // the frame's date label
         // Save as CSV: the figures the income, summary and graph printouts would print,
         // or nothing when they could not be read (the user has been told).
         std::function<std::optional<IncomeReport::Sheet>()> incomeSheet;
@@ -69,8 +67,6 @@ public:
                 {"printGraph", bool(printGraph)},
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
                 {"incomeSheet", bool(incomeSheet)},
                 {"summarySheet", bool(summarySheet)},
                 {"graphSheet", bool(graphSheet)},

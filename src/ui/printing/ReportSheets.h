@@ -25,9 +25,7 @@ public:
     {
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // its budget cell as shown
-        std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
-        std::function<QString()> recordsDirectory;          // read while Records are shown
-        std::function<QString()> dateLabel;                 // the frame's date label
+        std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -35,9 +33,7 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"assignedTotal", bool(assignedTotal)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
+                {"nothingAssigned", bool(nothingAssigned)},
             });
         }
     };

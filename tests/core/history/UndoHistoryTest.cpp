@@ -58,7 +58,7 @@ QString figures(const DataFolder &folder)
     const BudgetRecord march = MonthlyBudgetFile::inEntries(folder).read(1, 3).value;
     return QStringLiteral("allowance %1, assigned %2, %3 %4, latest %5, March items %6 (%7), spent %8")
         .arg(model.figures().allowance, model.figures().assigned, model.name(1), model.budgetText(1))
-        .arg(model.period().latestMonth())
+        .arg(model.period().latestMonth)
         .arg(count)
         .arg(spent, 0, 'f', 2)
         .arg(march.spentToDate.trimmed());
@@ -99,7 +99,7 @@ ExpenseSheetModel openedMonth(const DataFolder &folder)
     planning.load(folder.path(QStringLiteral("Entries")), false);
     planning.openCategory(1);
     ExpenseSheetModel sheet(folder);
-    const int latest = planning.period().latestMonth();
+    const int latest = planning.period().latestMonth;
     sheet.open(1, latest - 1, latest, planning.budgetText(1));
     return sheet;
 }

@@ -217,7 +217,6 @@ private slots:
         RepeatingItemsWindow::FrameSide side;
         side.categoryName = [](int c) { return c == 3 ? QStringLiteral("Housing") : QString(); };
         side.latestMonth = [] { return 4; };
-        side.recordsDirectory = [&data] { return data.folder.path(QStringLiteral("Entries")); };
         RepeatingItemsWindow window(state, data.folder, prompter, side);
         QTableWidget *table = window.grdItems;
         QCOMPARE(table->rowCount(), 2);
@@ -249,7 +248,7 @@ private slots:
         QCOMPARE(data.bytes(QString::fromLatin1(kList)), QByteArray("3\t2\t1100.00\tRent\r\n"));
         QCOMPARE(table->rowCount(), 1);
 
-        state.showingRecords = 1;
+        state.records.show(data.folder.path(QStringLiteral("Entries")), QStringLiteral("31 March, 2026"));
         RepeatingItemsWindow records(state, data.folder, prompter, side);
         records.grdItems->selectRow(0);
         QVERIFY(!records.cmdChange->isEnabled() && !records.cmdEnd->isEnabled() && !records.txtAmount->isEnabled());

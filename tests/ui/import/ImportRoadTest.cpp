@@ -339,10 +339,10 @@ private slots:
         const QList<QAction *> actions = file->actions();
         QCOMPARE(actions.indexOf(item), actions.indexOf(frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))) + 1);
         QCOMPARE(item->text(), QStringLiteral("&Import Statement..."));
-        frame.state().showingRecords = 1;
+        frame.state().records.show(QString(), QString());
         emit file->aboutToShow();
         QVERIFY(!item->isEnabled());
-        frame.state().showingRecords = 0;
+        frame.state().records.end();
         frame.state().tutorialStep = TutorialStep::AwaitingIncome;
         emit file->aboutToShow();
         QVERIFY(!item->isEnabled());

@@ -32,7 +32,6 @@ struct FakeFrame
     QStringList folders; // the start folder of every folder choice
     QString chosen;
     QString pdf; // where a run's document goes; empty: a new PDF under Prints/
-    QString recordsDirectory = QStringLiteral("/nowhere");
 
     IncomeReport::Sheet income() const
     {
@@ -87,8 +86,6 @@ struct FakeFrame
         side.budgetText = [](int c) {
             return c == 1 ? QStringLiteral("150.00") : c == 3 ? QStringLiteral("80") : QString();
         };
-        side.recordsDirectory = [this] { return recordsDirectory; };
-        side.dateLabel = [] { return QStringLiteral("   12 December, 2025"); };
         side.printIncome = [this](PrintJob &job) { IncomeReport::print(job, income(), false); return true; };
         side.printSummary = [this](PrintJob &job, int column) {
             SummaryReport::print(job, summary(), column, false);
@@ -339,11 +336,10 @@ private slots:
         QVERIFY(QDir().mkpath(out));
 
         AppState state;
-        state.showingRecords = 1;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
-        frame.recordsDirectory = records;
+        state.records.show(records, QStringLiteral("   12 December, 2025"));
         frame.chosen = out;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         panel.open();
