@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
+#include "core/store/CategoryFile.h"
+#include "core/store/DataFolder.h"
+#include "core/store/FirstRun.h"
+#include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
 
@@ -8,6 +13,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 // The files of a budget period as the charts read them: the period in the settings file
 // and each category's month records in the monthly budget file.
@@ -85,4 +93,70 @@ inline QString chartSpringName(int category)
     case 26: return QStringLiteral("Garden");
     }
     return QString();
+}
+
+// A household's year in the data folder as the program writes it: twelve named
+// categories on the budget sheet (2410.00 a month in all, the allowance), a period from
+// January, and the spending of January to September stored month by month, September
+// being the latest month. Dining out spends above its budget every month, Holidays all
+// at once in July, and the Gifts budget was lowered from 50.00 to 10.00 in September.
+inline bool writeHouseholdYear(const DataFolder &folder)
+{
+    struct Spend
+    {
+        const char *name;
+        double budget;
+        std::function<double(int month)> spent; // month index 0..8
+    };
+    const QList<Spend> spends = {
+        {"Rent", 900, [](int) { return 900.0; }},
+        {"Groceries", 450, [](int m) { return 430.0 + 7 * ((m * 5) % 7) + 0.35; }},
+        {"Utilities", 180, [](int m) { return m <= 2 ? 220.0 : 140.0; }},
+        {"Transport", 160, [](int m) { return 150.0 + (m % 3) * 15; }},
+        {"Insurance", 120, [](int) { return 120.0; }},
+        {"Phone", 60, [](int) { return 58.4; }},
+        {"Dining out", 120, [](int m) { return 150.0 + (m % 4) * 10; }},
+        {"Clothing", 80, [](int m) { return 40.0 + (m % 5) * 20; }},
+        {"Health", 70, [](int m) { return m == 3 ? 310.0 : 25.5; }},
+        {"Gifts", 50, [](int m) { return m == 4 ? 120.0 : 35.0; }},
+        {"Hobbies", 60, [](int) { return 35.0; }},
+        {"Holidays", 200, [](int m) { return m == 6 ? 1350.0 : 0.0; }},
+    };
+    if (FirstRun::ensureFiles(folder))
+        return false;
+    GridText::Rows rows;
+    QStringList budgets;
+    for (const Spend &s : spends) {
+        const QString budget = formatAmount(s.name == QLatin1String("Gifts") ? 10 : s.budget, AmountForm::TwoDecimals);
+        rows << QStringList{QString::fromLatin1(s.name), budget};
+        budgets << formatAmount(s.budget, AmountForm::TwoDecimals);
+    }
+    const SettingsFile settings = SettingsFile::inEntries(folder);
+    if (CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(rows))
+        || settings.writeSetting(SettingRecord::allowance, QStringLiteral("2410.00"))
+        || settings.writeSetting(SettingRecord::skipGetStarted, QStringLiteral("1"))
+        || ExpensePeriod::initiate(folder, 0, budgets))
+        return false;
+    QVector<double> spentToDate(spends.size(), 0);
+    for (int m = 0; m <= 8; ++m) {
+        if (m > 0 && ExpensePeriod::openNextMonth(folder, m))
+            return false;
+        for (int c = 1; c <= spends.size(); ++c) {
+            const Spend &s = spends[c - 1];
+            const double spent = s.spent(m);
+            ExpensePeriod::StoredMonth month;
+            month.category = c;
+            month.monthIndex = m;
+            month.monthBudget = budgets[c - 1];
+            month.previousSpent = spentToDate[c - 1];
+            month.expenditure = spent;
+            month.balance = s.budget * (m + 1) - spentToDate[c - 1] - spent;
+            month.assigned = s.budget;
+            month.gridText = GridText::gridText({{QStringLiteral("Paid"), formatAmount(spent, AmountForm::TwoDecimals)}});
+            if (ExpensePeriod::saveMonth(folder, month))
+                return false;
+            spentToDate[c - 1] += spent;
+        }
+    }
+    return !MonthlyBudgetFile::inEntries(folder).changeBudget(10, QStringLiteral("10.00"), QStringLiteral("50.00"), 9).error;
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 class CategoryClick;
+class ChartWindow;
 class Clock;
 class ExpenseSheet;
 class AllowancePanel;
@@ -147,6 +148,9 @@ public:
     // File > Import Statement...; the file dialog picks the statement unless a test
     // put its own picker.
     void importStatement();
+    // View > Charts (F7): the charts of the period, or of the Records shown.
+    ChartWindow *openCharts();
+    ChartWindow *chartWindow() const;
     void setStatementPicker(std::function<QString(const QString &folder)> picker);
     StatementImporter *statementImporter() const { return m_importer.get(); }
 
@@ -174,6 +178,7 @@ protected:
 private:
     void wireMenus();
     void wireImportItem();
+    void wireChartsItem();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();
