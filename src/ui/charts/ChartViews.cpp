@@ -92,7 +92,7 @@ QChart *spendingChart(const ChartFigures &figures, int month, const QFont &font)
     QChart *chart = chartWithTitle(title, font);
     auto *ring = new QPieSeries;
     ring->setHoleSize(0.45);
-    ring->setPieSize(0.7);
+    ring->setPieSize(0.6);
     // The smallest slices come last; turned back by a sixth of the ring they stand at
     // the left, where their labels sit one above the other instead of side by side.
     ring->setPieStartAngle(-60);
@@ -199,7 +199,8 @@ QChart *outlookChart(const ChartFigures &figures, const QFont &font)
     // Horizontal bars stand from the bottom up: the first of the outlook goes in last.
     for (int i = rows.size() - 1; i >= 0; --i) {
         const ChartFigures::Outlook &o = rows.at(i);
-        names << chartViewsText("%1 (%2)").arg(o.name, figures.runOutText(o).toLower());
+        const QString when = figures.runOutText(o);
+        names << chartViewsText("%1 (%2)").arg(o.name, when.left(1).toLower() + when.mid(1));
         *december << chartAmount(o.projectedBalance);
         if (o.runOutMonth != 0)
             december->selectBar(december->count() - 1);
