@@ -88,6 +88,7 @@ ChartWindow::ChartWindow(AppState &state, const DataFolder &folder, Prompter &pr
     connect(cmdPng, &QPushButton::clicked, this, [this] { saveImage(ImageFormat::Png); });
     connect(cmdSvg, &QPushButton::clicked, this, [this] { saveImage(ImageFormat::Svg); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
+    connect(tabViews, &QTabWidget::currentChanged, this, [this](int index) { drawChart(View(index)); });
     connect(cboMonth, QOverload<int>::of(&QComboBox::activated), this, [this] { redraw(Spending); });
     connect(cboCategory, QOverload<int>::of(&QComboBox::activated), this, [this] { redraw(Months); });
     reload();
@@ -195,31 +196,56 @@ int ChartWindow::chosenCategory() const
 
 void ChartWindow::redraw(View view)
 {
+    switch (view) {
+    case Spending:
+        ChartViews::fillSpendingTable(*m_models[view], m_figures, chosenMonth());
+        break;
+    case Months:
+        ChartViews::fillMonthTable(*m_models[view], m_figures, chosenCategory());
+        break;
+    case Outlook:
+        ChartViews::fillOutlookTable(*m_models[view], m_figures);
+        break;
+    }
+    tables[view]->resizeColumnsToContents();
+    // A chart out of sight is drawn when its tab is chosen: the window opens faster.
+    m_stale[view] = true;
+    if (view == currentView())
+        drawChart(view);
+}
+
+void ChartWindow::drawChart(View view)
+{
+    if (!m_stale[view])
+        return;
+    m_stale[view] = false;
     QChart *chart = nullptr;
     switch (view) {
     case Spending:
         chart = ChartViews::spendingChart(m_figures, chosenMonth(), font());
-        ChartViews::fillSpendingTable(*m_models[view], m_figures, chosenMonth());
         break;
     case Months:
         chart = ChartViews::monthChart(m_figures, chosenCategory(), font());
-        ChartViews::fillMonthTable(*m_models[view], m_figures, chosenCategory());
         break;
     case Outlook:
         chart = ChartViews::outlookChart(m_figures, font());
-        ChartViews::fillOutlookTable(*m_models[view], m_figures);
         break;
     }
     QChart *old = chartViews[view]->chart();
     chartViews[view]->setChart(chart);
     delete old;
     chartViews[view]->setAccessibleName(chart->title());
-    tables[view]->resizeColumnsToContents();
 }
 
 void ChartWindow::showView(View view)
 {
     tabViews->setCurrentIndex(view);
+}
+
+QChart *ChartWindow::chart(View view)
+{
+    drawChart(view);
+    return chartViews[view]->chart();
 }
 
 ChartWindow::View ChartWindow::currentView() const
@@ -253,7 +279,7 @@ void ChartWindow::saveImage(ImageFormat format)
     if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
         path += QLatin1Char('.') + suffix;
     QChartView *chart = chartViews[currentView()];
-    const QByteArray bytes = png ? ChartImage::png(chart) : ChartImage::svg(chart, chart->chart()->title());
+    const QByteArray bytes = png ? ChartImage::png(chart) : ChartImage::svg(chart, this->chart(currentView())->title());
     // Written whole or not at all: a failed write leaves no part of a picture.
     if (bytes.isEmpty()) {
         m_prompter.tell(tr("The chart could not be drawn as a picture."), Prompter::appTitle(),

@@ -14,6 +14,7 @@
 struct AppState;
 class Clock;
 class Prompter;
+class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -68,6 +69,8 @@ public:
 
     void showView(View view);
     View currentView() const;
+    // The chart of a view, drawn now if it was not yet.
+    QChart *chart(View view);
     // The month of where the money went (0 the period to date) and the category shown
     // month by month (0 the whole budget).
     int chosenMonth() const;
@@ -97,7 +100,8 @@ protected:
 private:
     QWidget *makePage(View view, QComboBox *chooser, const QString &chooserLabel);
     void fillChoosers();
-    void redraw(View view);
+    void redraw(View view);   // the table now, the chart once it is shown
+    void drawChart(View view);
     bool records() const;
     QString directory() const;
 
@@ -108,4 +112,5 @@ private:
     FrameSide m_side;
     ChartFigures m_figures;
     std::array<QStandardItemModel *, 3> m_models;
+    std::array<bool, 3> m_stale{};
 };

@@ -97,7 +97,7 @@ private slots:
                  QStringLiteral("Whole budget | 3330.50 | 832.63 | 14040.00 | 5713.75 | Lasts to December"));
         QCOMPARE(window.chartViews[ChartWindow::Spending]->accessibleName(),
                  QStringLiteral("Where the money went from March to June: 3330.50 spent"));
-        QCOMPARE(window.chartViews[ChartWindow::Outlook]->chart()->title(),
+        QCOMPARE(window.chart(ChartWindow::Outlook)->title(),
                  QStringLiteral("Year-end outlook at the pace of the 4 months so far"));
         for (QTableView *table : window.tables)
             QVERIFY(!table->accessibleName().isEmpty());
@@ -119,7 +119,7 @@ private slots:
         window.cboMonth->setCurrentIndex(window.cboMonth->findData(6));
         emit window.cboMonth->activated(window.cboMonth->currentIndex());
         QCOMPARE(rowsOf(window.tables[ChartWindow::Spending]), QStringList{"Total | 0.00 | "});
-        QCOMPARE(window.chartViews[ChartWindow::Spending]->chart()->title(),
+        QCOMPARE(window.chart(ChartWindow::Spending)->title(),
                  QStringLiteral("Where the money went in June: nothing was spent"));
 
         window.cboCategory->setCurrentIndex(window.cboCategory->findText(QStringLiteral("Fun")));
@@ -215,12 +215,12 @@ private slots:
         auto *window = new ChartWindow(f.state, f.data.folder, f.prompter, f.clock, f.side());
         ChildWindow::add(&area, window, ChildWindow::Border::Titled);
         const int width = window->width();
-        const double title = window->chartViews[ChartWindow::Months]->chart()->titleFont().pointSizeF();
+        const double title = window->chart(ChartWindow::Months)->titleFont().pointSizeF();
         const double before = Twips::zoom();
         Twips::setZoom(before * 1.5);
         ZoomChange::apply({}, &area, before, before * 1.5);
         QCOMPARE(window->width(), qRound(width * 1.5));
-        QVERIFY2(window->chartViews[ChartWindow::Months]->chart()->titleFont().pointSizeF() > title * 1.3,
+        QVERIFY2(window->chart(ChartWindow::Months)->titleFont().pointSizeF() > title * 1.3,
                  qPrintable(QString::number(title)));
         Twips::setZoom(before);
     }
