@@ -114,6 +114,8 @@ struct Frame
         side.incomeSheet = [] { return std::nullopt; };
         side.summarySheet = [] { return std::nullopt; };
         side.graphSheet = [] { return std::nullopt; };
+        side.printCharts = [](PrintJob &) { return true; };
+        side.chartSheet = [] { return std::nullopt; };
         side.printDestination = [this] { return PrintDestination::pdfFile(pdf); };
         return side;
     }

@@ -82,6 +82,10 @@ FrameMenus::FrameMenus(QMainWindow *frame)
     planning.mnuRepeating = frameMenusItem(planning.mnuOption, "mnuRepeating", QObject::tr("&Repeating Items..."));
 
     view.mnuView = frameMenusSub(bar, "mnuView", QStringLiteral("&View"));
+    view.mnuCharts = frameMenusItem(view.mnuView, "mnuCharts", QObject::tr("&Charts"));
+    view.mnuCharts->setShortcut(QKeySequence(Qt::Key_F7));
+    frame->addAction(view.mnuCharts);
+    frameMenusSeparator(view.mnuView, "mnuDivideCharts");
     // Ctrl+= is Ctrl++ without Shift on most keyboards. The keys work wherever the frame
     // has the keyboard.
     view.mnuZoomIn = frameMenusItem(view.mnuView, "mnuZoomIn", QStringLiteral("Zoom &In"));

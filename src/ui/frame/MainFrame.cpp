@@ -120,6 +120,7 @@ MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock,
     wireImportItem();
     wireRepeatingItems();
     wireHistory();
+    wireChartsItem();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
     // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
@@ -343,6 +344,7 @@ QString objectNameOf(WindowId id)
     case WindowId::TutPic: return QStringLiteral("TutPic");
     case WindowId::TutPic2: return QStringLiteral("TutPic2");
     case WindowId::getstarted: return QStringLiteral("getstarted");
+    case WindowId::charts: return QStringLiteral("charts");
     }
     return QString();
 }
@@ -817,6 +819,8 @@ PrintPanel *MainFrame::printPanel()
         side.printIncome = [this](PrintJob &job) { return reportSheets().printIncome(job); };
         side.printSummary = [this](PrintJob &job, int column) { return reportSheets().printSummary(job, column); };
         side.printGraph = [this](PrintJob &job) { return reportSheets().printGraph(job); };
+        side.printCharts = [this](PrintJob &job) { return reportSheets().printCharts(job); };
+        side.chartSheet = [this] { return reportSheets().charts(); };
         side.incomeSheet = [this] { return reportSheets().income(); };
         side.summarySheet = [this] { return reportSheets().summary(); };
         side.graphSheet = [this] { return reportSheets().graph(); };

@@ -23,6 +23,7 @@
 #include <memory>
 
 class CategoryClick;
+class ChartWindow;
 class Clock;
 class ExpenseSheet;
 class AllowancePanel;
@@ -149,6 +150,9 @@ public:
     // File > Import Statement...; the file dialog picks the statement unless a test
     // put its own picker.
     void importStatement();
+    // View > Charts (F7): the charts of the period, or of the Records shown.
+    ChartWindow *openCharts();
+    ChartWindow *chartWindow() const;
     void setStatementPicker(std::function<QString(const QString &folder)> picker);
     StatementImporter *statementImporter() const { return m_importer.get(); }
 
@@ -190,6 +194,7 @@ private:
     void showRestoredFiles();
     void wireImportItem();
     void wireRepeatingItems();
+    void wireChartsItem();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();

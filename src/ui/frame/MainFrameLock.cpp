@@ -136,7 +136,7 @@ void MainFrame::enterRecordsView(const RecordsView &view)
         return; // a category file was missing there: the view has ended again
     sheet->enableCategoryButtons(sheet->Grid1);
     sheet->enableCategoryButtons(sheet->Grid4);
-    closeChildren({WindowId::Expense, WindowId::Retire});
+    closeChildren({WindowId::Expense, WindowId::Retire, WindowId::charts});
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
         item->setEnabled(false);
     FrameMenus::setEnabled(m_menus.help.mnuHelp, false);
@@ -150,7 +150,7 @@ void MainFrame::exitRecordsView()
     BudgetSheet *sheet = budgetSheet();
     hideEditBoxes();
     m_toolbar->cmdExRec->setText(RecordsView::showCaption());
-    closeChildren({WindowId::Income});
+    closeChildren({WindowId::Income, WindowId::charts});
     m_state.records.end();
     m_menus.setAllMenusEnabled(true);
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})

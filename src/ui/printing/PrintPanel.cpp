@@ -28,10 +28,11 @@ namespace {
 // The panel's words.
 const QString title = QStringLiteral(" QV-Printing");
 const QStringList captions = {QStringLiteral("Income"), QStringLiteral("Budgets"), QStringLiteral("Expenses"),
-                              QStringLiteral("Summary"), QStringLiteral("Bargraph")};
+                              QStringLiteral("Summary"), QStringLiteral("Bargraph"), QObject::tr("Charts")};
 const QStringList boxNames = {QStringLiteral("Print the income list"), QStringLiteral("Print the monthly budgets"),
                               QStringLiteral("Print the expenses of every month"),
-                              QStringLiteral("Print the summary"), QStringLiteral("Bargraph: print the bar graph")};
+                              QStringLiteral("Print the summary"), QStringLiteral("Bargraph: print the bar graph"),
+                              QObject::tr("Print the charts")};
 
 constexpr int Categories = 50;
 
@@ -66,19 +67,19 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     Check1[0] = makeBox(0);
 
     cmdCancelPrint = Look::button(this, QStringLiteral("cmdCancelPrint"), QStringLiteral("Cancel"),
-                                  Twips::rect(105, 1640, 615, 255), smallArial());
+                                  Twips::rect(105, 1880, 615, 255), smallArial());
     cmdCancelPrint->setAccessibleName(QStringLiteral("Cancel printing"));
     cmdCancelPrint->setAutoDefault(true); // Enter presses it once it has the focus, as Space does
     connect(cmdCancelPrint, &QPushButton::clicked, this, &PrintPanel::cancel);
 
-    cmdPrnt = Look::button(this, QStringLiteral("cmdPrnt"), QStringLiteral("Print"), Twips::rect(840, 1640, 615, 255),
+    cmdPrnt = Look::button(this, QStringLiteral("cmdPrnt"), QStringLiteral("Print"), Twips::rect(840, 1880, 615, 255),
                            smallArial());
     cmdPrnt->setAccessibleName(QStringLiteral("Print the ticked reports"));
     cmdPrnt->setAutoDefault(true);
     connect(cmdPrnt, &QPushButton::clicked, this, &PrintPanel::print);
 
     cmdCsv = Look::button(this, QStringLiteral("cmdCsv"), QStringLiteral("Save as CSV"),
-                          Twips::rect(1575, 1640, 960, 255), smallArial());
+                          Twips::rect(1575, 1880, 960, 255), smallArial());
     cmdCsv->setAccessibleName(QStringLiteral("Save as CSV: the ticked reports as CSV files"));
     cmdCsv->setAutoDefault(true);
     connect(cmdCsv, &QPushButton::clicked, this, &PrintPanel::saveCsv);
@@ -195,6 +196,8 @@ PrintRun::StepOf PrintPanel::reportSteps()
             };
         case Report::Bargraph:
             return [=](PrintJob &job) { return fromFrame(m_side.printGraph(job)); };
+        case Report::Charts:
+            return [=](PrintJob &job) { return fromFrame(m_side.printCharts(job)); };
         }
         return {};
     };
@@ -292,6 +295,18 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
                 return cannot(report);
             files.append({CsvTables::fileName(QStringLiteral("performance"), recordsYear),
                           CsvTables::performance(*sheet, year)});
+            break;
+        }
+        case Report::Charts: {
+            const std::optional<ChartReport::Sheet> sheet = m_side.chartSheet();
+            if (!sheet)
+                return cannot(report);
+            files.append({CsvTables::fileName(QStringLiteral("spending"), recordsYear),
+                          CsvTables::spending(sheet->figures, sheet->month, year)});
+            files.append({CsvTables::fileName(QStringLiteral("months"), recordsYear),
+                          CsvTables::monthByMonth(sheet->figures, sheet->category, year)});
+            files.append({CsvTables::fileName(QStringLiteral("outlook"), recordsYear),
+                          CsvTables::outlook(sheet->figures, year)});
             break;
         }
         }

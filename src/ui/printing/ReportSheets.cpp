@@ -70,6 +70,31 @@ std::optional<GraphReport::Sheet> ReportSheets::graph()
     return read.sheet;
 }
 
+std::optional<ChartReport::Sheet> ReportSheets::charts()
+{
+    ChartFigures::Source source;
+    source.directory = directory();
+    source.records = records();
+    source.categoryName = m_side.categoryName;
+    const StoreResult<ChartFigures> figures = ChartFigures::read(source);
+    if (!figures.ok()) {
+        tell(QObject::tr("The charts could not be read.\n%1").arg(figures.error->message));
+        return std::nullopt;
+    }
+    ChartReport::Sheet sheet;
+    sheet.dateLine = dateLine();
+    sheet.figures = figures.value;
+    return sheet;
+}
+
+bool ReportSheets::printCharts(PrintJob &job)
+{
+    const std::optional<ChartReport::Sheet> sheet = charts();
+    if (sheet)
+        ChartReport::print(job, *sheet, false);
+    return sheet.has_value();
+}
+
 bool ReportSheets::printIncome(PrintJob &job)
 {
     const std::optional<IncomeReport::Sheet> sheet = income();

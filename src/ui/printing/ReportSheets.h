@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reports/ChartReport.h"
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
@@ -44,12 +45,15 @@ public:
     // The summary through the latest month; showing that month stores its ratio.
     std::optional<SummaryReport::Sheet> summary();
     std::optional<GraphReport::Sheet> graph();
+    // The charts of the period to date and the whole budget.
+    std::optional<ChartReport::Sheet> charts();
 
     // The printouts of a print run: false when the report could not be read (the user
     // has been told); the income list and the summary leave the document open.
     bool printIncome(PrintJob &job);
     bool printSummary(PrintJob &job, int totalsSpentColumn);
     bool printGraph(PrintJob &job);
+    bool printCharts(PrintJob &job); // leaves the document open
 
 private:
     bool records() const;

@@ -97,9 +97,15 @@ struct FakeFrame
             GraphReport::print(job, sheet);
             return true;
         };
+        side.printCharts = [this](PrintJob &job) {
+            printed << QStringLiteral("charts");
+            job.printItems({QStringLiteral("Charts")});
+            return true;
+        };
         side.incomeSheet = [] { return std::nullopt; };
         side.summarySheet = [] { return std::nullopt; };
         side.graphSheet = [] { return std::nullopt; };
+        side.chartSheet = [] { return std::nullopt; };
         return side;
     }
 };
@@ -118,7 +124,7 @@ class PrintPanelTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Opening closes the windows a run reuses and disables the File menu; five unticked
+    // Opening closes the windows a run reuses and disables the File menu; six unticked
     // boxes, Summary hidden while Records are shown; Cancel and Esc enable the File menu,
     // hide the panel and leave only the Income box.
     void openAndCancel_data()
@@ -161,8 +167,8 @@ private slots:
             if (!box->isHidden())
                 captions << box->text();
         }
-        QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph"})
-                                   : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph"}));
+        QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph", "Charts"})
+                                   : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph", "Charts"}));
         QCOMPARE(panel.Check1[2]->geometry().top(), 48); // 240 x 2 + 240 twips
         for (QWidget *control : panel.findChildren<QWidget *>()) {
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(control);
@@ -219,10 +225,10 @@ private slots:
         QTest::newRow("income and bargraph") << QStringList{"Bargraph", "Income"}
                                              << QStringList{"Income:", "Budget Performance:"}
                                              << QStringList{"income", "graph"};
-        QTest::newRow("all five") << QStringList{"Income", "Budgets", "Expenses", "Summary", "Bargraph"}
-                                  << QStringList{"Income:", "Monthly Budget:", "Expenses:", "Quorvale Summary",
-                                                 "Budget Performance:"}
-                                  << QStringList{"income", "summary", "graph"};
+        QTest::newRow("all six") << QStringList{"Income", "Budgets", "Expenses", "Summary", "Bargraph", "Charts"}
+                                 << QStringList{"Income:", "Monthly Budget:", "Expenses:", "Quorvale Summary",
+                                                "Budget Performance:", "Charts"}
+                                 << QStringList{"income", "summary", "graph", "charts"};
     }
     void runToPdf()
     {
