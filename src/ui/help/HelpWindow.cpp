@@ -11,6 +11,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -84,10 +85,8 @@ void HelpWindow::buildControls()
     cmdDetail = Look::button(this, QStringLiteral("cmdDetail"), QStringLiteral("<< More Help"),
                              Twips::rect(120, 6290, 1335, 300), font);
     cmdDetail->setAccessibleName(QStringLiteral("More help on this topic"));
-    Look::setBackColour(cmdDetail, Look::vbColour(0xC0C0C0));
-    QPalette palette = cmdDetail->palette();
-    palette.setColor(QPalette::Button, Look::vbColour(0xC0C0C0));
-    cmdDetail->setPalette(palette);
+    Look::setBackColour(cmdDetail, ColourRole::ClassicFace);
+    Theme::paint(cmdDetail, QPalette::Button, ColourRole::ClassicFace);
     // The bottom buttons stay above the wide view where both are shown.
     cmdDetail->raise();
     cmdClose->raise();
@@ -337,9 +336,7 @@ void HelpWindow::showRecord(QTextEdit *view, const QString &fileName, int record
         Look::showRichText(view, doc.html);
         return;
     }
-    view->setHtml(QStringLiteral("<p style=\"color:#606060\">The help text could not be read (Help/%1, record %2).</p>")
-                      .arg(fileName)
-                      .arg(record));
+    Look::showNote(view, QStringLiteral("The help text could not be read (Help/%1, record %2).").arg(fileName).arg(record));
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -17,6 +17,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/Grid.h"
 
 #include <QBuffer>
@@ -40,10 +41,14 @@ void styleMonthButton(QPushButton *button, bool yellow, bool bold)
     if (look.isValid() && look.toInt() == wanted)
         return; // restyling is costly and the month marks change two buttons at most
     button->setProperty("look", wanted);
-    button->setStyleSheet(yellow ? QStringLiteral("QPushButton { background: yellow; color: black; border: 1px solid gray; }"
-                                                  "QPushButton:disabled { color: gray; }")
-                                 : QStringLiteral("QPushButton { background: black; color: white; border: 1px solid gray; }"
-                                                  "QPushButton:disabled { color: rgb(110, 110, 110); }"));
+    const QString sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; }"
+                                         "QPushButton:disabled { color: %4; }");
+    if (yellow)
+        Theme::setStyleSheet(button, sheet, {ColourRole::Marker, ColourRole::MarkerText, ColourRole::EdgeShadow,
+                                             ColourRole::MarkerDisabledText});
+    else
+        Theme::setStyleSheet(button, sheet, {ColourRole::MonthButton, ColourRole::MonthButtonText, ColourRole::EdgeShadow,
+                                             ColourRole::MonthButtonDisabledText});
     QFont font = button->font();
     font.setBold(bold);
     button->setFont(font);
@@ -59,12 +64,19 @@ QString letterByLetter(const QString &text)
     return lines.join(QStringLiteral("\n\n"));
 }
 
-QFrame *plainFrame(QWidget *parent, const QString &name, const QRect &geometry, const QString &style)
+QFrame *plainFrame(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setGeometry(geometry);
-    frame->setStyleSheet(style);
+    return frame;
+}
+
+// A frame filled with the role's colour.
+QFrame *filledFrame(QWidget *parent, const QString &name, const QRect &geometry, ColourRole fill)
+{
+    QFrame *frame = plainFrame(parent, name, geometry);
+    Theme::setStyleSheet(frame, QStringLiteral("background: %1;"), {fill});
     return frame;
 }
 
@@ -102,12 +114,15 @@ void SummaryWindow::buildControls()
         styleMonthButton(Command2[i], false, false);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { showAccumulated(i + 1); });
     }
-    Line5 = plainFrame(this, QStringLiteral("Line5"), Twips::rect(0, 0, 15, 265), QStringLiteral("background: yellow;"));
-    Line6 = plainFrame(this, QStringLiteral("Line6"), Twips::rect(0, 0, 15, 265), QStringLiteral("background: yellow;"));
+    Line5 = filledFrame(this, QStringLiteral("Line5"), Twips::rect(0, 0, 15, 265), ColourRole::Marker);
+    Line6 = filledFrame(this, QStringLiteral("Line6"), Twips::rect(0, 0, 15, 265), ColourRole::Marker);
     Line5->hide();
     Line6->hide();
-    Shape2 = plainFrame(this, QStringLiteral("Shape2"), Twips::rect(7190, 90, 105, 105),
-                        QStringLiteral("background: white; border-radius: %1px;").arg(Twips::toPx(105) / 2));
+    Shape2 = plainFrame(this, QStringLiteral("Shape2"), Twips::rect(7190, 90, 105, 105));
+    Theme::setStyleSheet(Shape2,
+                         QStringLiteral("background: %1; border-radius: ") + QString::number(Twips::toPx(105) / 2)
+                             + QStringLiteral("px;"),
+                         {ColourRole::Dot});
 
     const QFont small = Look::arial(false, 7.5);
     cmdMonthOnly = Look::button(this, QStringLiteral("cmdMonthOnly"), QString(), Twips::rect(7550, 15, 1515, 255), small);
@@ -140,9 +155,9 @@ void SummaryWindow::buildControls()
     Grid3 = makeGrid(QStringLiteral("Grid3"), QStringLiteral("Budget, spent and balance of categories 26 to 50"), 8380, 2655);
 
     auto heading = [this](const QString &picture, const QString &name, const QString &text, double left) {
-        QWidget *box = plainFrame(this, picture, Twips::rect(left, 300, 2450, 255), QStringLiteral("background: rgb(128, 128, 128);"));
+        QWidget *box = filledFrame(this, picture, Twips::rect(left, 300, 2450, 255), ColourRole::CaptionBand);
         QLabel *label = Look::label(box, name, text, QRect(QPoint(0, 0), box->size()), Qt::AlignLeft, Look::arial());
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        Theme::setStyleSheet(label, QStringLiteral("color: %1;"), {ColourRole::CaptionBandText});
         label->installEventFilter(this);
         return label;
     };
@@ -150,12 +165,12 @@ void SummaryWindow::buildControls()
     Label5 = heading(QStringLiteral("Picture2"), QStringLiteral("Label5"), QStringLiteral("                   Expenses"), 5940);
 
     auto verticalCaption = [this](const QString &panel, const QString &name, double left) {
-        QFrame *box = plainFrame(this, panel, Twips::rect(left, 600, 375, 5655), QString());
+        QFrame *box = plainFrame(this, panel, Twips::rect(left, 600, 375, 5655));
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         QLabel *label = Look::label(box, name, letterByLetter(kVerticalCaption), Twips::rect(120, 300, 135, 5175),
                                     Qt::AlignHCenter, Look::msSansSerif(true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setStyleSheet(QStringLiteral("color: red; background: rgb(255, 128, 255);"));
+        Theme::setStyleSheet(label, QStringLiteral("color: %1; background: %2;"), {ColourRole::AlertText, ColourRole::SummaryCaptionBack});
         label->setAccessibleName(QStringLiteral("Budget summary"));
         label->installEventFilter(this);
         return label;
@@ -383,15 +398,15 @@ void SummaryWindow::setFigure(QLabel *label, const QString &text)
 
 void SummaryWindow::colourBalance(bool red)
 {
-    Look::setBackColour(lblBalance, red ? QColor(Qt::red) : palette().color(QPalette::Button));
-    Look::setTextColour(lblBalance, red ? QColor(Qt::white) : QColor(Qt::black));
+    Look::setBackColour(lblBalance, red ? ColourRole::Overrun : ColourRole::Face);
+    Look::setTextColour(lblBalance, red ? ColourRole::OverrunText : ColourRole::FaceText);
 }
 
 void SummaryWindow::colourVerdict(bool red)
 {
     for (QLabel *label : {lblPercent, lblRun}) {
-        Look::setBackColour(label, red ? QColor(Qt::red) : palette().color(QPalette::Button));
-        Look::setTextColour(label, red ? QColor(Qt::white) : QColor(Qt::black));
+        Look::setBackColour(label, red ? ColourRole::Overrun : ColourRole::Face);
+        Look::setTextColour(label, red ? ColourRole::OverrunText : ColourRole::FaceText);
     }
 }
 

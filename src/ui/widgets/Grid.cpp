@@ -2,6 +2,7 @@
 
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/GridModel.h"
 
 #include <QHeaderView>
@@ -227,12 +228,10 @@ QColor Grid::backColor() const
     return m_view->palette().color(QPalette::Base);
 }
 
-void Grid::setBackColor(const QColor &color)
+void Grid::setBackColor(ColourRole role)
 {
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Window, color);
-    m_view->setPalette(palette);
+    Theme::paint(m_view, QPalette::Base, role);
+    Theme::paint(m_view, QPalette::Window, role);
 }
 
 QColor Grid::foreColor() const
@@ -240,11 +239,9 @@ QColor Grid::foreColor() const
     return m_view->palette().color(QPalette::Text);
 }
 
-void Grid::setForeColor(const QColor &color)
+void Grid::setForeColor(ColourRole role)
 {
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Text, color);
-    m_view->setPalette(palette);
+    Theme::paint(m_view, QPalette::Text, role);
 }
 
 void Grid::setScrollBars(bool on)
