@@ -116,6 +116,7 @@ const std::vector<TextOnBack> &textPairs()
     static const std::vector<TextOnBack> pairs{
         {R::FaceText, R::Face},                 // menus, labels, buttons, figures within budget
         {R::BaseText, R::Base},                 // entry boxes, grids, help and tutorial pages
+        {R::FaceText, R::Base},                 // the summary's performance box
         {R::HighlightText, R::Highlight},       // selected menu items and grid cells
         {R::TipText, R::TipBack},
         {R::Link, R::Base},

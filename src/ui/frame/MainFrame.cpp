@@ -31,6 +31,7 @@
 #include "ui/tutorial/TutorialStrip.h"
 #include "ui/tutorial/TutorialWindow.h"
 #include "ui/summary/SummaryWindow.h"
+#include "ui/frame/ThemeMenu.h"
 #include "ui/kit/CaptionFit.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/ChildWindow.h"

@@ -8,6 +8,7 @@
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
+#include "ui/kit/FocusRing.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
@@ -43,6 +44,7 @@ QTextEdit *view(QWidget *parent, const QString &name, const QString &purpose, co
     edit->setGeometry(geometry);
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FocusRing::follow(edit); // a read-only view shows no cursor
     edit->setTabChangesFocus(true);
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setFont(Look::arial(false, 9));

@@ -34,14 +34,18 @@ QString sheetNow(const QString &sheet, const QVariantList &roles)
     return filled;
 }
 
+void restyleWidget(QWidget *widget)
+{
+    const QVariant sheet = widget->property(kSheet);
+    if (sheet.isValid())
+        widget->setStyleSheet(sheetNow(sheet.toString(), widget->property(kSheetRoles).toList()));
+}
+
 void recolourWidget(QWidget *widget)
 {
     const QVariantList painted = widget->property(kPaletteRoles).toList();
     for (int i = 0; i + 1 < painted.size(); i += 2)
         paintNow(widget, QPalette::ColorRole(painted[i].toInt()), ColourRole(painted[i + 1].toInt()));
-    const QVariant sheet = widget->property(kSheet);
-    if (sheet.isValid())
-        widget->setStyleSheet(sheetNow(sheet.toString(), widget->property(kSheetRoles).toList()));
     if (auto *text = qobject_cast<QTextEdit *>(widget))
         Theme::recolourDocument(text->document());
     // The frame's area behind the windows shows the face, as they do.
@@ -104,7 +108,12 @@ void apply(ThemeKind kind)
 {
     g_current = kind;
     QApplication::setPalette(palette(kind));
-    for (QWidget *widget : QApplication::allWidgets())
+    // Style sheets first: a new one on a widget polishes the widgets inside it again,
+    // which gives them back the palettes they had when it was first set.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets)
+        restyleWidget(widget);
+    for (QWidget *widget : widgets)
         recolourWidget(widget);
 }
 

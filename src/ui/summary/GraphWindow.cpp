@@ -99,7 +99,7 @@ void GraphWindow::buildControls()
     Label3 = Look::label(this, QStringLiteral("Label3"), QString(), Twips::rect(120, 1740, 615, 195), Qt::AlignLeft,
                          Look::msSansSerif(true));
     FigureLabel::setRole(Label3, QStringLiteral("Exact percentage"));
-    Look::setBackColour(Label3, kFace); // covers the legend's "(%)"
+    Look::setBackColour(Label3, ColourRole::ClassicFace); // covers the legend's "(%)"
     Label3->hide();
     Label4 = Look::label(this, QStringLiteral("Label4"),
                          QStringLiteral("o  Move the cursor onto a bar,        to see the exact percentage."),
@@ -182,7 +182,7 @@ void GraphWindow::load()
         scale->setFont(Look::msSansSerifOrArial(false));
         scale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scale->setGeometry(Twips::rect(170, 3716 - 336 * j, 760, 200));
-        Look::setBackColour(scale, kFace);
+        Look::setBackColour(scale, ColourRole::ClassicFace);
         scale->setText(QString::fromLatin1(kScale[j - 1]));
         Label2[2 + j] = scale;
     }

@@ -197,8 +197,9 @@ void SummaryWindow::buildControls()
         FigureLabel::setRole(*t.label, QString::fromLatin1(t.role));
     }
 
-    Shape1 = plainFrame(this, QStringLiteral("Shape1"), Twips::rect(860, 6620, 3750, 320),
-                        QStringLiteral("#Shape1 { background: white; border-top: 1px solid gray; border-left: 1px solid gray; }"));
+    Shape1 = plainFrame(this, QStringLiteral("Shape1"), Twips::rect(860, 6620, 3750, 320));
+    Theme::setStyleSheet(Shape1, QStringLiteral("#Shape1 { background: %1; border-top: 1px solid %2; border-left: 1px solid %2; }"),
+                         {ColourRole::Base, ColourRole::EdgeShadow});
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("Budget Performance:"), Twips::rect(940, 6680, 1920, 225),
                          Qt::AlignHCenter, sansSerif);
     lblPercent = Look::label(this, QStringLiteral("lblPercent"), QString(), Twips::rect(2860, 6680, 820, 225),

@@ -1,5 +1,6 @@
 #include "ui/widgets/Grid.h"
 
+#include "ui/kit/FocusRing.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
 #include "ui/kit/Theme.h"
@@ -32,6 +33,7 @@ Grid::Grid(QWidget *parent)
     m_view->setCornerButtonEnabled(false);
     m_view->setGridStyle(Qt::SolidLine);
     m_view->viewport()->setMouseTracking(true);
+    FocusRing::follow(m_view); // the style marks no cell of a grid without a selection
 
     QHeaderView *rowHeader = m_view->verticalHeader();
     rowHeader->hide();
