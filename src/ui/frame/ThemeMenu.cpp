@@ -86,8 +86,10 @@ void ThemeMenu::applyKind(ThemeKind kind)
 
 bool ThemeMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool desktopChanged = event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationPaletteChange;
-    if (desktopChanged && !m_applying && m_choice == ThemeChoice::System) {
+    // The desktop says it changed its colours with a theme change. The application's
+    // palette changes are the program's own (reading the desktop's colours makes some,
+    // delivered later), so they are no sign of it.
+    if (event->type() == QEvent::ThemeChange && !m_applying && m_choice == ThemeChoice::System) {
         const ThemeKind kind = desktopKind();
         if (kind != Theme::current())
             applyKind(kind);

@@ -204,9 +204,15 @@ private slots:
     {
         PlanningFixture f;
         QColor desktop(0x2D, 0x2D, 0x2D);
+        int asked = 0;
         f.frame = std::make_unique<MainFrame>(f.data.folder, f.prompter, f.clock);
-        f.frame->themeMenu().setDesktopWindowSource([&desktop] { return desktop; });
+        f.frame->themeMenu().setDesktopWindowSource([&desktop, &asked] {
+            ++asked;
+            return desktop;
+        });
         f.frame->startUp();
+        QTest::qWait(100); // the palette changes of the start are the program's own
+        QCOMPARE(asked, 1);
         QCOMPARE(f.frame->themeMenu().choice(), ThemeChoice::System); // no file yet
         QVERIFY(f.frame->themeMenu().item(ThemeChoice::System)->isChecked());
         QCOMPARE(Theme::current(), ThemeKind::Dark);
@@ -216,6 +222,8 @@ private slots:
         desktop = QColor(0xF6, 0xF5, 0xF4);
         QEvent changed(QEvent::ThemeChange);
         QApplication::sendEvent(f.frame.get(), &changed);
+        QTest::qWait(100);
+        QCOMPARE(asked, 2);
         QCOMPARE(Theme::current(), ThemeKind::Light);
         QCOMPARE(QApplication::palette(), Theme::palette(ThemeKind::Light));
 
