@@ -23,7 +23,8 @@ enum class ColourRole {
     BevelMid,
     BevelDark,
     BevelShadow,
-    Highlight,         // a selection
+    Highlight,         // a selection, and the title of the active window, which the platform
+                       // style writes in white whatever the palette says
     HighlightText,
     DisabledText,      // text of a control that cannot be used
     DisabledHighlight,
