@@ -8,6 +8,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -23,7 +24,13 @@ constexpr int kNameWidth = 2460;
 constexpr int kBudgetWidth = 1230;
 constexpr int kHeaderHeight = 220;
 constexpr int kBoxLimit = 26;
-const QColor kGridBack(0xE0, 0xE0, 0xE0);
+
+// The grey headings and category markers.
+void captionBand(QLabel *label)
+{
+    Theme::sheetOfRoles(label, QStringLiteral("QLabel { background: %1; color: %2; }"),
+                         {ColourRole::CaptionBand, ColourRole::CaptionBandText});
+}
 } // namespace
 
 BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,
@@ -36,7 +43,7 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     setAccessibleName(QStringLiteral("Budget sheet"));
     resize(Twips::toPx(8565), Twips::toPx(7470));
     setFont(Look::msSansSerif(true));
-    Look::setTextColour(this, Look::vbColour(0x00FFFF));
+    Look::setTextColour(this, ColourRole::SheetText);
     setMouseTracking(true);
 
     Grid1 = makeGrid(QStringLiteral("Grid1"), 435, kGridTop, 6260, QStringLiteral("Categories 1 to 25 and their budgets per month"));
@@ -53,7 +60,7 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     for (CellEditBox *box : {txtExpense, txtExpense2}) {
         box->setLimit(kBoxLimit);
         box->setFont(Look::msSansSerif(false));
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; }"));
+        Theme::sheetOfRoles(box, QStringLiteral("QLineEdit { background: %1; color: %2; }"), {ColourRole::Base, ColourRole::BaseText});
         box->setAccessibleName(box == txtExpense ? QStringLiteral("Category 1 to 25 entry")
                                                  : QStringLiteral("Category 26 to 50 entry"));
         Grid *grid = box == txtExpense ? Grid1 : Grid4;
@@ -68,8 +75,10 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setGeometry(Twips::rect(2600, 330, 3270, 360));
     Picture6->setAlignment(Qt::AlignCenter);
-    Picture6->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000080, "
-                                           "stop:1 #1084d0); color: #ffffff; }"));
+    Theme::sheetOfRoles(Picture6,
+                         QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
+                                        "color: %3; }"),
+                         {ColourRole::TitleBand, ColourRole::TitleBandEnd, ColourRole::TitleBandText});
     Picture6->setFont(Look::font(QStringLiteral("Times New Roman"), 11, true));
     Picture6->installEventFilter(this);
 
@@ -104,8 +113,8 @@ Grid *BudgetSheet::makeGrid(const QString &name, double left, double top, double
     grid->setColAlignment(1, Qt::AlignRight);
     grid->setRowHeight(0, kHeaderHeight);
     grid->setHighlight(false);
-    grid->setBackColor(kGridBack);
-    grid->setForeColor(Qt::black);
+    grid->setBackColor(ColourRole::GridBack);
+    grid->setForeColor(ColourRole::GridText);
     wireGrid(grid);
     return grid;
 }
@@ -120,11 +129,11 @@ QWidget *BudgetSheet::makeHeader(const QString &name, QLabel *&label, const QStr
     label->setObjectName(labelName);
     label->setGeometry(strip->rect());
     label->setFont(Look::arial());
-    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    captionBand(label);
     auto *divider = new QWidget(strip);
     divider->setObjectName(name == QLatin1String("Picture1") ? QStringLiteral("Line7") : QStringLiteral("Line8"));
     divider->setGeometry(Twips::toPx(kNameWidth), 0, 1, strip->height());
-    divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    Theme::sheetOfRoles(divider, QStringLiteral("background: %1;"), {ColourRole::BandRule});
     for (QWidget *w : {strip, static_cast<QWidget *>(label), divider}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -141,7 +150,7 @@ QWidget *BudgetSheet::makeMarker(const QString &name, QLabel *&label, const QStr
     label->setObjectName(labelName);
     label->setGeometry(marker->rect());
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    captionBand(label);
     marker->setCursor(Qt::PointingHandCursor);
     marker->installEventFilter(this);
     label->installEventFilter(this);
@@ -431,11 +440,11 @@ void BudgetSheet::hideMarkers()
 void BudgetSheet::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), Theme::colour(ColourRole::Face));
     const QRect shape = Twips::rect(0, 180, 8470, 7035);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(Theme::colour(ColourRole::EdgeShadow));
     painter.drawRect(shape.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.setPen(Theme::colour(ColourRole::EdgeSoft));
     painter.drawLine(shape.left() + 1, shape.top() + 1, shape.right() - 1, shape.top() + 1);
     painter.drawLine(shape.left() + 1, shape.top() + 1, shape.left() + 1, shape.bottom() - 1);
 }
