@@ -40,8 +40,6 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     side.categoryName = benchCategory;
     side.budgetText = [](int) { return QStringLiteral("150.00"); };
     side.nothingAssigned = [] { return false; };
-    side.recordsDirectory = [] { return QString(); };
-    side.dateLabel = [] { return QString(); };
     side.saveCategoryNames = [] {};
     for (auto _ : state) {
         auto *window = new SummaryWindow(app, data.folder, prompter, clock, side);
@@ -86,8 +84,6 @@ void BM_OpenChartWindow(benchmark::State &state)
     area.resize(1600, 1000);
     area.show();
     ChartWindow::FrameSide side;
-    side.recordsDirectory = [] { return QString(); };
-    side.dateLabel = [] { return QString(); };
     side.categoryName = benchCategory;
     side.printDestination = [] { return PrintDestination::pdfUnderPrints(); };
     for (auto _ : state) {
