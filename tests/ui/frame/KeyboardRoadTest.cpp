@@ -198,7 +198,7 @@ private slots:
         frame.endProgram();
         mouse.frame->endProgram();
         QCOMPARE(StoredBytes::snapshot(keys.data.folder.path(QStringLiteral("Entries"))), StoredBytes::snapshot(mouse.data.folder.path(QStringLiteral("Entries"))));
-        QCOMPARE(StoredBytes::snapshot(keys.data.folder.path(QStringLiteral("Entries"))).size(), 20);
+        QCOMPARE(StoredBytes::snapshot(keys.data.folder.path(QStringLiteral("Entries"))).size(), 21);
     }
 };
 

@@ -154,7 +154,8 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
     };
     QCOMPARE(tree("mnuFile"), QStringLiteral("mnuRecordSave -mnuDivide5 mnuPassword mnuPrinting mnuImport mnuUninstall -Divide6 mnuExit"));
     QCOMPARE(tree("mnuEdit"), QStringLiteral("mnuCopy"));
-    QCOMPARE(tree("mnuOption"), QStringLiteral("mnuAnnuity mnuLoan mnuMoIntr mnuMortgage mnuSavings mnuWithdrawal"));
+    QCOMPARE(tree("mnuOption"), QStringLiteral("mnuAnnuity mnuLoan mnuMoIntr mnuMortgage mnuSavings mnuWithdrawal "
+                                               "-mnuDivideRepeating mnuRepeating"));
     QCOMPARE(tree("mnuHelp"), QStringLiteral("mnuTopics -mnuDivide mnuFastkeys mnuPrintHelp mnuTut -mnuDivide2 mnuAbout"));
     QCOMPARE(tree("mnuTopics"), QStringLiteral("mnuOverview -mnuDivide6 mnuBudg mnuCat mnuExpense mnuIncome mnuInitiate "
                                                "mnuNote mnuRet mnuPrint mnuRecord mnuSum"));

@@ -109,7 +109,7 @@ void RecordsBoxTest::saveIntoANewDirectory()
     QCOMPARE(saved.count(), 1);
     QVERIFY(!b.box->isVisible());
     QCOMPARE(b.state.recordsDialogPurpose, 0);
-    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 20);
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 21); // the list of repeating items too
     QCOMPARE(readAll(target + QStringLiteral("/12exp.dat")), QByteArray("saved categories\r\n"));
     const QByteArray settings = readAll(target + QStringLiteral("/18exp.dat"));
     QCOMPARE(settings.mid(23 * 25, 25), QByteArray("   05 March, 2026        "));
