@@ -16,6 +16,7 @@
 #include "YearFolder.h"
 
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/store/BudgetChange.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
@@ -92,6 +93,33 @@ void BM_NextMonth(benchmark::State &state)
             [&] {
                 FileBytes::replaceFile(december, {});
                 FileBytes::replaceFile(settings, november);
+            });
+}
+
+// Next in November with two repeating items in every category: December opens with
+// them, each category's month stored with the opening.
+void BM_NextMonthWithRepeatingItems(benchmark::State &state)
+{
+    TempDataFolder data;
+    fillYear(data.folder);
+    RepeatingItems list;
+    for (int c = 1; c <= 50; ++c) {
+        list.mark(c, 10, QStringLiteral("Rent"), QStringLiteral("45.00"));
+        list.mark(c, 10, QStringLiteral("Insurance"), QStringLiteral("12.50"));
+    }
+    list.save(data.folder);
+    const QString december = data.folder.entries(QStringLiteral("11exp.dat"));
+    const QString settings = data.folder.entries(SettingsFile::fileName());
+    const QString budgets = data.folder.entries(QStringLiteral("16exp.dat"));
+    FileBytes::replaceFile(december, {});
+    SettingsFile::inEntries(data.folder).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 11"));
+    const QByteArray november = FileBytes::readFile(settings).value;
+    const QByteArray totals = FileBytes::readFile(budgets).value;
+    measure(state, data.folder, [&](int) { ExpensePeriod::openNextMonth(data.folder, 11); },
+            [&] {
+                FileBytes::replaceFile(december, {});
+                FileBytes::replaceFile(settings, november);
+                FileBytes::replaceFile(budgets, totals);
             });
 }
 
@@ -176,6 +204,7 @@ BENCHMARK(BM_ConfirmExpenseCell)->Apply(actions);
 BENCHMARK(BM_BudgetEdit)->Apply(actions);
 BENCHMARK(BM_StoreMonth)->Apply(actions);
 BENCHMARK(BM_NextMonth)->Apply(actions);
+BENCHMARK(BM_NextMonthWithRepeatingItems)->Apply(actions);
 BENCHMARK(BM_Initiation)->Apply(actions);
 BENCHMARK(BM_StoreStartYear)->Apply(actions);
 BENCHMARK(BM_OpenSummaryUnchanged)->Apply(actions);

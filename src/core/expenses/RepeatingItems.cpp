@@ -187,6 +187,11 @@ StoreResult<bool> RepeatingItems::enteredInMonth(const DataFolder &folder, int c
     return {list.value.enteredIn(category, rows.value, payee, cents), {}};
 }
 
+QString RepeatingItems::enteredReason()
+{
+    return repeatingText("Entered as a repeating item");
+}
+
 QString RepeatingItems::overflow(const GridText::Rows &rows)
 {
     const int used = ExpenseMonth::usedRows(rows);

@@ -63,6 +63,8 @@ public:
     // The same for month index `monthIndex` of Entries.
     static StoreResult<bool> enteredInMonth(const DataFolder &folder, int category, int monthIndex,
                                             const QString &payee, qint64 cents);
+    // The import's reason for leaving such a transaction unticked.
+    static QString enteredReason();
 
     // Why a month's rows (row 1 first) do not fit a month of the expense sheet: "would
     // hold 61 expense items, ..." or "would take 2010 characters, ..."; empty when they do.

@@ -1,5 +1,7 @@
 #include "core/import/ImportReview.h"
 
+#include "core/expenses/RepeatingItems.h"
+
 #include "core/expenses/MonthNames.h"
 #include "core/import/TransactionId.h"
 
@@ -79,7 +81,7 @@ QString ImportReview::reasonText(int row) const
         return QStringLiteral("Already in %1, %2")
             .arg(m_context.name(r.heldIn), MonthNames::fullName(m_context.latestMonth - 1));
     case Reason::Repeating:
-        return QStringLiteral("Entered as a repeating item");
+        return RepeatingItems::enteredReason();
     case Reason::Unchecked:
         return QStringLiteral("Could not check whether it was imported before");
     case Reason::None:
