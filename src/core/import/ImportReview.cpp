@@ -1,8 +1,7 @@
 #include "core/import/ImportReview.h"
 
-#include "core/expenses/RepeatingItems.h"
-
 #include "core/expenses/MonthNames.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/import/TransactionId.h"
 
 ImportReview::ImportReview(QList<StatementTransaction> transactions, const ImportContext &context)
