@@ -15,7 +15,7 @@
 #include "YearFolder.h"
 
 #include "core/expenses/ExpensePeriod.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/StoreStartup.h"

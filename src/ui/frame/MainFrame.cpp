@@ -7,7 +7,7 @@
 #include "core/lock/PasswordFile.h"
 #include "core/lock/PasswordHash.h"
 #include "core/store/FirstRun.h"
-#include "core/store/HeapPolicy.h"
+#include "app/HeapPolicy.h"
 #include "core/tutorial/GetStartedText.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"

@@ -18,7 +18,7 @@
 //                                      once, its flush still queued
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"
