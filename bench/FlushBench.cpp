@@ -11,6 +11,7 @@
 #include "FakePrompter.h"
 #include "FixedClock.h"
 #include "FlushLog.h"
+#include "QuickRun.h"
 #include "TempDataFolder.h"
 #include "YearFolder.h"
 
@@ -215,7 +216,8 @@ void BM_SecondStartAndEnd(benchmark::State &state)
 
 void actions(benchmark::internal::Benchmark *b)
 {
-    b->ArgName("busy")->Arg(0)->Arg(1)->Iterations(10)->Repetitions(21)->ReportAggregatesOnly(true);
+    b->ArgName("busy")->Arg(0)->Arg(1)->ReportAggregatesOnly(true);
+    QuickRun::rounds(b, 10, 21);
     b->Unit(benchmark::kMillisecond);
 }
 
