@@ -60,9 +60,6 @@ void BM_ShowExpenseMonth(benchmark::State &state)
     ExpenseSheet::FrameSide links;
     links.budgetText = [](int) { return QStringLiteral("150.00"); };
     links.categoryName = [](int) { return QStringLiteral("Food"); };
-    links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
-    links.recordsDirectory = [&data] { return data.folder.path(QStringLiteral("Entries")); };
-    links.periodChanged = [] {};
     ExpenseSheet sheet(app, data.folder, prompter, clock, links);
     for (auto _ : state) {
         sheet.showExpenseMonth(3);

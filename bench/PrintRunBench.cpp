@@ -89,36 +89,30 @@ struct Frame
 
     PrintPanel::FrameSide side()
     {
-        const auto noRecords = [] { return QString(); };
-        const auto noDate = [] { return QString(); };
         PrintPanel::FrameSide side;
         side.closeWindows = [](const WindowIds &) {};
         side.setFileMenuEnabled = [](bool) {};
         side.categoryName = name;
         side.budgetText = budget;
-        side.recordsDirectory = noRecords;
-        side.dateLabel = noDate;
-        side.printIncome = [this, noRecords, noDate](PrintJob &job) {
+        side.printIncome = [this](PrintJob &job) {
             PlanningModel planning(folder);
-            IncomeSheet income(state, folder, prompter, clock, planning, {noRecords, noDate});
+            IncomeSheet income(state, folder, prompter, clock, planning);
             income.printIncome(job, false);
             return true;
         };
-        side.printSummary = [this, noRecords, noDate](PrintJob &job, int column) {
+        side.printSummary = [this](PrintJob &job, int column) {
             SummaryWindow::FrameSide sumSide;
             sumSide.categoryName = name;
             sumSide.budgetText = budget;
             sumSide.nothingAssigned = [] { return false; }; // 7500.00 assigned
-            sumSide.recordsDirectory = noRecords;
-            sumSide.dateLabel = noDate;
             sumSide.saveCategoryNames = [] {};
             SummaryWindow summary(state, folder, prompter, clock, sumSide);
             summary.load();
             summary.printInto(job, column, false);
             return true;
         };
-        side.printGraph = [this, noRecords, noDate](PrintJob &job) {
-            GraphWindow bars(state, folder, prompter, clock, {noRecords, noDate});
+        side.printGraph = [this](PrintJob &job) {
+            GraphWindow bars(state, folder, prompter, clock);
             bars.load();
             return bars.printInto(job);
         };
@@ -126,6 +120,8 @@ struct Frame
         side.incomeSheet = [] { return std::nullopt; };
         side.summarySheet = [] { return std::nullopt; };
         side.graphSheet = [] { return std::nullopt; };
+        side.printCharts = [](PrintJob &) { return true; };
+        side.chartSheet = [] { return std::nullopt; };
         side.printDestination = [this] { return PrintDestination::pdfFile(pdf); };
         return side;
     }

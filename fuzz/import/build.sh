@@ -6,8 +6,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 src="$here/../../src"
 out=${1:-"$here/../../build-fuzz-import"}
 mkdir -p "$out"
-sources="$src/core/store/Amount.cpp $src/core/store/Cp1252.cpp"
-for name in CsvMapping CsvTable OfxReader QifReader Statement StatementAmount StatementDate StatementText; do
+# The import's own files are checked with the store's damage rules.
+store="Amount Cp1252 DamagedFiles DataFolder DiskFlusher FileAccess FileBytes GridText LineFile MonthExpenseFiles
+  MonthlyBudgetFile RecordFile Scrambler SettingsFile StoreResult StoreTransaction"
+sources=""
+for name in $store; do sources="$sources $src/core/store/$name.cpp"; done
+for name in CsvMapping CsvTable ImportFiles ImportedIds OfxReader PayeeRules QifReader Statement StatementAmount \
+  StatementDate StatementText; do
   sources="$sources $src/core/import/$name.cpp"
 done
 # The readers compiled once into objects shared by the targets.
@@ -18,7 +23,7 @@ for file in $sources; do
     -I"$src" $(pkg-config --cflags Qt6Core libofx) -c "$file" -o "$obj"
   objects="$objects $obj"
 done
-for target in qif_reader_fuzz csv_reader_fuzz ofx_reader_fuzz; do
+for target in qif_reader_fuzz csv_reader_fuzz ofx_reader_fuzz imported_ids_fuzz payee_rules_fuzz; do
   clang++ -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$src" $(pkg-config --cflags Qt6Core libofx) "$here/$target.cpp" $objects \
     $(pkg-config --libs Qt6Core libofx) -o "$out/$target"

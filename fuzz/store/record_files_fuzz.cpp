@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FileAccess::install(&unsynced);
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
 
-    QList<QPair<QString, QByteArray>> files;
+    QList<StoreTransaction::JournalEntry> files;
     if (StoreTransaction::decodeJournal(bytes, &files)) {
         for (const auto &file : files)
-            if (file.first.startsWith(QLatin1Char('/')) || file.first.contains(QLatin1String("..")))
+            if (file.relative.startsWith(QLatin1Char('/')) || file.relative.contains(QLatin1String("..")))
                 std::abort(); // a journal may name files inside the data folder only
         if (StoreTransaction::encodeJournal(files) != bytes)
             std::abort();

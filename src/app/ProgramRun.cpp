@@ -3,10 +3,12 @@
 #include "app/HeapPolicy.h"
 #include "app/TerminationWatcher.h"
 #include "core/help/HelpFiles.h"
+#include "core/import/ImportFiles.h"
 #include "core/store/DataFolder.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FirstRun.h"
 #include "core/store/FolderLock.h"
+#include "core/store/SettingsFile.h"
 #include "core/store/StoreStartup.h"
 #include "ui/frame/FrameStyle.h"
 #include "ui/frame/MainFrame.h"
@@ -14,6 +16,7 @@
 #include "ui/kit/Prompter.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
@@ -58,13 +61,15 @@ int runProgram()
         return 1;
     // A change cut off by a crash is completed or rolled back, leftovers go, and damaged
     // files are put aside with a word to the user, before anything reads a file.
-    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today());
+    const StoreStartup::Report startup = StoreStartup::run(folder, clock.today(), ImportFiles::checks());
     if (startup.failure) {
         prompter.tell(startup.failure->message, Prompter::appTitle(), Prompter::Icon::Critical);
         return 1;
     }
     for (const QString &damaged : startup.damaged)
         prompter.tell(damaged, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    // A folder that held settings before this start should hold an undo history too.
+    const bool historyExpected = QFileInfo::exists(folder.entries(SettingsFile::fileName()));
     if (const StoreFailure problem = FirstRun::ensureFiles(folder)) {
         prompter.tell(QStringLiteral("Quorvale cannot start: its data folder %1 is not usable.\n%2")
                           .arg(folder.root(), problem->message),
@@ -77,6 +82,7 @@ int runProgram()
     if (terminated)
         return 0;
     MainFrame frame(folder, prompter, clock);
+    frame.setHistoryExpected(historyExpected);
     prompter.setParent(&frame);
     running = &frame;
     // So does the desktop session ending while the program runs.

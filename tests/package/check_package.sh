@@ -57,7 +57,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$debversion" ] || fail "Version $(field Version), not $debversion"
 depends=$(field Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsodium23 libofx7; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 libsodium23 libofx7; do
   echo "$depends" | awk -F', ' -v want="$lib (>= " '{ for (i = 1; i <= NF; i++) if (index($i, want) == 1) found = 1 }
     END { exit !found }' || fail "Depends lacks a versioned $lib"
 done

@@ -12,6 +12,11 @@ double monthCents(double value)
     return parseAmount(formatAmount(value, AmountForm::TwoDecimals));
 }
 
+bool monthRowUsed(const QStringList &row)
+{
+    return std::any_of(row.cbegin(), row.cend(), [](const QString &cell) { return !cell.trimmed().isEmpty(); });
+}
+
 } // namespace
 
 StoreResult<ExpenseMonth> ExpenseMonth::read(const MonthExpenseFiles &months, const MonthlyBudgetFile &budgets,
@@ -94,4 +99,27 @@ bool ExpenseMonth::fitsWith(GridText::Rows rows, int row, int col, const QString
         cells << QString();
     cells[col] = text;
     return MonthExpenseFiles::fits(RecordFile::withoutPadding(GridText::gridText(rows)));
+}
+
+int ExpenseMonth::usedRows(const GridText::Rows &rows)
+{
+    int used = int(rows.size());
+    while (used > 0 && !monthRowUsed(rows[used - 1]))
+        --used;
+    return used;
+}
+
+GridText::Rows ExpenseMonth::withItemsAdded(GridText::Rows rows, const GridText::Rows &items)
+{
+    int next = usedRows(rows);
+    if (next > 0 && !rows[next - 1].isEmpty())
+        rows[next - 1].last() = RecordFile::withoutPadding(rows[next - 1].last());
+    for (const QStringList &item : items) {
+        if (next < rows.size())
+            rows[next] = item;
+        else
+            rows << item;
+        ++next;
+    }
+    return rows;
 }

@@ -54,6 +54,13 @@ public:
     // as read do not count.
     static bool fitsWith(GridText::Rows rows, int row, int col, const QString &text);
 
+    // `rows` (row 1 first) with `items` added after the last row that holds anything;
+    // the blanks that pad the last row of a record as read do not come between. There
+    // are as many rows as before, or more when the items need them.
+    static GridText::Rows withItemsAdded(GridText::Rows rows, const GridText::Rows &items);
+    // The rows up to the last one that holds anything.
+    static int usedRows(const GridText::Rows &rows);
+
     int category = 0;
     int monthIndex = 0;
     GridText::Rows rows;

@@ -11,15 +11,23 @@
 // (reported) or a kill, none of them.
 namespace ExpensePeriod {
 
+// A month opened for entries holds the repeating items (RepeatingItems) at once: each is
+// entered as an item of its category's month and the month is stored as the storing
+// close stores it, in the same change as the opening. When a category's items would not
+// fit the month, nothing is written and the failure's message names the category and
+// the month.
+
 // The first category click of a period, starting in month index `startMonth`
 // (0 = January): the monthly budget file for all 50 categories (budgets[c - 1] is the
-// budget text of category c), the start month's expense file from the template, then
-// the settings latestMonth (startMonth + 1), periodStartMonth (startMonth) and
-// entriesMade ("1").
+// budget text of category c), the start month's expense file from the template with
+// the repeating items (which now repeat from the start month), then the settings
+// latestMonth (startMonth + 1), periodStartMonth (startMonth) and entriesMade ("1").
 StoreFailure initiate(const DataFolder &folder, int startMonth, const QStringList &budgets);
 
 // Next in latest month `latestMonth` (1 = January .. 11 = November): the expense file of
-// month index latestMonth from the template, then latestMonth + 1 into the settings.
+// month index latestMonth from the template with the repeating items, their months'
+// running totals taking each category's budget from the category files, then
+// latestMonth + 1 into the settings.
 StoreFailure openNextMonth(const DataFolder &folder, int latestMonth);
 
 // An entry made in month index `monthIndex`: latestMonth (monthIndex + 1, blank-signed)

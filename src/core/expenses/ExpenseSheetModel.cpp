@@ -1,10 +1,13 @@
 #include "core/expenses/ExpenseSheetModel.h"
 
 #include "core/expenses/MonthNames.h"
+#include "core/history/HistoryStep.h"
 #include "core/store/Amount.h"
 #include "core/planning/EntryRule.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,6 +55,7 @@ QString ExpenseSheetModel::open(int category, int monthIndex, int latestMonth, c
     m_rows = m_month.rows;
     m_figures = m_month.figures(ExpenseMonth::amounts(m_rows));
     m_expenditureShown = true;
+    reloadRepeatingItems();
     return message;
 }
 
@@ -71,6 +75,7 @@ void ExpenseSheetModel::openDemonstration()
     m_demonstration = true;
     m_expenditureShown = false;
     m_hint = false;
+    m_repeating = RepeatingItems();
 }
 
 QString ExpenseSheetModel::cellText(int row, int col) const
@@ -203,14 +208,26 @@ ExpensePeriod::StoredMonth ExpenseSheetModel::storedMonth() const
     return m_month.stored(items);
 }
 
-QString ExpenseSheetModel::store() const
+QString ExpenseSheetModel::store(const QString &categoryName) const
 {
     if (!storable())
         return QString();
-    if (const StoreFailure error = ExpensePeriod::saveMonth(m_folder, storedMonth()))
+    HistoryStep step(m_folder, StepTitle::store(m_month.monthIndex, m_month.category, categoryName));
+    StoreFailure error = ExpensePeriod::saveMonth(m_folder, storedMonth());
+    if (!error)
+        error = step.commit();
+    if (error)
         return QStringLiteral("The expenses of %1 could not be stored.\n%2")
             .arg(MonthNames::fullName(m_month.monthIndex), error->message);
     return QString();
+}
+
+StoreFailure ExpenseSheetModel::noteEntry(const QString &categoryName) const
+{
+    HistoryStep step(m_folder, StepTitle::entry(m_month.monthIndex, m_month.category, categoryName));
+    if (StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_month.monthIndex))
+        return error;
+    return step.commit();
 }
 
 QString ExpenseSheetModel::nextQuestion(int latestMonth)
@@ -228,11 +245,81 @@ ExpenseSheetModel::NextMonth ExpenseSheetModel::openNextMonth()
 {
     NextMonth next;
     const int latest = m_latest;
-    if (const StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest)) {
+    HistoryStep step(m_folder, StepTitle::nextMonth(latest));
+    StoreFailure error = ExpensePeriod::openNextMonth(m_folder, latest);
+    if (!error)
+        error = step.commit();
+    if (error) {
         next.message = error->message;
         return next;
     }
     next.opened = true;
     next.message = open(m_month.category, latest, latest + 1, m_currentBudget);
     return next;
+}
+
+void ExpenseSheetModel::reloadRepeatingItems()
+{
+    // A list that cannot be read marks nothing; marking then says why.
+    if (m_demonstration) {
+        m_repeating = RepeatingItems();
+        return;
+    }
+    const QString directory = m_recordsDirectory.isEmpty() ? m_folder.path(QStringLiteral("Entries")) : m_recordsDirectory;
+    m_repeating = RepeatingItems::read(directory).value;
+}
+
+bool ExpenseSheetModel::repeats(int row) const
+{
+    if (row < 1 || row > m_rows.size() || (m_hint && row == 1))
+        return false;
+    return m_repeating.repeatsIn(m_month.category, m_month.monthIndex, m_rows[row - 1].value(0));
+}
+
+QString ExpenseSheetModel::repeatsNote()
+{
+    return QCoreApplication::translate("ExpenseSheetModel", "repeats every month");
+}
+
+bool ExpenseSheetModel::canRepeat(int row) const
+{
+    return storable() && row >= 1 && row <= m_rows.size() && !(m_hint && row == 1)
+           && !m_rows[row - 1].value(0).trimmed().isEmpty() && !repeats(row);
+}
+
+bool ExpenseSheetModel::canStopRepeating(int row) const
+{
+    return takesEntries() && !m_demonstration && repeats(row);
+}
+
+QString ExpenseSheetModel::repeat(int row)
+{
+    if (!canRepeat(row))
+        return QString();
+    StoreResult<RepeatingItems> list = RepeatingItems::inEntries(m_folder);
+    if (!list.ok())
+        return list.error->message;
+    const QStringList &cells = m_rows[row - 1];
+    if (const QString refused = list.value.mark(m_month.category, m_month.monthIndex, cells.value(0), cells.value(1));
+        !refused.isEmpty())
+        return refused;
+    if (const StoreFailure error = list.value.save(m_folder, StepTitle::repeat(m_month.category, cells.value(0))))
+        return error->message;
+    m_repeating = list.value;
+    return QString();
+}
+
+QString ExpenseSheetModel::stopRepeating(int row)
+{
+    if (!canStopRepeating(row))
+        return QString();
+    StoreResult<RepeatingItems> list = RepeatingItems::inEntries(m_folder);
+    if (!list.ok())
+        return list.error->message;
+    list.value.stop(m_month.category, m_rows[row - 1].value(0));
+    if (const StoreFailure error
+        = list.value.save(m_folder, StepTitle::stopRepeating(m_month.category, m_rows[row - 1].value(0))))
+        return error->message;
+    m_repeating = list.value;
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/expenses/ExpenseMonth.h"
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
 
@@ -79,9 +80,14 @@ public:
     // Storing writes only the latest month of a category read whole, outside the
     // Records view.
     bool storable() const;
-    // Stores the month (ExpensePeriod::saveMonth); refused by the disk or beyond what the
-    // monthly budget file holds, nothing is written and the message says why.
-    QString store() const;
+    // Stores the month (ExpensePeriod::saveMonth) as one step of the undo history, named
+    // with the category's name; refused by the disk or beyond what the monthly budget
+    // file holds, nothing is written and the message says why.
+    QString store(const QString &categoryName = QString()) const;
+
+    // An entry was confirmed in the month shown: the settings note it
+    // (ExpensePeriod::noteEntry), a step of the undo history when they change.
+    StoreFailure noteEntry(const QString &categoryName) const;
 
     // The question and its title when Next is pressed while `latestMonth` (1..11) is the
     // latest month.
@@ -96,6 +102,20 @@ public:
         QString message; // why it was refused, or why the opened month cannot be read
     };
     NextMonth openNextMonth();
+
+    // Repeating items. A row whose item repeats carries a mark that is no part of its
+    // text: repeats(row) and repeatsNote(). An item of the latest month of Entries can
+    // be marked to repeat; a marked one can stop repeating in any month of Entries.
+    // Neither in the Records view nor in the tutorial.
+    bool repeats(int row) const;
+    static QString repeatsNote(); // "repeats every month", as a screen reader reads the mark
+    bool canRepeat(int row) const;
+    bool canStopRepeating(int row) const;
+    // Each stores the list at once; the message when it was refused, or empty.
+    QString repeat(int row);
+    QString stopRepeating(int row);
+    // The list is read again (it was changed in its own window).
+    void reloadRepeatingItems();
 
 private:
     void showFigures();
@@ -113,4 +133,5 @@ private:
     bool m_demonstration = false; // the tutorial's March
     bool m_expenditureShown = false;
     bool m_hint = false;
+    RepeatingItems m_repeating; // the list of the month's folder, as last read
 };

@@ -83,6 +83,61 @@ QByteArray performance(const GraphReport::Sheet &sheet, int year)
                                records);
 }
 
+QByteArray spending(const ChartFigures &figures, int month, int year)
+{
+    QVector<QStringList> records;
+    const ChartFigures::Spending spent = figures.spending(month);
+    const QString period = month > 0 ? isoMonth(year, month - 1)
+                                     : isoMonth(year, figures.startMonth() - 1) + QLatin1Char('/')
+                                           + isoMonth(year, figures.latestMonth() - 1);
+    if (figures.running()) {
+        for (const ChartFigures::Slice &slice : spent.slices)
+            records.append({period, slice.name, ChartFigures::money(slice.cents),
+                            ChartFigures::share(slice.perMille).chopped(1)});
+        records.append({period, QStringLiteral("Total"), ChartFigures::money(spent.total), QString()});
+    }
+    return CsvWriter::document(
+        {QStringLiteral("period"), QStringLiteral("category"), QStringLiteral("spent"), QStringLiteral("share")},
+        records);
+}
+
+QByteArray monthByMonth(const ChartFigures &figures, int category, int year)
+{
+    QVector<QStringList> records;
+    for (const ChartFigures::MonthBar &bar : figures.monthByMonth(category))
+        records.append({isoMonth(year, bar.month - 1), ChartFigures::money(bar.budget),
+                        bar.reached ? ChartFigures::money(bar.spent) : QString(),
+                        bar.reached ? ChartFigures::money(bar.balance) : QString()});
+    return CsvWriter::document(
+        {QStringLiteral("month"), QStringLiteral("budget"), QStringLiteral("spent"), QStringLiteral("balance")},
+        records);
+}
+
+QByteArray outlook(const ChartFigures &figures, int year)
+{
+    QVector<QStringList> records;
+    const auto record = [&](const ChartFigures::Outlook &o) {
+        return QStringList{o.name,
+                           ChartFigures::money(o.spent),
+                           ChartFigures::money(o.pace),
+                           ChartFigures::money(o.budget),
+                           ChartFigures::money(o.projectedSpent),
+                           ChartFigures::money(o.projectedBalance),
+                           o.runOutMonth > 0 ? isoMonth(year, o.runOutMonth - 1) : QString(),
+                           figures.runOutText(o)};
+    };
+    if (figures.running()) {
+        for (const ChartFigures::Outlook &o : figures.outlook())
+            records.append(record(o));
+        records.append(record(figures.outlookOf(0)));
+    }
+    return CsvWriter::document({QStringLiteral("category"), QStringLiteral("spent"), QStringLiteral("per_month"),
+                                QStringLiteral("budget"), QStringLiteral("projected_spent"),
+                                QStringLiteral("december_balance"), QStringLiteral("runs_out"),
+                                QStringLiteral("outlook")},
+                               records);
+}
+
 QString fileName(const QString &base, int recordsYear)
 {
     return recordsYear > 0 ? QStringLiteral("%1-%2.csv").arg(base).arg(recordsYear) : base + QStringLiteral(".csv");

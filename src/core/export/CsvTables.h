@@ -5,6 +5,7 @@
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
+#include "core/summary/ChartFigures.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,17 @@ QByteArray expenses(const QVector<ExpenseListReport::Month> &months, int year); 
 QByteArray summary(const SummaryReport::Sheet &sheet);       // category, budget, spent, balance, verdict
 QByteArray performance(const GraphReport::Sheet &sheet, int year); // month, ratio, percent
 
-// "income.csv" .. "performance.csv"; with a Records year "summary-2025.csv".
+// The charts' figures, one table for each view: spending by category in month 1..12
+// or, with 0, the period to date (period, category, spent, share; the total last);
+// spent against budget for category 1..50 or, with 0, the whole budget (month, budget,
+// spent, balance; spent and balance empty after the latest month); the year-end
+// outlook (category, spent, per month, budget, projected spent, December balance, the
+// month it runs out, outlook; the whole budget last).
+QByteArray spending(const ChartFigures &figures, int month, int year);
+QByteArray monthByMonth(const ChartFigures &figures, int category, int year);
+QByteArray outlook(const ChartFigures &figures, int year);
+
+// "income.csv" .. "outlook.csv"; with a Records year "summary-2025.csv".
 QString fileName(const QString &base, int recordsYear = 0);
 
 // The year in a date text such as the Records' date label ("   12 December, 2025");

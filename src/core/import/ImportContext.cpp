@@ -1,24 +1,23 @@
 #include "core/import/ImportContext.h"
 
-#include "core/expenses/SettingValue.h"
+#include "core/expenses/RepeatingItems.h"
+#include "core/import/ImportFiles.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/SettingsFile.h"
 
+#include <cmath>
+
 StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const QDate &today)
 {
     ImportContext context;
     const SettingsFile settings = SettingsFile::inEntries(folder);
-    const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
-    if (!latest.ok())
-        return {{}, latest.error};
-    const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
-    if (!start.ok())
-        return {{}, start.error};
-    context.latestMonth = SettingValue::integer(latest.value);
-    if (context.latestMonth < 1 || context.latestMonth > 12)
-        context.latestMonth = 0;
+    const StoreResult<BudgetPeriod> period = BudgetPeriod::read(settings);
+    if (!period.ok())
+        return {{}, period.error};
+    context.latestMonth = period.value.latestMonth;
     context.year = today.year() - (context.latestMonth > today.month() ? 1 : 0);
 
     for (int grid = 0; grid < 2; ++grid) {
@@ -34,18 +33,26 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
         }
     }
 
-    const StoreResult<PayeeRules> rules = PayeeRules::load(folder);
-    if (!rules.ok())
-        return {{}, rules.error};
-    context.rules = rules.value;
-    const StoreResult<ImportedIds> imported = ImportedIds::load(folder);
-    if (!imported.ok())
-        return {{}, imported.error};
-    context.imported = imported.value;
+    const std::optional<QByteArray> rules = ImportFiles::soundBytes(
+        folder, PayeeRules::fileName(), &PayeeRules::damage,
+        QStringLiteral("The payees' categories start empty; the file is written again from the categories of what "
+                       "you import."),
+        today, &context.notes);
+    context.rules = PayeeRules::fromBytes(rules.value_or(QByteArray()));
+    const std::optional<QByteArray> imported = ImportFiles::soundBytes(
+        folder, ImportedIds::fileName(), &ImportedIds::damage,
+        QStringLiteral("The review cannot tell which transactions were imported before, so it ticks none that could "
+                       "have been; the file is written again from what you import."),
+        today, &context.notes);
+    context.idsKnown = imported.has_value();
+    context.imported = ImportedIds::fromBytes(imported.value_or(QByteArray()));
 
     if (context.latestMonth > 0) {
-        const int first = qBound(0, SettingValue::integer(start.value), context.latestMonth - 1);
+        const int first = qMin(period.value.startMonth, context.latestMonth - 1);
         const MonthExpenseFiles months(folder);
+        // A list that cannot be read marks no item as repeating: its items are then
+        // recognised as items the month holds, which leaves them unticked all the same.
+        const RepeatingItems repeating = RepeatingItems::inEntries(folder).value;
         QHash<QString, QList<int>> counts; // item -> how often each category holds it
         for (int m = first; m < context.latestMonth; ++m)
             for (int c = 1; c <= Categories; ++c) {
@@ -58,6 +65,12 @@ StoreResult<ImportContext> ImportContext::load(const DataFolder &folder, const Q
                     const QString item = row.value(0).trimmed().toLower();
                     if (item.isEmpty())
                         continue;
+                    const double amount = parseAmount(row.value(1));
+                    if (m == context.latestMonth - 1 && std::isfinite(amount) && std::fabs(amount) < 1e10) {
+                        const qint64 cents = std::llround(amount * 100.0);
+                        context.monthItems << HeldItem{itemKey(item), cents, c,
+                                                       repeating.enteredIn(c, {row}, row.value(0), cents)};
+                    }
                     QList<int> &perCategory = counts[item];
                     perCategory.resize(Categories + 1);
                     ++perCategory[c];
@@ -83,11 +96,21 @@ QString ImportContext::itemText(const QString &payee)
     return payee.left(ItemLimit).trimmed();
 }
 
+QString ImportContext::itemKey(const QString &text)
+{
+    return itemText(text).toLower();
+}
+
+bool ImportContext::inOpenMonth(const QDate &date) const
+{
+    return latestMonth != 0 && date.year() == year && date.month() == latestMonth;
+}
+
 int ImportContext::suggestedCategory(const QString &payee) const
 {
     const int ruled = rules.categoryFor(payee);
     if (canTake(ruled))
         return ruled;
-    const int held = itemCategories.value(itemText(payee).trimmed().toLower());
+    const int held = itemCategories.value(itemKey(payee));
     return canTake(held) ? held : 0;
 }

@@ -10,10 +10,19 @@
 #include <QStringList>
 
 // What an import works from, read from the data folder once: the month open for
-// entries, the categories, the payee rules, the ids imported before, and which
-// category's expense items already hold which name.
+// entries, the categories, the payee rules, the ids imported before, which category's
+// expense items already hold which name, and the items of the open month.
 struct ImportContext
 {
+    // An expense item of the open month: as itemKey gives its text, and its amount.
+    struct HeldItem
+    {
+        QString key;
+        qint64 cents = 0;
+        int category = 0;
+        bool repeating = false; // entered there as a repeating item of its category
+    };
+
     static constexpr int Categories = 50;
     static constexpr int ItemLimit = 25; // characters of an expense item
 
@@ -23,10 +32,14 @@ struct ImportContext
     QStringList budgets; // budgets[c - 1]: its budget text on the budget sheet
     PayeeRules rules;
     ImportedIds imported;
+    bool idsKnown = true; // false: imported.dat could not be read, `imported` holds none
+    QStringList notes;    // why imported.dat or payees.dat could not be used, for the user
     QHash<QString, int> itemCategories; // an expense item (lower case) -> the category that holds it most
+    QList<HeldItem> monthItems;         // the open month's items with an amount, in category order
 
     // The period's latest month is of this year unless it lies after today's month:
-    // then the period began last year.
+    // then the period began last year. A damaged imported.dat or payees.dat is copied
+    // aside (dated `today`) and read as none, with a note; the import writes it again.
     static StoreResult<ImportContext> load(const DataFolder &folder, const QDate &today);
 
     // A category that can take items: named, with a budget above 0 (as its button).
@@ -35,6 +48,11 @@ struct ImportContext
 
     // The payee as an expense item: cut to the sheet's 25 characters.
     static QString itemText(const QString &payee);
+    // What tells a payee and an expense item alike: the item text in lower case.
+    static QString itemKey(const QString &text);
+
+    // Whether the transaction falls in the month open for entries.
+    bool inOpenMonth(const QDate &date) const;
 
     // The category for a payee: the user's rule, otherwise the category whose items
     // hold the payee's name, otherwise 0; only a category that can take items.

@@ -24,6 +24,7 @@ namespace {
 struct OfxRawTransaction
 {
     int line = 0;
+    bool investment = false; // an <INVTRAN>: a trade, dividend or the like of a broker's account
     QString posted; // DTPOSTED
     QString amount; // TRNAMT
 };
@@ -58,10 +59,16 @@ QString ofxElement(const QString &text, QLatin1String tag, int from, int to)
 
 void ofxScan(const QString &text, OfxCollect &collect)
 {
-    static const QRegularExpression start(QStringLiteral("<STMTTRN>"), QRegularExpression::CaseInsensitiveOption);
+    // Bank transactions and investment transactions, in the order libofx hands them over.
+    static const QRegularExpression start(QStringLiteral("<(STMTTRN|INVTRAN)>"),
+                                          QRegularExpression::CaseInsensitiveOption);
     QList<int> starts;
-    for (auto it = start.globalMatch(text); it.hasNext();)
-        starts << int(it.next().capturedStart());
+    QList<bool> investment;
+    for (auto it = start.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        starts << int(match.capturedStart());
+        investment << (match.capturedView(1).compare(QLatin1String("INVTRAN"), Qt::CaseInsensitive) == 0);
+    }
     int counted = 0; // the lines before `counted` are in `line`
     int line = 1;
     for (int i = 0; i < starts.size(); ++i) {
@@ -71,6 +78,7 @@ void ofxScan(const QString &text, OfxCollect &collect)
         counted = from;
         OfxRawTransaction raw;
         raw.line = line;
+        raw.investment = investment[i];
         raw.posted = ofxElement(text, QLatin1String("<DTPOSTED>"), from, to);
         raw.amount = ofxElement(text, QLatin1String("<TRNAMT>"), from, to);
         const QString fitId = ofxElement(text, QLatin1String("<FITID>"), from, to);
@@ -95,24 +103,27 @@ int ofxTransaction(const struct OfxTransactionData data, void *context)
     if (index < collect.delivered.size())
         collect.delivered[index] = true;
     const OfxRawTransaction raw = collect.raw.value(index);
+    if (raw.investment || (data.invtransactiontype_valid && data.invtransactiontype != OFX_INVBANKTRAN)) {
+        ++collect.statement.investments; // counted, never listed: it is no spending
+        return 0;
+    }
     StatementProblem problem{raw.line, {}};
 
     // The date is the first eight digits; what follows is the time and zone.
     static const QRegularExpression dateForm(QStringLiteral("^(\\d{8})(\\d{4,6}(\\.\\d{1,3})?)?(\\[[^\\]]*\\])?$"));
     const QRegularExpressionMatch date = dateForm.match(raw.posted);
     const QDate posted = date.hasMatch() ? QDate::fromString(date.captured(1), QStringLiteral("yyyyMMdd")) : QDate();
-    const std::optional<qint64> cents = StatementAmount::parseEither(raw.amount);
+    const std::optional<StatementAmount::Rounded> amount = StatementAmount::parseOfx(raw.amount);
     const QString payee = StatementText::cleanPayee(
         data.name_valid ? QString::fromUtf8(data.name) : data.memo_valid ? QString::fromUtf8(data.memo) : QString());
-    if (fitId.isEmpty())
-        problem.reason = QStringLiteral("the transaction has no FITID");
-    else if (raw.posted.isEmpty())
+    if (raw.posted.isEmpty())
         problem.reason = QStringLiteral("the transaction has no date (DTPOSTED)");
     else if (!posted.isValid())
         problem.reason = QStringLiteral("the date %1 is not a date").arg(ofxQuoted(raw.posted));
     else if (raw.amount.isEmpty() || !data.amount_valid)
         problem.reason = QStringLiteral("the transaction has no amount (TRNAMT)");
-    else if (!cents || std::llround(data.amount * 100.0) != *cents)
+    // libofx's own reading must agree to the half cent, or one of the two misread it.
+    else if (!amount || !(std::fabs(data.amount * 100.0 - double(amount->cents)) <= 0.5 + 1e-6))
         problem.reason = QStringLiteral("the amount %1 is not a number").arg(ofxQuoted(raw.amount));
     else if (payee.isEmpty())
         problem.reason = QStringLiteral("the transaction has no payee (NAME)");
@@ -123,8 +134,9 @@ int ofxTransaction(const struct OfxTransactionData data, void *context)
     StatementTransaction t;
     t.date = posted;
     t.payee = payee;
-    t.cents = *cents;
-    t.fitId = fitId;
+    t.cents = amount->cents;
+    t.exactAmount = amount->exact;
+    t.fitId = fitId; // empty: told by date, amount and payee as in a QIF or CSV file
     t.account = data.account_id_valid ? QString::fromUtf8(data.account_id).simplified() : QString();
     t.line = raw.line;
     collect.statement.transactions << t;
@@ -170,10 +182,10 @@ Statement read(const QByteArray &bytes, const QString &path, const QString &file
             out.problems << StatementProblem{collect.raw[i].line, QStringLiteral("the transaction could not be read")};
     if (result != 0 && out.transactions.isEmpty() && out.problems.isEmpty())
         out.error = QStringLiteral("%1 is damaged: its OFX could not be read.").arg(fileName);
-    else if (out.transactions.isEmpty() && out.problems.isEmpty() && !collect.raw.isEmpty())
+    else if (out.transactions.isEmpty() && out.problems.isEmpty() && collect.raw.size() > out.investments)
         out.error = QStringLiteral("%1 is damaged: none of its %2 transactions could be read.")
                         .arg(fileName)
-                        .arg(collect.raw.size());
+                        .arg(collect.raw.size() - out.investments);
     return out;
 }
 

@@ -1,22 +1,61 @@
 #include "core/import/PayeeRules.h"
 
+#include "core/import/ImportFiles.h"
+#include "core/import/StatementText.h"
 #include "core/store/Cp1252.h"
-#include "core/store/FileBytes.h"
+#include "core/store/DamagedFiles.h"
 
-StoreResult<PayeeRules> PayeeRules::load(const DataFolder &folder)
+#include <QStringList>
+
+namespace {
+
+constexpr int RuleCategories = 50;
+
+// The category of a rule's line as bytes() writes it ("7"), or 0.
+int ruleCategory(const QString &field)
+{
+    bool ok = false;
+    const int category = field.toInt(&ok);
+    return ok && category >= 1 && category <= RuleCategories && field == QString::number(category) ? category : 0;
+}
+
+QStringList ruleLines(const QByteArray &bytes)
+{
+    QStringList lines = Cp1252::decode(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+QString PayeeRules::damage(const QByteArray &bytes)
+{
+    if (QString size = ImportFiles::sizeDamage(bytes.size()); !size.isEmpty())
+        return size;
+    if (QString lines = DamagedFiles::lineFileDamage(bytes); !lines.isEmpty())
+        return lines;
+    const QStringList lines = ruleLines(bytes);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const int tab = int(line.indexOf(QLatin1Char('\t')));
+        const QString payee = line.mid(tab + 1);
+        if (tab < 0 || ruleCategory(line.left(tab)) == 0 || payee.isEmpty()
+            || payee != StatementText::cleanPayee(payee))
+            return QStringLiteral("line %1 is no payee's category").arg(i + 1);
+    }
+    return {};
+}
+
+PayeeRules PayeeRules::fromBytes(const QByteArray &bytes)
 {
     PayeeRules rules;
-    const StoreResult<QByteArray> bytes = FileBytes::readFile(folder.entries(fileName()));
-    if (!bytes.ok())
-        return {rules, bytes.error->kind == StoreError::Kind::Missing ? StoreFailure() : bytes.error};
-    for (const QString &line : Cp1252::decode(bytes.value).split(QStringLiteral("\r\n"))) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        bool ok = false;
-        const int category = line.left(tab).toInt(&ok);
-        if (tab > 0 && ok && category >= 1 && category <= 50 && tab + 1 < line.size())
-            rules.assign(line.mid(tab + 1), category);
+    for (const QString &line : ruleLines(bytes)) {
+        const int tab = int(line.indexOf(QLatin1Char('\t')));
+        if (tab > 0)
+            rules.assign(line.mid(tab + 1), ruleCategory(line.left(tab)));
     }
-    return {rules, {}};
+    return rules;
 }
 
 int PayeeRules::categoryFor(const QString &payee) const

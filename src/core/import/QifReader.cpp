@@ -10,6 +10,7 @@ struct QifRecord
 {
     int line = 0;
     QString date, amount, payee, memo;
+    QString account;
     bool hasDate = false, hasAmount = false, hasTotal = false;
 };
 
@@ -18,7 +19,7 @@ QString qifQuoted(const QString &text)
     return QLatin1Char('"') + text.left(40) + QLatin1Char('"');
 }
 
-void qifTake(const QifRecord &r, const QString &account, Statement &out)
+void qifTake(const QifRecord &r, StatementDate::DayOrder order, Statement &out)
 {
     StatementProblem problem{r.line, {}};
     if (!r.hasDate)
@@ -29,7 +30,7 @@ void qifTake(const QifRecord &r, const QString &account, Statement &out)
         out.problems << problem;
         return;
     }
-    const QDate date = StatementDate::parseQif(r.date);
+    const QDate date = StatementDate::parseQif(r.date, order);
     const std::optional<qint64> cents = StatementAmount::parseEither(r.amount);
     const QString payee = StatementText::cleanPayee(r.payee.trimmed().isEmpty() ? r.memo : r.payee);
     if (!date.isValid())
@@ -46,7 +47,7 @@ void qifTake(const QifRecord &r, const QString &account, Statement &out)
     t.date = date;
     t.payee = payee;
     t.cents = *cents;
-    t.account = account;
+    t.account = r.account;
     t.line = r.line;
     out.transactions << t;
 }
@@ -55,11 +56,13 @@ void qifTake(const QifRecord &r, const QString &account, Statement &out)
 
 namespace QifReader {
 
-Statement read(const QByteArray &bytes, const QString &fileName)
+Statement read(const QByteArray &bytes, const QString &fileName, std::optional<StatementDate::DayOrder> order)
 {
     Statement out;
     const QStringList lines = StatementText::decode(bytes).text.split(QLatin1Char('\n'));
-    enum class Section { None, Account, Records, Other } section = Section::None;
+    enum class Section { None, Account, Records, Investments, Other } section = Section::None;
+    QList<QifRecord> records; // read once the file has told the order of its dates
+    bool sawInvestments = false;
     bool sawRecords = false;
     QString account;
     QString accountName; // the name in an !Account block, for the records that follow
@@ -82,6 +85,9 @@ Statement read(const QByteArray &bytes, const QString &fileName)
                 section = Section::Records;
                 sawRecords = true;
                 account = accountName;
+            } else if (header.startsWith(QLatin1String("!type:invst"))) {
+                section = Section::Investments;
+                sawInvestments = true;
             } else if (header == QLatin1String("!account")) {
                 section = Section::Account;
             } else if (header.startsWith(QLatin1String("!option")) || header.startsWith(QLatin1String("!clear"))) {
@@ -106,17 +112,24 @@ Statement read(const QByteArray &bytes, const QString &fileName)
                 accountName = StatementText::cleanPayee(value);
             continue;
         }
+        if (section == Section::Investments) {
+            // Trades, dividends and the like: counted, not read.
+            if (code == QLatin1Char('^'))
+                ++out.investments;
+            continue;
+        }
         if (section != Section::Records)
             continue;
         if (code == QLatin1Char('^')) {
             if (inRecord)
-                qifTake(record, account, out);
+                records << record;
             inRecord = false;
             continue;
         }
         if (!inRecord) {
             record = QifRecord();
             record.line = number;
+            record.account = account;
             inRecord = true;
         }
         switch (code.unicode()) {
@@ -144,9 +157,17 @@ Statement read(const QByteArray &bytes, const QString &fileName)
             break; // N, C, L, A, splits: not needed for an expense item
         }
     }
+    if (!order) {
+        QStringList dates;
+        for (const QifRecord &r : records)
+            dates << r.date;
+        order = StatementDate::qifOrder(dates, &out.undecidedDate);
+    }
+    for (const QifRecord &r : records)
+        qifTake(r, order.value_or(StatementDate::DayOrder::MonthFirst), out);
     if (inRecord)
         out.problems << StatementProblem{record.line, QStringLiteral("the record has no end (^): the file may be cut off")};
-    if (!sawRecords && out.ok())
+    if (!sawRecords && !sawInvestments && out.ok())
         out.error = firstLine == 0 ? QStringLiteral("%1 is empty.").arg(fileName)
                                    : QStringLiteral("%1 holds no bank or credit card records (!Type:Bank or !Type:CCard).")
                                          .arg(fileName);

@@ -72,6 +72,45 @@ std::optional<qint64> parseEither(const QString &input)
     return parse(t, decimalComma ? DecimalMark::Comma : DecimalMark::Point);
 }
 
+std::optional<Rounded> parseOfx(const QString &input)
+{
+    const QString t = input.trimmed();
+    int at = 0;
+    bool negative = false;
+    if (at < t.size() && (t[at] == QLatin1Char('-') || t[at] == QLatin1Char('+')))
+        negative = t[at++] == QLatin1Char('-');
+    while (at < t.size() && t[at] == QLatin1Char('0') && at + 1 < t.size() && t[at + 1].isDigit())
+        ++at; // leading zeros
+    const auto isDigit = [&t](int i) { return t[i].unicode() >= '0' && t[i].unicode() <= '9'; };
+    QString whole, fraction;
+    for (; at < t.size() && isDigit(at); ++at)
+        whole += t[at];
+    if (at < t.size() && (t[at] == QLatin1Char('.') || t[at] == QLatin1Char(','))) {
+        for (++at; at < t.size() && isDigit(at); ++at)
+            fraction += t[at];
+    }
+    if (at != t.size() || (whole.isEmpty() && fraction.isEmpty()) || whole.size() > 9)
+        return std::nullopt;
+    qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).left(2).toLongLong();
+    Rounded out;
+    if (fraction.size() > 2) {
+        // Half away from zero: the third decimal alone tells whether the rest is half a
+        // cent or more.
+        if (fraction[2].unicode() >= '5')
+            ++cents;
+        QString exact = fraction;
+        while (exact.endsWith(QLatin1Char('0')))
+            exact.chop(1);
+        if (exact.size() > 2)
+            out.exact = (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole)
+                        + QLatin1Char('.') + exact;
+    }
+    if (cents > LimitCents)
+        return std::nullopt;
+    out.cents = negative ? -cents : cents;
+    return out;
+}
+
 QString text(qint64 cents)
 {
     return formatAmount(double(cents) / 100.0, AmountForm::TwoDecimals);

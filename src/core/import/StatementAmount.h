@@ -22,6 +22,18 @@ std::optional<qint64> parse(const QString &text, DecimalMark mark);
 // ends in a comma and one or two digits ("12,50").
 std::optional<qint64> parseEither(const QString &text);
 
+// An OFX amount as the standard allows it: a sign, leading zeros, the point or the
+// comma as decimal mark and any number of decimals ("+00000000000115.8331", "-.5",
+// "12,5"); no thousands marks. More than two decimals are rounded to the cent half away
+// from zero, and `exact` then holds the amount in full in the program's form
+// ("115.8331"); it is empty when nothing was rounded.
+struct Rounded
+{
+    qint64 cents = 0;
+    QString exact;
+};
+std::optional<Rounded> parseOfx(const QString &text);
+
 // The program's "0.00" form of an amount in cents: 1234 -> "12.34", -5 -> "-0.05".
 QString text(qint64 cents);
 

@@ -25,6 +25,19 @@ bool statementDateParts(const QString &text, const QString &marks, int parts[3],
     return n == 3;
 }
 
+// The three numbers of a slashed QIF date ("3/ 2'26", "25/12/2023"): two of one or two
+// digits, then a year of two or four digits, after a slash or an apostrophe.
+bool qifSlashedParts(const QString &text, int parts[3], int digits[3], bool *apostrophe)
+{
+    const int at = int(text.indexOf(QLatin1Char('\'')));
+    QString slashed = text;
+    if (at >= 0)
+        slashed[at] = QLatin1Char('/');
+    *apostrophe = at >= 0;
+    return statementDateParts(slashed, QStringLiteral("/"), parts, digits) && digits[0] <= 2 && digits[1] <= 2
+           && (digits[2] == 2 || digits[2] == 4);
+}
+
 } // namespace
 
 namespace StatementDate {
@@ -71,26 +84,49 @@ QDate parse(const QString &text, Form form)
     return QDate(year, month, day);
 }
 
-QDate parseQif(const QString &input)
+QDate parseQif(const QString &input, DayOrder order)
 {
     const QString text = input.trimmed();
-    int p[3];
-    int d[3];
     if (text.contains(QLatin1Char('-')))
         return parse(text, Form::YearMonthDay);
     if (text.contains(QLatin1Char('.')))
         return parse(text, Form::DayMonthYear);
-    const int apostrophe = text.indexOf(QLatin1Char('\''));
-    QString slashed = text;
-    if (apostrophe >= 0)
-        slashed[apostrophe] = QLatin1Char('/');
-    if (!statementDateParts(slashed, QStringLiteral("/"), p, d) || d[0] > 2 || d[1] > 2
-        || (d[2] != 2 && d[2] != 4))
+    int p[3];
+    int d[3];
+    bool apostrophe = false;
+    if (!qifSlashedParts(text, p, d, &apostrophe))
         return {};
     int year = p[2];
     if (d[2] == 2)
-        year += apostrophe >= 0 || year < 70 ? 2000 : 1900;
-    return QDate(year, p[0], p[1]);
+        year += apostrophe || year < 70 ? 2000 : 1900;
+    return order == DayOrder::MonthFirst ? QDate(year, p[0], p[1]) : QDate(year, p[1], p[0]);
+}
+
+std::optional<DayOrder> qifOrder(const QStringList &dates, QString *undecided)
+{
+    bool dayFirst = false, monthFirst = false;
+    QString ambiguous;
+    for (const QString &date : dates) {
+        const QString text = date.trimmed();
+        int p[3];
+        int d[3];
+        bool apostrophe = false;
+        if (text.contains(QLatin1Char('-')) || text.contains(QLatin1Char('.')) || !qifSlashedParts(text, p, d, &apostrophe))
+            continue;
+        dayFirst = dayFirst || p[0] > 12;
+        monthFirst = monthFirst || p[1] > 12;
+        if (ambiguous.isEmpty() && p[0] != p[1] && p[0] >= 1 && p[1] >= 1 && p[0] <= 12 && p[1] <= 12)
+            ambiguous = text;
+    }
+    if (monthFirst)
+        return DayOrder::MonthFirst;
+    if (dayFirst)
+        return DayOrder::DayFirst;
+    if (ambiguous.isEmpty())
+        return DayOrder::MonthFirst; // every date reads the same either way
+    if (undecided)
+        *undecided = ambiguous;
+    return std::nullopt;
 }
 
 } // namespace StatementDate

@@ -55,7 +55,7 @@ QString dialogFilter()
     return QStringLiteral("Statements (*.ofx *.qfx *.qif *.csv)");
 }
 
-Statement read(const QString &path)
+Statement read(const QString &path, std::optional<StatementDate::DayOrder> order)
 {
     Statement out;
     const QString name = QFileInfo(path).fileName();
@@ -66,7 +66,7 @@ Statement read(const QString &path)
     const QByteArray bytes = statementBytes(path, &out.error);
     if (!out.ok())
         return out;
-    return kind(path) == Kind::Ofx ? OfxReader::read(bytes, path, name) : QifReader::read(bytes, name);
+    return kind(path) == Kind::Ofx ? OfxReader::read(bytes, path, name) : QifReader::read(bytes, name, order);
 }
 
 CsvTable readTable(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "core/import/CsvTable.h"
 #include "core/import/Statement.h"
+#include "core/import/StatementDate.h"
 
 #include <QString>
 
@@ -21,7 +22,8 @@ Kind kind(const QString &path);
 QString dialogFilter();
 
 // An OFX, QFX or QIF file read whole; `error` names the file for one that cannot be.
-Statement read(const QString &path);
+// A QIF file's slashed dates are read in `order`, or as the file tells (QifReader).
+Statement read(const QString &path, std::optional<StatementDate::DayOrder> order = std::nullopt);
 
 // A CSV file as a table, for the mapping step; `error` as above.
 CsvTable readTable(const QString &path);

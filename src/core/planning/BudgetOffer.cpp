@@ -30,10 +30,9 @@ QString BudgetOffer::monthsText()
 {
     // The settings may have moved on since the model last read them (the expense sheet
     // opens the next month); a budget change starts from the month they hold now.
-    m_model.periodChanged();
-    const double value = parseAmount(m_model.period().latestText);
-    const int month = int(value);
-    if (month != value || month < 1 || month > 12)
+    m_model.readPeriod();
+    const int month = m_model.period().latestMonth;
+    if (month == 0)
         return QString();
     const QString first = MonthNames::fullName(month - 1);
     return month == 12 ? first : first + QStringLiteral(" to ") + MonthNames::fullName(11);
@@ -68,7 +67,7 @@ BudgetOffer::Outcome BudgetOffer::apply(int category, const QString &amountText,
         }
     }
 
-    const PlanningModel::EditOutcome edit = m_model.confirmBudget(category, amountText, named ? QString() : newName);
+    const PlanningModel::EditOutcome edit = m_model.confirmOfferedBudget(category, amountText, named ? QString() : newName);
     if (!edit.accepted()) {
         outcome.message = edit.refusal;
         outcome.warning = true;

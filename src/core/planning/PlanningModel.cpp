@@ -2,7 +2,8 @@
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
+#include "core/expenses/RepeatingItems.h"
+#include "core/history/HistoryStep.h"
 #include "core/import/StatementImport.h"
 #include "core/planning/BudgetFigures.h"
 #include "core/store/Amount.h"
@@ -19,15 +20,6 @@
 #include <QDir>
 
 namespace {
-
-// Settings record 22 as the month a budget change starts from, 1..12, or 0 while the
-// period has not been initiated.
-int planningEditMonth(const QString &latestMonthText)
-{
-    const double value = parseAmount(latestMonthText);
-    const int month = int(value);
-    return (month == value && month >= 1 && month <= 12) ? month : 0;
-}
 
 // A loaded row as the two-column grid holds it: a name and a budget.
 QStringList planningRow(const QStringList &cells)
@@ -54,11 +46,6 @@ PlanningFigures PlanningFigures::of(const QString &allowanceText, const QString 
     figures.assignedAboveZero = parseAmount(assignedText) > 0;
     figures.assignedZero = parseAmount(assignedText) == 0;
     return figures;
-}
-
-int PlanningPeriod::latestMonth() const
-{
-    return SettingValue::integer(latestText);
 }
 
 PlanningModel::PlanningModel(const DataFolder &folder, QObject *parent)
@@ -151,6 +138,7 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
     m_rows[0] = loadedRows[0];
     m_rows[1] = loadedRows[1];
     const StoreResult<QString> allowance = SettingsFile(directory).readSetting(SettingRecord::allowance);
+    readPeriod();
     emit categoriesChanged();
     setFigures(RecordFile::withoutPadding(allowance.value),
                formatAmount(BudgetFigures::assignedByGrid(m_rows[0], m_rows[1]), AmountForm::TwoDecimals));
@@ -160,29 +148,35 @@ PlanningModel::LoadOutcome PlanningModel::load(const QString &directory, bool re
 void PlanningModel::loadAllowance()
 {
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
-    m_period.latestText = entries.readSetting(SettingRecord::latestMonth).value;
+    setPeriod(BudgetPeriod::read(entries).value);
     setFigures(RecordFile::withoutPadding(entries.readSetting(SettingRecord::allowance).value), m_figures.assigned);
 }
 
 void PlanningModel::readPeriod()
 {
-    const SettingsFile source = settings();
-    m_period.startText = source.readSetting(SettingRecord::periodStartMonth).value;
-    m_period.latestText = source.readSetting(SettingRecord::latestMonth).value;
-    m_period.entriesMade = SettingValue::integer(source.readSetting(SettingRecord::entriesMade).value);
+    setPeriod(BudgetPeriod::read(settings()).value);
 }
 
-void PlanningModel::periodChanged()
+void PlanningModel::setPeriod(const BudgetPeriod &period)
 {
-    readPeriod();
+    if (period == m_period)
+        return;
+    m_period = period;
+    emit periodChanged();
 }
 
-StoreFailure PlanningModel::importStatement(const ImportPlan &plan)
+StoreFailure PlanningModel::importStatement(const ImportPlan &plan, const QString &statementName)
 {
     if (m_records)
         return StoreError{StoreError::Kind::Failed, QString(),
                           QStringLiteral("Saved Records are shown: a statement is imported into your own budget only.")};
+    int items = 0;
+    for (const ImportPlan::Month &month : plan.months)
+        items += month.added;
+    HistoryStep step(m_folder, StepTitle::import(statementName, items));
     if (StoreFailure error = StatementImport::store(m_folder, plan))
+        return error;
+    if (StoreFailure error = step.commit())
         return error;
     readPeriod();
     return {};
@@ -223,7 +217,8 @@ PlanningModel::Edit PlanningModel::editOf(int category, int column) const
     edit.column = column;
     const SettingsFile entries = SettingsFile::inEntries(m_folder);
     edit.settingsError = entries.checkPresent();
-    edit.latestMonthText = entries.readSetting(SettingRecord::latestMonth).value;
+    // The settings as they stand now: a budget change starts from the month they hold.
+    edit.latestMonth = BudgetPeriod::read(entries).value.latestMonth;
     if (column == 1)
         edit.oldBudget = budgetText(category);
     return edit;
@@ -249,6 +244,13 @@ PlanningModel::EditOutcome PlanningModel::confirmName(int category, const QStrin
 PlanningModel::EditOutcome PlanningModel::confirmBudget(int category, const QString &typed, const QString &name)
 {
     return apply(editOf(category, 1), typed, name);
+}
+
+PlanningModel::EditOutcome PlanningModel::confirmOfferedBudget(int category, const QString &typed, const QString &name)
+{
+    Edit edit = editOf(category, 1);
+    edit.offered = true;
+    return apply(edit, typed, name);
 }
 
 PlanningModel::EditOutcome PlanningModel::apply(const Edit &edit, const QString &typed, const QString &name)
@@ -320,7 +322,11 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
         return unreadableText(at.grid);
     const QString path = BudgetChange::categoryFilePath(m_folder, edit.category);
     const QString gridText = GridText::gridText(rows);
-    const int month = column == 1 ? planningEditMonth(edit.latestMonthText) : 0;
+    const int month = column == 1 ? edit.latestMonth : 0;
+    const QString categoryName = rows[at.row - 1].value(0);
+    HistoryStep step(m_folder, column == 0        ? StepTitle::name(edit.category, categoryName)
+                               : edit.offered ? StepTitle::useAsBudget(edit.category, categoryName)
+                                              : StepTitle::budget(edit.category, categoryName));
     StoreFailure problem;
     if (column == 1 && edit.settingsError) {
         problem = edit.settingsError; // whether the period runs is not known: no file is changed
@@ -336,6 +342,8 @@ QString PlanningModel::store(const Edit &edit, int column, const GridText::Rows 
         if (adjusted.ok())
             *adjustedBalance = formatAmount(adjusted.value, AmountForm::PlainSingle);
     }
+    if (!problem)
+        problem = step.commit();
     if (problem)
         return problem->message;
     file = FileState::Sound; // a damaged file now holds what the user confirmed
@@ -378,7 +386,7 @@ PlanningModel::OpenOutcome PlanningModel::openCategory(int category)
     readPeriod();
     if (!m_figures.unassignedZero)
         outcome.step = OpenStep::Incomplete;
-    else if (m_period.latestMonth() == 0 && !m_records)
+    else if (!m_period.running() && !m_records)
         outcome.step = OpenStep::Initiate;
     else
         outcome.step = OpenStep::Open;
@@ -393,27 +401,49 @@ int PlanningModel::startMonthOf(const QDate &today)
 StoreFailure PlanningModel::initiatePeriod(const QDate &today)
 {
     const int start = startMonthOf(today);
+    HistoryStep step(m_folder, StepTitle::initiation(start));
     if (StoreFailure error = ExpensePeriod::initiate(m_folder, start, budgetTexts()))
         return error;
-    m_period.startText = SettingValue::text(start);
-    m_period.latestText = SettingValue::text(start + 1);
-    m_period.entriesMade = 1;
+    if (StoreFailure error = step.commit())
+        return error;
+    BudgetPeriod period;
+    period.startMonth = start;
+    period.latestMonth = start + 1;
+    period.entriesMade = true;
+    setPeriod(period);
     return {};
 }
 
-StoreFailure PlanningModel::newBudgetPeriod()
+StoreFailure PlanningModel::newBudgetPeriod(bool keepRepeatingItems)
 {
+    HistoryStep step(m_folder, StepTitle::newPeriod());
+    StoreResult<RepeatingItems> repeating = RepeatingItems::inEntries(m_folder);
+    if (!repeating.ok())
+        return repeating.error;
+    if (!repeating.value.isEmpty()) {
+        repeating.value.newPeriod(keepRepeatingItems);
+        if (StoreFailure problem = repeating.value.save(m_folder, StepTitle::newPeriod()))
+            return problem;
+    }
     if (StoreFailure problem = PeriodFiles::resetPeriodFiles(m_folder))
+        return problem;
+    if (StoreFailure problem = step.commit())
         return problem;
     periodReset();
     return {};
 }
 
+bool PlanningModel::hasRepeatingItems() const
+{
+    const StoreResult<RepeatingItems> repeating = RepeatingItems::inEntries(m_folder);
+    return !repeating.ok() || !repeating.value.isEmpty();
+}
+
 void PlanningModel::periodReset()
 {
     if (m_edit)
-        m_edit->latestMonthText.clear(); // an edit still open changes no month any more
-    m_period = PlanningPeriod();
+        m_edit->latestMonth = 0; // an edit still open changes no month any more
+    setPeriod(BudgetPeriod());
 }
 
 PlanningModel::ClearOutcome PlanningModel::clearAll()
@@ -427,7 +457,10 @@ PlanningModel::ClearOutcome PlanningModel::clearAll()
         if (m_files[g] != FileState::Unreadable)
             texts[g] = GridText::gridText(BudgetFigures::withoutBudgets(m_rows[g]));
     const bool overAssigned = BudgetFigures::unassigned(m_figures.allowance, QStringLiteral("0.00")) < 0;
+    HistoryStep step(m_folder, StepTitle::clearAll());
     outcome.failure = PeriodFiles::clearAll(m_folder, texts[0], texts[1], !overAssigned);
+    if (!outcome.failure)
+        outcome.failure = step.commit();
     if (outcome.failure)
         return outcome;
     if (!overAssigned)
@@ -449,7 +482,10 @@ QString PlanningModel::incomeTotalText(const GridText::Rows &incomeRows)
 StoreFailure PlanningModel::closeIncome(const GridText::Rows &incomeRows, bool totalShown)
 {
     const QString total = totalShown ? incomeTotalText(incomeRows) : QString();
+    HistoryStep step(m_folder, StepTitle::income());
     if (StoreFailure problem = IncomeFiles::saveIncome(m_folder, GridText::gridText(incomeRows), total))
+        return problem;
+    if (StoreFailure problem = step.commit())
         return problem;
     setFigures(total, m_figures.assigned);
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/planning/BudgetPeriod.h"
 #include "core/store/DataFolder.h"
 #include "core/store/GridText.h"
 #include "core/store/SettingsFile.h"
@@ -30,18 +31,6 @@ struct PlanningFigures
 
     // The figures of an allowance and an assigned budget given as text.
     static PlanningFigures of(const QString &allowanceText, const QString &assignedText);
-};
-
-// The budget period as the settings record it: start month index, latest month opened
-// and whether entries were made (records 21, 22 and 23), in their stored text.
-struct PlanningPeriod
-{
-    QString startText;
-    QString latestText;
-    int entriesMade = 0;
-
-    // The latest month 1..12, or 0 while the period is not initiated.
-    int latestMonth() const;
 };
 
 // Budget planning: the 50 category names and budgets, the allowance, the assigned and
@@ -76,7 +65,7 @@ public:
 
     // --- What the windows show.
     const PlanningFigures &figures() const { return m_figures; }
-    const PlanningPeriod &period() const { return m_period; }
+    const BudgetPeriod &period() const { return m_period; }
     QString name(int category) const;
     QString budgetText(int category) const;
     QStringList budgetTexts() const; // categories 1 to 50 in order
@@ -96,14 +85,17 @@ public:
     // Both category files and the allowance from `directory` (the data folder's Entries,
     // or a directory of saved Records).
     LoadOutcome load(const QString &directory, bool records);
-    // The allowance and the latest month as Entries holds them, before the sheet loads.
+    // The allowance and the period as Entries holds them, before the sheet loads.
     void loadAllowance();
-    // The expense sheet stored a month or opened the next one: the period is read anew.
-    void periodChanged();
+    // The period is read anew from the model's source (Entries, or the Records shown),
+    // as after the expense sheet noted an entry or opened the next month. A record that
+    // cannot be read leaves the period as not initiated, as a missing file reads.
+    void readPeriod();
     // A reviewed statement's ticked transactions stored into their months as one change,
     // as storing each month from the sheet would; then the period is read anew. Nothing
     // is written while saved Records are shown.
-    StoreFailure importStatement(const ImportPlan &plan);
+    // It is one step of the undo history, named by the statement's file name.
+    StoreFailure importStatement(const ImportPlan &plan, const QString &statementName);
 
     // --- Editing a name or a budget.
     enum class EditStatus {
@@ -132,6 +124,9 @@ public:
     // as typing it into the category's cell does.
     EditOutcome confirmName(int category, const QString &name);
     EditOutcome confirmBudget(int category, const QString &typed, const QString &name = QString());
+    // A budget worked out elsewhere (Use as Budget), stored as confirmBudget does and
+    // named for where it came from in the undo history.
+    EditOutcome confirmOfferedBudget(int category, const QString &typed, const QString &name = QString());
 
     // Both category files as the model holds them (a file that could not be read or
     // was found damaged and not edited since stays as it is); nothing while saved
@@ -158,7 +153,11 @@ public:
     static int startMonthOf(const QDate &today); // month index 0..11
 
     // --- The allowance panel's commands; each runs after the user said Yes.
-    StoreFailure newBudgetPeriod();
+    // New Budget Period keeps the repeating items for the new period or drops them, in
+    // the same change as the period's files.
+    StoreFailure newBudgetPeriod(bool keepRepeatingItems = true);
+    // Whether New Budget Period has repeating items to ask about.
+    bool hasRepeatingItems() const;
     struct ClearOutcome
     {
         StoreFailure failure;   // nothing changed
@@ -189,15 +188,18 @@ signals:
     void categoriesChanged();
     // A category's name or budget was confirmed.
     void categoryChanged(int category);
+    // The period's start, latest month or entries-made flag changed.
+    void periodChanged();
 
 private:
     struct Edit
     {
         int category = 0;
         int column = 0;
-        QString latestMonthText; // record 22 when the edit began
+        int latestMonth = 0; // the period's latest month when the edit began; 0 none runs
         StoreFailure settingsError;
         QString oldBudget;
+        bool offered = false; // Use as Budget, not typed
     };
     EditOutcome apply(const Edit &edit, const QString &typed, const QString &name);
     // Stores the rows of the edited category's grid; the refusal, or empty.
@@ -205,7 +207,7 @@ private:
     Edit editOf(int category, int column) const;
     void setFigures(const QString &allowanceText, const QString &assignedText);
     SettingsFile settings() const; // the model's source: Entries, or the Records shown
-    void readPeriod();
+    void setPeriod(const BudgetPeriod &period);
     void periodReset();
     QString tooLongText(int grid) const;
     QString unreadableText(int grid) const;
@@ -217,6 +219,6 @@ private:
     GridText::Rows m_rows[2];
     FileState m_files[2] = {FileState::Sound, FileState::Sound};
     PlanningFigures m_figures;
-    PlanningPeriod m_period;
+    BudgetPeriod m_period;
     std::optional<Edit> m_edit;
 };

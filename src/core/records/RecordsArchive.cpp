@@ -7,6 +7,7 @@
 #include "core/store/FileBytes.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/RecordFile.h"
+#include "core/store/RepeatingItemsFile.h"
 #include "core/store/SettingsFile.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ QStringList mainFileNames()
 {
     return {QStringLiteral("16exp.dat"), QStringLiteral("12exp.dat"), QStringLiteral("17exp.dat"),
             QStringLiteral("13exp.dat"), QStringLiteral("18exp.dat"), QStringLiteral("14exp.dat"),
-            QStringLiteral("15exp.dat"), QStringLiteral("19exp.dat")};
+            QStringLiteral("15exp.dat"), QStringLiteral("19exp.dat"), RepeatingItemsFile::fileName()};
 }
 
 QStringList monthFileNames()

@@ -11,7 +11,8 @@ class DataFolder;
 // Saving a budget period's files ("Records") into another directory.
 namespace RecordsArchive {
 
-// The eight main files, in the order they are copied, and the twelve month files.
+// The main files (the list of repeating items last), in the order they are copied, and
+// the twelve month files.
 QStringList mainFileNames();
 QStringList monthFileNames();
 
@@ -52,7 +53,7 @@ struct SaveOutcome
 // Saves the Records of the data folder into `directory` (which exists and passed
 // checkEntry): the allowance shown is stored in settings record 35 first; then every
 // file is copied byte for byte to a temporary name in the directory, the copy's
-// settings records 24 and 25 get today's date, and only when all eight main files are
+// settings records 24 and 25 get today's date, and only when all main files are
 // complete are the copies renamed to their names. A main file that cannot be copied
 // stops the save, and the directory keeps whatever Records it held before. A month file
 // that cannot be copied is skipped and named in `skipped`, and an older file of its

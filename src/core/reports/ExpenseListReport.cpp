@@ -1,7 +1,7 @@
 #include "core/reports/ExpenseListReport.h"
 
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ReportPage.h"
 #include "core/store/Amount.h"
@@ -28,19 +28,15 @@ Listing read(const DataFolder &folder, const Sources &sources)
 {
     Listing listing;
     Outcome &outcome = listing.outcome;
-    const SettingsFile settings(sources.directory);
-    const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
-    const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
-    if (!start.ok() || !latest.ok()) {
-        outcome.failure = start.ok() ? latest.error : start.error;
+    const StoreResult<BudgetPeriod> period = BudgetPeriod::read(SettingsFile(sources.directory));
+    if (!period.ok()) {
+        outcome.failure = period.error;
         return listing;
     }
-    outcome.periodStartText = start.value;
-    outcome.latestMonthText = latest.value;
 
-    // Months 1 = January .. 12; a damaged record cannot lead outside the year.
-    const int first = qMax(1, SettingValue::integer(start.value) + 1);
-    const int last = qMin(12, SettingValue::integer(latest.value));
+    // Months 1 = January .. 12.
+    const int first = period.value.startMonth + 1;
+    const int last = period.value.latestMonth;
     const MonthExpenseFiles months(folder, sources.directory);
     const int categories = qMin(MonthExpenseFiles::Categories, int(sources.budgets.size()));
     for (int j = first; j <= last; ++j) {

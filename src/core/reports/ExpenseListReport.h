@@ -26,8 +26,6 @@ struct Sources
 
 struct Outcome
 {
-    QString periodStartText; // settings records 21 and 22 as read, for the program state
-    QString latestMonthText;
     StoreFailure failure;    // the file that could not be read; the list stops there
 };
 
@@ -59,7 +57,7 @@ Listing read(const DataFolder &folder, const Sources &sources);
 // "Expenses in January" .. "Expenses in December" by month index; empty outside.
 QString monthHeading(int monthIndex);
 
-// Reads settings records 21 and 22 and the month files of `directory` and prints the
+// Reads the period from the settings and the month files of `directory` and prints the
 // list from the current page's position. A period never initiated prints the title,
 // the date line and the closing rule. The document stays open for the reports that
 // follow in the run; after a failure what was printed is not the whole list.

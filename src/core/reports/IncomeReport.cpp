@@ -35,14 +35,22 @@ StoreResult<Sheet> read(const DataFolder &folder, const QString &directory, cons
     const StoreResult<GridText::Rows> loaded = file.loadCategoryRows(folder);
     if (!loaded.ok())
         return {{}, loaded.error};
+    GridText::Rows rows;
+    for (const QStringList &cells : loaded.value)
+        rows.append({cells.value(0), cells.value(1)}); // the sheet's two columns
+    while (rows.size() < kSheetRows)
+        rows.append({QString(), QString()});
+    return {of(rows, true, dateLine), {}};
+}
+
+Sheet of(const GridText::Rows &rows, bool totalShown, const QString &dateLine)
+{
     Sheet sheet;
     sheet.dateLine = dateLine;
-    for (const QStringList &cells : loaded.value)
-        sheet.rows.append({cells.value(0), cells.value(1)}); // the sheet's two columns
-    while (sheet.rows.size() < kSheetRows)
-        sheet.rows.append({QString(), QString()});
-    sheet.total = formatAmount(BudgetFigures::incomeTotal(sheet.rows), AmountForm::TwoDecimals);
-    return {sheet, {}};
+    sheet.rows = rows;
+    if (totalShown)
+        sheet.total = formatAmount(BudgetFigures::incomeTotal(rows), AmountForm::TwoDecimals);
+    return sheet;
 }
 
 void print(PrintJob &job, const Sheet &sheet, bool endDocument)

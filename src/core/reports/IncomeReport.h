@@ -27,6 +27,10 @@ struct Sheet
 // read 0, in sheet order.
 QVector<QStringList> shownRows(const Sheet &sheet);
 
+// The sheet of the income sheet's rows as they stand, with their total while the sheet
+// shows one (not after its Clear).
+Sheet of(const GridText::Rows &rows, bool totalShown, const QString &dateLine);
+
 // The sheet from the income file in `directory` (Entries, or the records directory while
 // Records are shown), as the income sheet opens it: at least the 21 rows it always has
 // and the total of rows 1 to 19. A file that cannot be read gives the store's error,

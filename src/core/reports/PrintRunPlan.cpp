@@ -39,6 +39,8 @@ QString PrintRunPlan::reportName(Report report)
         return QStringLiteral("the summary");
     case Report::Bargraph:
         return QStringLiteral("the bar graph");
+    case Report::Charts:
+        return QStringLiteral("the charts");
     }
     return QString();
 }

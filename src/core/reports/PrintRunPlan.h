@@ -15,8 +15,8 @@ class PrintJob;
 class PrintRunPlan
 {
 public:
-    enum class Report { Income, Budgets, Expenses, Summary, Bargraph };
-    static constexpr int ReportCount = 5;
+    enum class Report { Income, Budgets, Expenses, Summary, Bargraph, Charts };
+    static constexpr int ReportCount = 6;
 
     // Prints one report on the job; nothing when it printed, otherwise why it could not
     // (an empty reason: the user has already been told).
@@ -31,7 +31,7 @@ public:
     void tick(Report report, bool on);
     bool isTicked(Report report) const;
     bool isEmpty() const;
-    QList<Report> reports() const; // the ticked ones, Income first, Bargraph last
+    QList<Report> reports() const; // the ticked ones, Income first, Charts last
 
     // How a report is named in a message: "the income list", "the bar graph", ...
     static QString reportName(Report report);

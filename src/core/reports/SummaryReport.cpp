@@ -2,105 +2,69 @@
 
 #include "core/printing/PrintJob.h"
 #include "core/reports/ReportPage.h"
-#include "core/expenses/MonthNames.h"
 #include "core/store/Amount.h"
-#include "core/store/FileBytes.h"
-#include "core/store/MonthlyBudgetFile.h"
-#include "core/store/SettingsFile.h"
 #include "core/summary/SummaryComputation.h"
+#include "core/summary/SummaryMonths.h"
 
-#include <array>
 
 using ReportPage::printAt;
 
 namespace SummaryReport {
 
-namespace {
-
-// The month a summary opens on: the latest month when its button may be chosen, else 0.
-int openingMonth(const Source &source, int start, int latest, int entriesMade)
-{
-    if (source.records || latest < 1)
-        return 0;
-    // With nothing assigned only December can be chosen; no month before the period's
-    // start; none after the latest once entries were made; none before the first month.
-    if (parseAmount(source.assignedTotal) == 0 && latest < 12)
-        return 0;
-    if (latest - 1 < start)
-        return 0;
-    if (source.currentMonth == 0 && entriesMade == 0)
-        return 0;
-    return latest;
-}
-
-} // namespace
-
 Outcome latest(const Source &source)
 {
     Outcome outcome;
-    Sheet &sheet = outcome.sheet;
-    sheet.dateLine = source.dateLine;
+    const SummaryMonths months =
+        SummaryMonths::read(source.directory, {source.records, source.currentMonth, source.nothingAssigned});
+    if (months.failure) {
+        outcome.failure = months.failure;
+        return outcome;
+    }
+    SummaryView view; // the names alone while no month may be chosen
+    if (const int k = months.opening) {
+        const SummaryComputation::Outcome shown =
+            SummaryComputation::showAccumulated(source.directory, k, source.budgetText);
+        if (!shown.view.ok()) {
+            outcome.failure = SummaryComputation::notComputedText(k, *shown.view.error);
+            return outcome;
+        }
+        if (shown.stored)
+            outcome.ratioNotStored = SummaryComputation::notStoredText(k, *shown.stored);
+        view = shown.view.value;
+    }
+    outcome.sheet = sheetOf(view, source.categoryName, source.dateLine);
+    return outcome;
+}
+
+Sheet sheetOf(const SummaryView &view, const std::function<QString(int category)> &categoryName,
+              const QString &dateLine)
+{
+    Sheet sheet;
+    sheet.dateLine = dateLine;
     sheet.rows.resize(SummaryView::Categories);
-    for (int c = 1; c <= SummaryView::Categories; ++c)
-        sheet.rows[c - 1].name = source.categoryName ? source.categoryName(c) : QString();
-    sheet.totalsLabel = QStringLiteral("Totals through");
-    sheet.performance = QStringLiteral("Budget Performance:");
-
-    const SettingsFile settings(source.directory);
-    if (source.records) {
-        // Records on removed media or in a folder that is gone: said, not shown as empty.
-        const StoreResult<QByteArray> records = FileBytes::readFile(settings.path());
-        if (!records.ok()) {
-            outcome.failure = QStringLiteral("The Records could not be read, so no month can be shown.\n")
-                              + records.error->message;
-            return outcome;
-        }
-    }
-    std::array<StoreResult<QString>, 3> read = {settings.readSetting(SettingRecord::periodStartMonth),
-                                                settings.readSetting(SettingRecord::latestMonth),
-                                                settings.readSetting(SettingRecord::entriesMade)};
-    for (const StoreResult<QString> &setting : read) {
-        if (!setting.ok()) {
-            outcome.failure = QStringLiteral("The budget period could not be read, so no month can be shown.\n")
-                              + setting.error->message;
-            return outcome;
-        }
-    }
-    outcome.periodStartText = read[0].value;
-    outcome.latestMonthText = read[1].value;
-    outcome.entriesMadeFlag = qRound(parseAmount(read[2].value));
-    const int start = qBound(0, int(parseAmount(read[0].value)), 11);
-    const int latestMonth = qBound(0, int(parseAmount(read[1].value)), 12);
-    const int k = openingMonth(source, start, latestMonth, outcome.entriesMadeFlag);
-    if (k == 0)
-        return outcome;
-
-    const SummaryComputation::Outcome shown =
-        SummaryComputation::showAccumulated(source.directory, k, source.budgetText);
-    if (!shown.view.ok()) {
-        outcome.failure = QStringLiteral("The summary of %1 could not be computed.\n").arg(MonthNames::fullName(k - 1))
-                          + shown.view.error->message;
-        return outcome;
-    }
-    if (shown.stored)
-        outcome.ratioNotStored =
-            QStringLiteral("The performance of %1 could not be stored for the graph.\n").arg(MonthNames::fullName(k - 1))
-            + shown.stored->message;
-    const SummaryView &view = shown.view.value;
-    for (int c = 1; c <= view.cells.size() && c <= SummaryView::Categories; ++c) {
-        const SummaryCell &cell = view.cells.at(c - 1);
+    for (int c = 1; c <= SummaryView::Categories; ++c) {
         Row &row = sheet.rows[c - 1];
-        row.budget = cell.budget;
-        row.spent = cell.spent;
-        row.balance = cell.balance;
+        row.name = categoryName ? categoryName(c) : QString();
+        if (c <= view.cells.size()) {
+            const SummaryCell &cell = view.cells.at(c - 1);
+            row.budget = cell.budget;
+            row.spent = cell.spent;
+            row.balance = cell.balance;
+        }
     }
-    sheet.monthLine = SummaryComputation::monthLine(k);
+    const bool monthOnly = view.kind == SummaryView::Kind::MonthOnly;
+    sheet.totalsLabel = monthOnly ? QStringLiteral("Totals in") : QStringLiteral("Totals through");
+    if (view.month >= 1 && view.month <= 12)
+        sheet.monthLine = SummaryComputation::monthLine(view.month);
     sheet.budget = view.budgetTotal;
     sheet.spent = view.spentTotal;
     sheet.balance = view.balanceTotal;
-    sheet.percent = view.percent;
-    sheet.run = view.run;
-    return outcome;
+    if (!monthOnly) {
+        sheet.performance = QStringLiteral("Budget Performance:");
+        sheet.percent = view.percent;
+        sheet.run = view.run;
+    }
+    return sheet;
 }
 
 QVector<Row> shownRows(const Sheet &sheet)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/summary/SummaryView.h"
+
 #include <QString>
 #include <QVector>
 
@@ -44,7 +46,7 @@ struct Source
     QString directory;     // Entries, or the records directory while Records are shown
     bool records = false;  // Records are shown: no month is shown
     int currentMonth = 0;  // the month being entered, 0 before the first
-    QString assignedTotal; // the assigned budget as the allowance panel shows it
+    bool nothingAssigned = false; // the assigned budget is 0.00
     std::function<QString(int category)> categoryName; // the budget sheet's name cell
     std::function<QString(int category)> budgetText;   // its budget cell as shown (December)
     QString dateLine;      // ExpenseReport::dateLine
@@ -61,12 +63,13 @@ struct Outcome
     std::optional<QString> failure;
     // The ratio could not be stored (the sheet is whole).
     std::optional<QString> ratioNotStored;
-    // The period as read from the settings file.
-    QString periodStartText;
-    QString latestMonthText;
-    int entriesMadeFlag = 0;
 };
 Outcome latest(const Source &source);
+
+// The sheet of a view as the summary window shows it: the accumulated view with its
+// verdict, or the month-only view without one; a view of no month gives the names alone.
+Sheet sheetOf(const SummaryView &view, const std::function<QString(int category)> &categoryName,
+              const QString &dateLine);
 
 // The category rows the printout lists: those whose budget does not read 0.
 QVector<Row> shownRows(const Sheet &sheet);

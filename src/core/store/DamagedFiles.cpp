@@ -4,6 +4,7 @@
 #include "core/store/FileBytes.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RepeatingItemsFile.h"
 #include "core/store/Scrambler.h"
 #include "core/store/SettingsFile.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class Kind { None, MonthRecords, BudgetRecords, Settings, ScrambledLines, Lines };
+enum class Kind { None, MonthRecords, BudgetRecords, Settings, ScrambledLines, Lines, RepeatingItems };
 
 Kind kindOf(const QString &fileName)
 {
@@ -31,6 +32,8 @@ Kind kindOf(const QString &fileName)
         return Kind::ScrambledLines;
     if (fileName == QLatin1String("19exp.dat") || fileName == QLatin1String("20exp.dat"))
         return Kind::Lines;
+    if (fileName == RepeatingItemsFile::fileName())
+        return Kind::RepeatingItems;
     return Kind::None;
 }
 
@@ -261,6 +264,8 @@ QString damage(const QString &fileName, const QByteArray &bytes)
         return linesDamage(bytes, true);
     case Kind::Lines:
         return linesDamage(bytes, false);
+    case Kind::RepeatingItems:
+        return RepeatingItemsFile::damage(bytes);
     case Kind::None:
         break;
     }
@@ -272,14 +277,19 @@ QString copyPath(const QString &path, const QDate &day)
     return path + QStringLiteral(".damaged-") + day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
+QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today, const QList<Check> &more)
 {
-    QStringList names;
+    QList<Check> checks;
+    const auto own = [](const QString &relative) {
+        const QString name = QFileInfo(relative).fileName();
+        return Check{relative, [name](const QByteArray &bytes) { return damage(name, bytes); }};
+    };
     for (int m = 0; m <= 11; ++m)
-        names << QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m);
+        checks << own(QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m));
     for (const char *name : {"12exp.dat", "13exp.dat", "16exp.dat", "17exp.dat", "18exp.dat", "19exp.dat"})
-        names << QStringLiteral("Entries/") + QLatin1String(name);
-    names << QStringLiteral("System/20exp.dat") << QStringLiteral("System/21exp.dat");
+        checks << own(QStringLiteral("Entries/") + QLatin1String(name));
+    checks << own(QStringLiteral("Entries/") + RepeatingItemsFile::fileName());
+    checks << own(QStringLiteral("System/20exp.dat")) << own(QStringLiteral("System/21exp.dat")) << more;
 
     // An unopened month's file is empty; one the period has opened holds its records.
     QStringList opened;
@@ -287,13 +297,13 @@ QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
         opened << QStringLiteral("Entries/") + MonthExpenseFiles::monthFileName(m);
 
     QStringList messages;
-    for (const QString &relative : names) {
-        const QString path = folder.path(relative);
+    for (const Check &check : checks) {
+        const QString path = folder.path(check.relative);
         if (!QFileInfo(path).isFile())
             continue; // missing files are made by FirstRun; a folder in the way is reported there
         const StoreResult<QByteArray> bytes = FileBytes::readFile(path);
-        QString why = bytes.ok() ? damage(QFileInfo(path).fileName(), bytes.value) : bytes.error->message;
-        if (why.isEmpty() && bytes.value.isEmpty() && opened.contains(relative))
+        QString why = bytes.ok() ? check.damage(bytes.value) : bytes.error->message;
+        if (why.isEmpty() && bytes.value.isEmpty() && opened.contains(check.relative))
             why = QStringLiteral("it is empty, though the budget period has opened its month");
         if (why.isEmpty())
             continue;
@@ -301,19 +311,28 @@ QStringList checkAndKeepCopies(const DataFolder &folder, const QDate &today)
             messages << why; // FirstRun reports it again at its check
             continue;
         }
-        QString copy = copyPath(path, today);
-        for (int n = 2; QFileInfo::exists(copy) && !sameBytes(copy, bytes.value); ++n)
-            copy = copyPath(path, today) + QLatin1Char('-') + QString::number(n);
-        const StoreFailure kept = QFileInfo::exists(copy) ? StoreFailure() : FileBytes::replaceFileOnDisk(copy, bytes.value);
-        const QString native = QDir::toNativeSeparators(path);
-        if (kept)
-            messages << QStringLiteral("The file %1 is damaged: %2. A copy of it could not be kept: %3")
-                            .arg(native, why, kept->message);
-        else
-            messages << QStringLiteral("The file %1 is damaged: %2. A copy of it as it was is kept as %3.")
-                            .arg(native, why, QDir::toNativeSeparators(copy));
+        messages << keepCopy(path, bytes.value, why, today);
     }
     return messages;
+}
+
+QString keepCopy(const QString &path, const QByteArray &bytes, const QString &why, const QDate &today)
+{
+    QString copy = copyPath(path, today);
+    for (int n = 2; QFileInfo::exists(copy) && !sameBytes(copy, bytes); ++n)
+        copy = copyPath(path, today) + QLatin1Char('-') + QString::number(n);
+    const StoreFailure kept = QFileInfo::exists(copy) ? StoreFailure() : FileBytes::replaceFileOnDisk(copy, bytes);
+    const QString native = QDir::toNativeSeparators(path);
+    if (kept)
+        return QStringLiteral("The file %1 is damaged: %2. A copy of it could not be kept: %3")
+            .arg(native, why, kept->message);
+    return QStringLiteral("The file %1 is damaged: %2. A copy of it as it was is kept as %3.")
+        .arg(native, why, QDir::toNativeSeparators(copy));
+}
+
+QString lineFileDamage(const QByteArray &bytes)
+{
+    return linesDamage(bytes, false);
 }
 
 } // namespace DamagedFiles

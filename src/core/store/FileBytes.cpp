@@ -129,10 +129,12 @@ StoreResult<QByteArray> readFileOnDisk(const QString &path)
 StoreResult<QByteArray> readRange(const QString &path, qint64 offset, qint64 length)
 {
     if (StoreTransaction *transaction = StoreTransaction::active()) {
-        if (const QByteArray *staged = transaction->staged(path)) {
-            if (offset >= staged->size())
+        if (const std::optional<QByteArray> *staged = transaction->staged(path)) {
+            if (!*staged)
+                return {{}, StoreError::missing(path)};
+            if (offset >= (*staged)->size())
                 return {{}, {}};
-            return {staged->mid(offset, length < 0 ? -1 : length), {}};
+            return {(*staged)->mid(offset, length < 0 ? -1 : length), {}};
         }
     }
     return readOnDisk(path, offset, length);
@@ -166,6 +168,24 @@ StoreFailure replaceFileUnflushed(const QString &path, const QByteArray &bytes)
     if (!refused.isEmpty())
         return StoreError::failed(path, refused);
     return writeAndRename(path, bytes, false);
+}
+
+StoreFailure appendAtUnflushed(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    FileAccess &access = FileAccess::current();
+    const QString refused = access.refuseOpen(path, FileAccess::Purpose::Write);
+    if (!refused.isEmpty())
+        return StoreError::failed(path, refused);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return StoreError::failed(path, file.errorString());
+    if (!file.resize(offset) || !file.seek(offset))
+        return StoreError::failed(path, file.errorString());
+    const QString reason = access.writeAll(file, bytes.constData(), bytes.size());
+    if (reason.isEmpty())
+        return {};
+    file.resize(offset);
+    return StoreError::failed(path, reason);
 }
 
 StoreFailure writeInPlace(const QString &path, const QByteArray &bytes)

@@ -36,6 +36,11 @@ StoreFailure replaceFileOnDisk(const QString &path, const QByteArray &bytes);
 // journal is on the disk already and which hands the file to the DiskFlusher.
 StoreFailure replaceFileUnflushed(const QString &path, const QByteArray &bytes);
 
+// Cuts the file at `offset` and writes the bytes there, without any flush: for a file
+// that only grows at its end (the undo history) inside a journaled change. A missing
+// file is made. A failed write cuts the file back to `offset`.
+StoreFailure appendAtUnflushed(const QString &path, qint64 offset, const QByteArray &bytes);
+
 // Writes the bytes into the file itself and flushes them: for a file whose reader
 // tells a whole file from a cut-off one (the journal). A failed write removes the file.
 StoreFailure writeInPlace(const QString &path, const QByteArray &bytes);

@@ -7,6 +7,7 @@
 #include "core/store/LineFile.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/RepeatingItemsFile.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/RecordFile.h"
 #include "core/store/Scrambler.h"
@@ -130,6 +131,7 @@ StoreFailure ensureFiles(const DataFolder &folder)
     files.append({folder.entries(SettingsFile::fileName()),
                   [&](const QString &) { return writeSettings(SettingsFile::inEntries(folder)); }});
     files.append({folder.entries(QStringLiteral("19exp.dat")), bytes("\r\n")});
+    files.append({RepeatingItemsFile::inEntries(folder).path(), bytes({})});
     files.append({folder.system(PeriodFiles::recordsFolderFileName()), [](const QString &path) {
                       return LineFile::writeLineFile(path, defaultRecordsFolder());
                   }});

@@ -28,14 +28,14 @@ QStringList removeLeftoverTemporaries(const DataFolder &folder)
     return removed;
 }
 
-Report run(const DataFolder &folder, const QDate &today)
+Report run(const DataFolder &folder, const QDate &today, const QList<DamagedFiles::Check> &more)
 {
     Report report;
     report.failure = StoreTransaction::recover(folder);
     if (report.failure)
         return report;
     report.removed = removeLeftoverTemporaries(folder);
-    report.damaged = DamagedFiles::checkAndKeepCopies(folder, today);
+    report.damaged = DamagedFiles::checkAndKeepCopies(folder, today, more);
     return report;
 }
 

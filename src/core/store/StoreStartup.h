@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/DamagedFiles.h"
 #include "core/store/DataFolder.h"
 #include "core/store/StoreResult.h"
 
@@ -18,9 +19,9 @@ struct Report
 };
 
 // Replays or discards an unfinished StoreTransaction, removes leftover temporary files
-// of interrupted writes, then checks the data files for damage, keeping a copy of each
-// damaged file aside. `today` dates the copies.
-Report run(const DataFolder &folder, const QDate &today);
+// of interrupted writes, then checks the data files for damage, the store's own and
+// `more`, keeping a copy of each damaged file aside. `today` dates the copies.
+Report run(const DataFolder &folder, const QDate &today, const QList<DamagedFiles::Check> &more = {});
 
 // Removes, in the data folder, Entries/ and System/, the temporary files an
 // interrupted write leaves: "name.XXXXXX" (six letters or digits) next to a data file

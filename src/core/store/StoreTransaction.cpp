@@ -9,12 +9,14 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
 StoreTransaction *current = nullptr;
 
 const QByteArray Magic("QVJOURNAL1\n");
+constexpr int KindShift = 56; // the top byte of an entry's name length
 
 quint64 checksum(const char *data, qsizetype size)
 {
@@ -84,7 +86,7 @@ QString StoreTransaction::relativePath(const QString &path) const
     return safeRelativePath(relative) ? relative : QString();
 }
 
-const QByteArray *StoreTransaction::staged(const QString &path) const
+const std::optional<QByteArray> *StoreTransaction::staged(const QString &path) const
 {
     if (m_joined)
         return m_outer->staged(path);
@@ -95,7 +97,7 @@ const QByteArray *StoreTransaction::staged(const QString &path) const
     return nullptr;
 }
 
-bool StoreTransaction::stage(const QString &path, const QByteArray &bytes)
+bool StoreTransaction::stage(const QString &path, const std::optional<QByteArray> &bytes)
 {
     if (m_joined)
         return m_outer->stage(path, bytes);
@@ -112,29 +114,35 @@ bool StoreTransaction::stage(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-QByteArray StoreTransaction::encodeJournal(const QList<QPair<QString, QByteArray>> &files)
+StoreTransaction::Recorder::~Recorder() = default;
+
+// An entry's name length carries what the entry does in its top byte; a journal of
+// whole files only is the same bytes as before entries of other kinds existed.
+QByteArray StoreTransaction::encodeJournal(const QList<JournalEntry> &entries)
 {
     qsizetype size = Magic.size() + 16;
-    for (const auto &file : files)
-        size += 16 + file.first.size() * 3 + file.second.size();
+    for (const JournalEntry &entry : entries)
+        size += 24 + entry.relative.size() * 3 + entry.bytes.size();
     QByteArray bytes;
     bytes.reserve(size); // the files are large: grown step by step they would be copied again and again
     bytes += Magic;
-    appendNumber(bytes, quint64(files.size()));
-    for (const auto &[relative, content] : files) {
-        const QByteArray name = relative.toUtf8();
-        appendNumber(bytes, quint64(name.size()));
+    appendNumber(bytes, quint64(entries.size()));
+    for (const JournalEntry &entry : entries) {
+        const QByteArray name = entry.relative.toUtf8();
+        appendNumber(bytes, quint64(name.size()) | (quint64(entry.kind) << KindShift));
         bytes += name;
-        appendNumber(bytes, quint64(content.size()));
-        bytes += content;
+        if (entry.kind == JournalEntry::Kind::Append)
+            appendNumber(bytes, quint64(entry.offset));
+        appendNumber(bytes, quint64(entry.bytes.size()));
+        bytes += entry.bytes;
     }
     appendNumber(bytes, checksum(bytes.constData(), bytes.size()));
     return bytes;
 }
 
-bool StoreTransaction::decodeJournal(const QByteArray &bytes, QList<QPair<QString, QByteArray>> *files)
+bool StoreTransaction::decodeJournal(const QByteArray &bytes, QList<JournalEntry> *entries)
 {
-    files->clear();
+    entries->clear();
     if (bytes.size() < Magic.size() + 16 || !bytes.startsWith(Magic))
         return false;
     const qsizetype end = bytes.size() - 8;
@@ -145,16 +153,23 @@ bool StoreTransaction::decodeJournal(const QByteArray &bytes, QList<QPair<QStrin
     if (!takeNumber(bytes, at, end, &count))
         return false;
     for (quint64 i = 0; i < count; ++i) {
-        quint64 nameSize = 0, contentSize = 0;
-        if (!takeNumber(bytes, at, end, &nameSize) || nameSize > quint64(end - at))
+        quint64 nameField = 0, contentSize = 0, offset = 0;
+        if (!takeNumber(bytes, at, end, &nameField))
+            return false;
+        const quint64 kind = nameField >> KindShift;
+        const quint64 nameSize = nameField & ((quint64(1) << KindShift) - 1);
+        if (kind > quint64(JournalEntry::Kind::Append) || nameSize > quint64(end - at))
             return false;
         const QString name = QString::fromUtf8(bytes.constData() + at, qsizetype(nameSize));
         at += qsizetype(nameSize);
+        if (kind == quint64(JournalEntry::Kind::Append)
+            && (!takeNumber(bytes, at, end, &offset) || offset > quint64(std::numeric_limits<qint64>::max())))
+            return false;
         if (!takeNumber(bytes, at, end, &contentSize) || contentSize > quint64(end - at))
             return false;
         if (!safeRelativePath(name))
             return false;
-        files->append({name, bytes.mid(at, qsizetype(contentSize))});
+        entries->append({name, bytes.mid(at, qsizetype(contentSize)), JournalEntry::Kind(kind), qint64(offset)});
         at += qsizetype(contentSize);
     }
     return at == end;
@@ -176,61 +191,65 @@ StoreFailure StoreTransaction::commit()
 
     // The old bytes, to put back should the disk fail half-way through the files. A
     // file that holds its new bytes already is no part of the change.
-    QList<StoreResult<QByteArray>> old;
-    QList<QPair<QString, QByteArray>> changed;
+    QList<FileChange> changes;
+    QList<JournalEntry> entries;
     for (const auto &file : m_files) {
         StoreResult<QByteArray> bytes = FileBytes::readFileOnDisk(m_folder.path(file.first));
         if (!bytes.ok() && bytes.error->kind != StoreError::Kind::Missing)
             return bytes.error;
-        if (bytes.ok() && bytes.value == file.second)
+        const std::optional<QByteArray> before = bytes.ok() ? std::optional<QByteArray>(bytes.value) : std::nullopt;
+        if (before == file.second)
             continue;
-        old << bytes;
-        changed << file;
+        changes << FileChange{file.first, before, file.second};
+        entries << (file.second ? JournalEntry(file.first, *file.second)
+                                : JournalEntry(file.first, {}, JournalEntry::Kind::Removal));
     }
     m_files.clear();
-    if (changed.isEmpty())
+    if (changes.isEmpty())
         return {};
-    if (changed.size() == 1) // one file: its own rename is the change
-        return FileBytes::replaceFileOnDisk(m_folder.path(changed.first().first), changed.first().second);
+    const std::optional<JournalEntry> record = m_recorder ? m_recorder->record(changes) : std::nullopt;
+    if (record) {
+        if (StoreFailure error = FileBytes::checkReplaceable(m_folder.path(record->relative)))
+            return error;
+        entries << *record;
+    }
+    if (entries.size() == 1 && entries.first().kind == JournalEntry::Kind::Whole) // one file: its own rename is the change
+        return FileBytes::replaceFileOnDisk(m_folder.path(entries.first().relative), entries.first().bytes);
 
     const QString journal = m_folder.system(journalFileName());
-    const QByteArray journalBytes = encodeJournal(changed);
+    const QByteArray journalBytes = encodeJournal(entries);
     // Room for the journal and every new file beside it, counting no space the
     // replaced files give back: a disk too full for that changes nothing.
     qint64 needed = journalBytes.size();
-    for (const auto &file : changed)
-        needed += file.second.size();
+    for (const JournalEntry &entry : entries)
+        needed += entry.bytes.size();
     const qint64 available = FileAccess::current().bytesAvailable(m_folder.root());
     if (available >= 0 && available < needed)
-        return StoreError::failed(m_folder.path(changed.first().first), FileAccess::reasonFor(ENOSPC));
+        return StoreError::failed(m_folder.path(entries.first().relative), FileAccess::reasonFor(ENOSPC));
     // The journal's flush is the change's one flush on the way: from here a kill or a
     // power cut completes the change at the next start.
     if (StoreFailure error = FileBytes::writeInPlace(journal, journalBytes))
         return error; // nothing changed
     DiskFlusher::Job written;
     written.journal = journal;
-    for (int i = 0; i < changed.size(); ++i) {
-        const QString path = m_folder.path(changed[i].first);
-        StoreFailure error = FileBytes::replaceFileUnflushed(path, changed[i].second);
-        if (!error) {
-            written.files << path;
-            if (!written.folders.contains(QFileInfo(path).absolutePath()))
-                written.folders << QFileInfo(path).absolutePath();
+    for (int i = 0; i < entries.size(); ++i) {
+        StoreFailure error = apply(m_folder, entries[i], &written);
+        if (!error)
             continue;
-        }
-        // Back to the old files, so that a change reported as failed has not happened.
-        // Should that fail too, the journal stays and the change is completed at the
-        // next start, and the message says so.
+        // Back to the old files, so that a change reported as failed has not happened
+        // (the recorder's entry comes last: it is never among them). Should that fail
+        // too, the journal stays and the change is completed at the next start, and the
+        // message says so.
         written.files.clear();
         for (int j = i - 1; j >= 0; --j) {
-            const QString replaced = m_folder.path(changed[j].first);
-            const StoreFailure undone = old[j].ok() ? FileBytes::replaceFileUnflushed(replaced, old[j].value)
-                                                    : FileBytes::removeFile(replaced);
-            if (undone) {
+            const QString replaced = m_folder.path(entries[j].relative);
+            const std::optional<QByteArray> &before = changes[j].before;
+            if (StoreFailure undone = before ? FileBytes::replaceFileUnflushed(replaced, *before)
+                                             : FileBytes::removeFile(replaced)) {
                 error->message += QStringLiteral(" The change is completed when Quorvale starts next time.");
                 return error;
             }
-            if (old[j].ok())
+            if (before)
                 written.files << replaced;
         }
         if (!DiskFlusher::run(written))
@@ -239,6 +258,32 @@ StoreFailure StoreTransaction::commit()
     }
     // The files reach the disk behind the user's back; the journal goes after them.
     DiskFlusher::queue(written);
+    if (record)
+        m_recorder->recorded();
+    return {};
+}
+
+StoreFailure StoreTransaction::apply(const DataFolder &folder, const JournalEntry &entry, DiskFlusher::Job *job)
+{
+    const QString path = folder.path(entry.relative);
+    StoreFailure error;
+    switch (entry.kind) {
+    case JournalEntry::Kind::Whole:
+        error = FileBytes::replaceFileUnflushed(path, entry.bytes);
+        break;
+    case JournalEntry::Kind::Removal:
+        error = FileBytes::removeFile(path);
+        break;
+    case JournalEntry::Kind::Append:
+        error = FileBytes::appendAtUnflushed(path, entry.offset, entry.bytes);
+        break;
+    }
+    if (error)
+        return error;
+    if (entry.kind != JournalEntry::Kind::Removal && !job->files.contains(path))
+        job->files << path;
+    if (!job->folders.contains(QFileInfo(path).absolutePath()))
+        job->folders << QFileInfo(path).absolutePath();
     return {};
 }
 
@@ -249,19 +294,13 @@ StoreFailure StoreTransaction::recover(const DataFolder &folder)
     const StoreResult<QByteArray> bytes = FileBytes::readFileOnDisk(journal);
     if (!bytes.ok())
         return bytes.error->kind == StoreError::Kind::Missing ? StoreFailure() : bytes.error;
-    QList<QPair<QString, QByteArray>> files;
+    QList<JournalEntry> entries;
     DiskFlusher::Job replayed;
     replayed.journal = journal;
-    if (decodeJournal(bytes.value, &files)) {
-        for (const auto &[relative, content] : files) {
-            const QString path = folder.path(relative);
-            if (StoreFailure error = FileBytes::replaceFileUnflushed(path, content))
+    if (decodeJournal(bytes.value, &entries))
+        for (const JournalEntry &entry : entries)
+            if (StoreFailure error = apply(folder, entry, &replayed))
                 return error;
-            replayed.files << path;
-            if (!replayed.folders.contains(QFileInfo(path).absolutePath()))
-                replayed.folders << QFileInfo(path).absolutePath();
-        }
-    }
     // Replayed, or cut off before it was complete: either way it has done its part
     // once the files are on the disk.
     if (!DiskFlusher::run(replayed))

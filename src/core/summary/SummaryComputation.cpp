@@ -3,9 +3,11 @@
 #include "core/expenses/MonthNames.h"
 #include "core/store/Amount.h"
 #include "core/store/Cp1252.h"
+#include "core/store/DataFolder.h"
 #include "core/store/FileBytes.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
+#include "core/summary/BudgetTable.h"
 
 #include <cmath>
 
@@ -22,36 +24,11 @@ double whole(const QString &field)
     return parseAmount(SummaryComputation::wholeForm(parseAmount(field)));
 }
 
-// The monthly budget file read whole in one pass: a summary takes 50 or 100 of its
-// records, and opening the file for each one costs more than the summary itself.
-class BudgetTable
+BudgetTable::Missing tableMissing(SummaryComputation::MissingFile missing)
 {
-public:
-    static StoreResult<BudgetTable> read(const MonthlyBudgetFile &budgets, SummaryComputation::MissingFile missing)
-    {
-        const StoreResult<QByteArray> bytes = FileBytes::readFile(budgets.path());
-        if (!bytes.ok()) {
-            if (bytes.error->kind == StoreError::Kind::Missing
-                && missing == SummaryComputation::MissingFile::ReadsBlank)
-                return {BudgetTable(), {}}; // never written: every record reads as blanks
-            return {{}, bytes.error};
-        }
-        BudgetTable table;
-        table.m_text = Cp1252::decode(bytes.value);
-        return {table, {}};
-    }
-
-    BudgetRecord record(int category, int month) const
-    {
-        const int width = MonthlyBudgetFile::FieldWidth;
-        const int n = MonthlyBudgetFile::budgetRecordNumber(category, month);
-        const QString text = m_text.mid((n - 1) * 3 * width, 3 * width).leftJustified(3 * width, QLatin1Char(' '));
-        return {text.mid(0, width), text.mid(width, width), text.mid(2 * width, width)};
-    }
-
-private:
-    QString m_text;
-};
+    return missing == SummaryComputation::MissingFile::ReadsBlank ? BudgetTable::Missing::ReadsBlank
+                                                                  : BudgetTable::Missing::IsAnError;
+}
 
 QString plainSingle(float value)
 {
@@ -90,6 +67,22 @@ QString SummaryComputation::monthLine(int k)
     return QLatin1Char(' ') + MonthNames::fullName(k - 1) + QLatin1Char(':');
 }
 
+QByteArray SummaryComputation::dotPicture(const DataFolder &folder)
+{
+    return FileBytes::readFile(folder.system(QStringLiteral("dot.bmp"))).value;
+}
+
+QString SummaryComputation::notComputedText(int k, const StoreError &error)
+{
+    return QStringLiteral("The summary of %1 could not be computed.\n").arg(MonthNames::fullName(k - 1)) + error.message;
+}
+
+QString SummaryComputation::notStoredText(int k, const StoreError &error)
+{
+    return QStringLiteral("The performance of %1 could not be stored for the graph.\n").arg(MonthNames::fullName(k - 1))
+           + error.message;
+}
+
 QString SummaryComputation::accumulatedCaption(int k)
 {
     if (k == 1)
@@ -114,7 +107,7 @@ StoreResult<SummaryView> SummaryComputation::accumulated(const MonthlyBudgetFile
 {
     if (k < 1 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
-    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, missing);
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, tableMissing(missing));
     if (!table.ok())
         return {{}, table.error};
     SummaryView view;
@@ -198,7 +191,7 @@ StoreResult<SummaryView> SummaryComputation::monthOnly(const MonthlyBudgetFile &
     const int k = shown.month;
     if (k < 2 || k > 12)
         return {{}, monthOutOfRange(budgets.path(), k)};
-    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, missing);
+    const StoreResult<BudgetTable> table = BudgetTable::read(budgets, tableMissing(missing));
     if (!table.ok())
         return {{}, table.error};
     SummaryView view;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class DataFolder;
 class MonthlyBudgetFile;
 class SettingsFile;
 
@@ -30,6 +31,10 @@ public:
     static QString wholeForm(double value);
     // The value times 100 with two decimals and a percent sign: 0.24643 -> "24.64%".
     static QString percentForm(double value);
+
+    // The bytes of System/dot.bmp, the picture of a negative balance; empty when the
+    // file cannot be read (the cells then show no dot).
+    static QByteArray dotPicture(const DataFolder &folder);
 
     // The month line and the captions of month k (1..12).
     static QString monthLine(int k);           // " March:"
@@ -65,6 +70,9 @@ public:
         StoreResult<SummaryView> view;
         StoreFailure stored;
     };
+    // What the user is told when month k's view could not be read or its ratio not stored.
+    static QString notComputedText(int k, const StoreError &error);
+    static QString notStoredText(int k, const StoreError &error);
     static Outcome showAccumulated(const QString &directory, int k, const SheetBudget &sheetBudget,
                                    MissingFile missing = MissingFile::ReadsBlank);
 };

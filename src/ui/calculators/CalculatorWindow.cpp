@@ -459,7 +459,7 @@ void CalculatorWindow::calculate()
 void CalculatorWindow::enableUseBudget()
 {
     // Only a figure just computed is offered, and never to saved Records or the tutorial.
-    cmdUseBudget->setEnabled(!m_monthlyBudget.isEmpty() && m_state.showingRecords == 0
+    cmdUseBudget->setEnabled(!m_monthlyBudget.isEmpty() && !m_state.records.on()
                              && m_state.tutorialStep == TutorialStep::Off);
 }
 

@@ -3,10 +3,8 @@
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/MonthColumn.h"
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/SettingsFile.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -18,19 +16,56 @@
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
 const QColor kDarkBlue(0, 0, 192);
 const QColor kGrey(128, 128, 128);
 const QColor kLightGrey(192, 192, 192);
+
+// The mark of a repeating item: two arrows chasing each other round a circle, in the
+// sheet's dark blue, sized for a grid row.
+QPixmap repeatMark()
+{
+    const int side = qMax(8, Twips::toPx(180));
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = qMax<qreal>(1.2, side / 9.0);
+    painter.setPen(QPen(kDarkBlue, pen, Qt::SolidLine, Qt::FlatCap));
+    const QRectF ring(pen * 1.5, pen * 1.5, side - pen * 3, side - pen * 3);
+    painter.drawArc(ring, 30 * 16, 140 * 16);
+    painter.drawArc(ring, 210 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDarkBlue);
+    const qreal r = ring.width() / 2;
+    const QPointF centre = ring.center();
+    const qreal head = pen * 2.2;
+    for (const qreal degrees : {30.0, 210.0}) { // an arrow head where each arc ends
+        const qreal a = qDegreesToRadians(degrees);
+        const QPointF tip = centre + QPointF(r * std::cos(a), -r * std::sin(a));
+        const QPointF along(std::sin(a), std::cos(a)); // the way the arc runs on
+        const QPointF across(std::cos(a), -std::sin(a));
+        painter.drawPolygon(QPolygonF({tip + along * head, tip + across * head * 0.8, tip - across * head * 0.8}));
+    }
+    return picture;
+}
 
 void colourFigure(QLabel *label, bool negative)
 {
@@ -181,18 +216,32 @@ void ExpenseSheet::buildControls()
         connect(Command1[m], &QPushButton::clicked, this, &ExpenseSheet::storingClose);
     }
     Text1->raise();
+
+    actRepeat = new QAction(tr("Repeat Every Month"), this);
+    actRepeat->setObjectName(QStringLiteral("actRepeat"));
+    actRepeat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    actStopRepeat = new QAction(tr("Stop Repeating"), this);
+    actStopRepeat->setObjectName(QStringLiteral("actStopRepeat"));
+    actStopRepeat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    for (QAction *action : {actRepeat, actStopRepeat}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    connect(actRepeat, &QAction::triggered, this, &ExpenseSheet::repeatCurrentItem);
+    connect(actStopRepeat, &QAction::triggered, this, &ExpenseSheet::stopRepeatingCurrentItem);
+    connect(Grid1, &Grid::contextMenuRequested, this, &ExpenseSheet::showRepeatMenu);
+    connect(Grid1, &Grid::currentCellChanged, this, &ExpenseSheet::updateRepeatActions);
+    updateRepeatActions();
 }
 
 int ExpenseSheet::latestMonth() const
 {
-    return SettingValue::integer(m_state.latestMonthText);
+    return m_side.period().latestMonth;
 }
 
 QString ExpenseSheet::recordsDirectory() const
 {
-    if (m_state.showingRecords != 1)
-        return QString();
-    return m_side.recordsDirectory();
+    return m_state.records.directory(); // empty outside the view
 }
 
 void ExpenseSheet::showExpenseMonth(int k)
@@ -234,9 +283,9 @@ void ExpenseSheet::showMonth()
     Grid1->setColAlignment(1, Qt::AlignRight);
     Grid1->setHighlight(false);
     m_acceptsClicks = true;
+    showRepeatMarks();
 
-    const int start = SettingValue::integer(m_state.periodStartText);
-    const MonthColumn column(start, latestMonth(), m, m_state.showingRecords == 1);
+    const MonthColumn column(m_side.period().startMonth, latestMonth(), m, m_state.records.on());
     cmdNext->setText(column.nextCaption());
     // Its name holds the month it shows, as speech control hears it said.
     cmdNext->setAccessibleName(column.nextCaption() + QStringLiteral(": open the next month"));
@@ -318,6 +367,7 @@ void ExpenseSheet::showTutorialMarch()
     m_model.openDemonstration();
     Grid1->setRows(1);
     Grid1->setRows(1 + int(m_model.rows().size()));
+    showRepeatMarks();
     Grid1->setEnabled(true);
     m_acceptsClicks = true;
     FigureLabel::setText(txtBudg, m_model.assignedText());
@@ -337,10 +387,11 @@ void ExpenseSheet::gridClicked()
 {
     if (!m_acceptsClicks)
         return;
-    if (m_state.showingRecords != 0 || !m_model.takesEntries())
+    if (m_state.records.on() || !m_model.takesEntries())
         return; // read-only: the click only moved the current cell
     if (m_state.expenseFromBudget == 1) {
         m_model.clearEntryHint();
+        showRepeatMarks();
         Grid1->setRow(1);
         Grid1->setCol(0);
         Grid1->setText(m_model.cellText(1, 0));
@@ -350,7 +401,6 @@ void ExpenseSheet::gridClicked()
     }
     if (m_pressOnHeader)
         return;
-    m_state.latestMonthText = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::latestMonth).value;
     if (latestMonth() - 1 <= m_state.currentMonth) {
         openEditBox();
         VScroll1->show();
@@ -423,6 +473,7 @@ void ExpenseSheet::confirmItem()
     if (m_state.tutorialStep == TutorialStep::Off && !taken(cell))
         return;
     Grid1->setText(cell.text);
+    showRepeatMarks();
     Grid1->setCol(1);
     Text1->setLimit(32767);
     Text1->setCellText(Grid1->text());
@@ -445,8 +496,7 @@ void ExpenseSheet::confirmAmount()
 
 void ExpenseSheet::noteEntry()
 {
-    m_state.latestMonthText = SettingValue::text(m_state.currentMonth + 1);
-    if (const StoreFailure error = ExpensePeriod::noteEntry(m_folder, m_state.currentMonth))
+    if (const StoreFailure error = m_model.noteEntry(m_side.categoryName(m_state.currentCategory)))
         m_prompter.tell(error->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
@@ -454,7 +504,7 @@ bool ExpenseSheet::saveExpenseMonth()
 {
     if (m_state.currentCategory == 0 || !m_model.storable())
         return true;
-    if (const QString refused = m_model.store(); !refused.isEmpty()) {
+    if (const QString refused = m_model.store(m_side.categoryName(m_state.currentCategory)); !refused.isEmpty()) {
         m_prompter.tell(refused, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }
@@ -529,7 +579,6 @@ void ExpenseSheet::openNextMonth()
         showMonth();
         return;
     }
-    m_state.latestMonthText = SettingValue::text(latest + 1);
     m_state.currentMonth = latest;
     tellPeriodChanged();
     setHiddenCloses();
@@ -541,8 +590,7 @@ void ExpenseSheet::openNextMonth()
 void ExpenseSheet::printSheet()
 {
     ExpenseReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
+    sheet.dateLine = m_state.records.dateLine(m_clock.today());
     sheet.monthIndex = m_state.currentMonth;
     sheet.categoryName = m_side.categoryName(m_state.currentCategory);
     sheet.rows = m_model.rows();
@@ -554,6 +602,62 @@ void ExpenseSheet::printSheet()
     Printer printer(m_folder, m_prompter);
     ExpenseReport::print(printer.job(), sheet);
     emit printed(printer.job().pages());
+}
+
+// Marks every row whose item repeats, with a picture and a note for screen readers;
+// the item's text stays as the files hold it.
+void ExpenseSheet::showRepeatMarks()
+{
+    const QPixmap mark = repeatMark();
+    for (int r = 1; r < Grid1->rows(); ++r) {
+        const bool repeats = m_model.repeats(r);
+        Grid1->setCellPicture(r, 0, repeats ? mark : QPixmap());
+        Grid1->setCellNote(r, 0, repeats ? ExpenseSheetModel::repeatsNote() : QString());
+    }
+    updateRepeatActions();
+}
+
+void ExpenseSheet::updateRepeatActions()
+{
+    actRepeat->setEnabled(m_model.canRepeat(Grid1->row()));
+    actStopRepeat->setEnabled(m_model.canStopRepeating(Grid1->row()));
+}
+
+void ExpenseSheet::showRepeatMenu(const QPoint &globalPos)
+{
+    hideEditBox();
+    updateRepeatActions();
+    if (Grid1->row() < 1 || m_model.cellText(Grid1->row(), 0).trimmed().isEmpty())
+        return; // only an item row has the menu
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuRepeat"));
+    menu.addAction(actRepeat);
+    menu.addAction(actStopRepeat);
+    menu.exec(globalPos);
+}
+
+void ExpenseSheet::repeatCurrentItem()
+{
+    if (!m_model.canRepeat(Grid1->row()))
+        return;
+    if (const QString refused = m_model.repeat(Grid1->row()); !refused.isEmpty())
+        m_prompter.tell(refused, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    showRepeatMarks();
+}
+
+void ExpenseSheet::stopRepeatingCurrentItem()
+{
+    if (!m_model.canStopRepeating(Grid1->row()))
+        return;
+    if (const QString refused = m_model.stopRepeating(Grid1->row()); !refused.isEmpty())
+        m_prompter.tell(refused, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    showRepeatMarks();
+}
+
+void ExpenseSheet::repeatingItemsChanged()
+{
+    m_model.reloadRepeatingItems();
+    showRepeatMarks();
 }
 
 QString ExpenseSheet::selectedText() const

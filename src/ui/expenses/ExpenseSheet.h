@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/expenses/ExpenseSheetModel.h"
+#include "core/planning/BudgetPeriod.h"
 #include "core/printing/PrintPage.h"
 #include "core/store/DataFolder.h"
 #include "ui/kit/FrameSideCheck.h"
@@ -15,6 +16,7 @@ class CellEditBox;
 class Clock;
 class Grid;
 class Prompter;
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,9 +37,8 @@ public:
     {
         std::function<QString(int category)> budgetText;   // the category's budget cell
         std::function<QString(int category)> categoryName; // the category's name cell
-        std::function<QString()> dateLabel;                 // the frame's date label
-        std::function<QString()> recordsDirectory;          // read while Records are shown
         std::function<void()> periodChanged; // a month was stored or the next month opened
+        std::function<BudgetPeriod()> period; // the planning model's period
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -45,9 +46,8 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"budgetText", bool(budgetText)},
                 {"categoryName", bool(categoryName)},
-                {"dateLabel", bool(dateLabel)},
-                {"recordsDirectory", bool(recordsDirectory)},
                 {"periodChanged", bool(periodChanged)},
+                {"period", bool(period)},
             });
         }
     };
@@ -77,6 +77,13 @@ public:
     // The selected text of the edit box (the Edit menu's Copy).
     QString selectedText() const;
 
+    // The item of the grid's current row repeats every month from now on, or no longer
+    // (the row's context menu, Ctrl+R and Ctrl+Shift+R). The list is stored at once.
+    void repeatCurrentItem();
+    void stopRepeatingCurrentItem();
+    // The list of repeating items was changed in its own window: the marks are made anew.
+    void repeatingItemsChanged();
+
     QLabel *Label1 = nullptr;                  // " Month"
     QVector<QPushButton *> Command2; // month buttons, index 1..12 (13 never shown)
     QFrame *Shape1 = nullptr;                  // yellow marker behind the month shown
@@ -101,6 +108,8 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;            // Close that stores nothing
     QVector<QPushButton *> Command1; // Close that stores month 0..11
+    QAction *actRepeat = nullptr;              // "Repeat Every Month", Ctrl+R
+    QAction *actStopRepeat = nullptr;          // "Stop Repeating", Ctrl+Shift+R
 
 signals:
     // A click opened the latest month for entries: the budget sheet waits until the close.
@@ -141,6 +150,9 @@ private:
     int latestMonth() const;
     QString recordsDirectory() const;
     void setHiddenCloses();
+    void showRepeatMarks();
+    void updateRepeatActions();
+    void showRepeatMenu(const QPoint &globalPos);
 
     AppState &m_state;
     DataFolder m_folder;

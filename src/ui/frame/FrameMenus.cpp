@@ -61,6 +61,14 @@ FrameMenus::FrameMenus(QMainWindow *frame)
     file.mnuExit = frameMenusItem(file.mnuFile, "mnuExit", QStringLiteral("E&xit"));
 
     edit.mnuEdit = frameMenusSub(bar, "mnuEdit", QStringLiteral("&Edit"));
+    // Undo and Redo stand above Copy; their words name the step (EditHistory).
+    edit.mnuUndo = frameMenusItem(edit.mnuEdit, "mnuUndo", QObject::tr("&Undo"));
+    edit.mnuUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    edit.mnuRedo = frameMenusItem(edit.mnuEdit, "mnuRedo", QObject::tr("&Redo"));
+    edit.mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    frameMenusSeparator(edit.mnuEdit, "mnuDivideUndo");
+    frame->addActions({edit.mnuUndo, edit.mnuRedo}); // the keys work wherever the frame has the keyboard, but
+                                                     // a box being typed in takes them back itself
     edit.mnuCopy = frameMenusItem(edit.mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
 
     planning.mnuOption = frameMenusSub(bar, "mnuOption", QStringLiteral("&Planning"));
@@ -70,8 +78,14 @@ FrameMenus::FrameMenus(QMainWindow *frame)
                             frameMenusItem(planning.mnuOption, "mnuMortgage", QStringLiteral("&Mortgage")),
                             frameMenusItem(planning.mnuOption, "mnuSavings", QStringLiteral("&Savings")),
                             frameMenusItem(planning.mnuOption, "mnuWithdrawal", QStringLiteral("&Withdrawal"))};
+    frameMenusSeparator(planning.mnuOption, "mnuDivideRepeating");
+    planning.mnuRepeating = frameMenusItem(planning.mnuOption, "mnuRepeating", QObject::tr("&Repeating Items..."));
 
     view.mnuView = frameMenusSub(bar, "mnuView", QStringLiteral("&View"));
+    view.mnuCharts = frameMenusItem(view.mnuView, "mnuCharts", QObject::tr("&Charts"));
+    view.mnuCharts->setShortcut(QKeySequence(Qt::Key_F7));
+    frame->addAction(view.mnuCharts);
+    frameMenusSeparator(view.mnuView, "mnuDivideCharts");
     // Ctrl+= is Ctrl++ without Shift on most keyboards. The keys work wherever the frame
     // has the keyboard.
     view.mnuZoomIn = frameMenusItem(view.mnuView, "mnuZoomIn", QStringLiteral("Zoom &In"));

@@ -34,6 +34,8 @@ public:
     struct EditMenu
     {
         QMenu *mnuEdit;
+        QAction *mnuUndo; // Ctrl+Z
+        QAction *mnuRedo; // Ctrl+Shift+Z, Ctrl+Y
         QAction *mnuCopy;
     };
     struct PlanningMenu
@@ -41,6 +43,8 @@ public:
         QMenu *mnuOption;
         // Annuity, Loan, Monthly Interest, Mortgage, Savings, Withdrawal: calculator kinds 1 to 6.
         QList<QAction *> calculators;
+        QAction *mnuRepeating; // "&Repeating Items...", after the calculators
+
     };
     struct HelpMenu
     {

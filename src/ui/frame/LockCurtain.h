@@ -24,6 +24,7 @@ class LockCurtain
 public:
     void draw(QMdiArea *area, QMenuBar *menus, QWidget *spared);
     void drawBack();
+    bool drawn() const { return m_drawn; } // the program is locked
 
 private:
     bool m_drawn = false;

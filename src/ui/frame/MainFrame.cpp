@@ -3,6 +3,7 @@
 
 #include "core/layout/FrameLayout.h"
 #include "core/help/HelpTopics.h"
+#include "core/import/ImportFiles.h"
 #include "core/lock/PasswordFile.h"
 #include "core/lock/PasswordHash.h"
 #include "core/tutorial/GetStartedText.h"
@@ -60,7 +61,7 @@ constexpr double kDesignHeight = 8115;
 } // namespace
 
 MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
-    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder), m_menus(this),
+    : QMainWindow(parent), m_folder(folder), m_prompter(prompter), m_clock(clock), m_planning(folder), m_history(folder), m_menus(this),
       m_zoomBefore(Twips::zoom())
 {
     setObjectName(QStringLiteral("MDIbudget"));
@@ -107,6 +108,9 @@ MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock,
     wireMenus();
     wireViewMenu();
     wireImportItem();
+    wireRepeatingItems();
+    wireHistory();
+    wireChartsItem();
 
     // F6 moves the keyboard between the toolbar and the active window, as on other
     // desktop programs with panes; Ctrl+Tab moves between the windows themselves.
@@ -176,6 +180,9 @@ void MainFrame::startUp()
                                        "not affected.")
                             .arg(PasswordFile(m_folder).path()),
                         Prompter::appTitle(), Prompter::Icon::Exclamation);
+    // A damaged or lost undo history is said once; a new one begins.
+    if (const QString said = m_history.load(m_historyExpected); !said.isEmpty())
+        m_prompter.tell(said, Prompter::appTitle(), Prompter::Icon::Exclamation);
     m_state.getStartedOff = SettingsFile::inEntries(m_folder).readSetting(SettingRecord::skipGetStarted).value;
     budgetSheet(); // loaded at start, shown only when no password is asked
     if (m_state.passwordLine.isEmpty()) {
@@ -253,6 +260,7 @@ QString objectNameOf(WindowId id)
     case WindowId::TutPic: return QStringLiteral("TutPic");
     case WindowId::TutPic2: return QStringLiteral("TutPic2");
     case WindowId::getstarted: return QStringLiteral("getstarted");
+    case WindowId::charts: return QStringLiteral("charts");
     }
     return QString();
 }
@@ -285,7 +293,7 @@ void MainFrame::endProgram()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_budget && m_state.showingRecords == 0 && m_state.tutorialStep == TutorialStep::Off)
+    if (m_budget && !m_state.records.on() && m_state.tutorialStep == TutorialStep::Off)
         m_budget->saveCategoryNames();
     const bool inTutorial = m_state.tutorialStep != TutorialStep::Off;
     if (ExpenseSheet *expense = expenseSheet(); expense && !inTutorial)
@@ -297,7 +305,7 @@ void MainFrame::endProgram()
         lock->closeAtExit();
     closeChildren({WindowId::Income, WindowId::Retire, WindowId::help});
     // Nothing here may stop the program from closing; each step is best effort.
-    if (m_state.showingRecords == 0)
+    if (!m_state.records.on())
         m_tools->endCalculators();
 }
 
@@ -447,7 +455,7 @@ IncomeSheet *MainFrame::openIncomeSheet()
 {
     IncomeSheet *income = incomeSheet();
     if (!income) {
-        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning, incomeSide());
+        income = new IncomeSheet(m_state, m_folder, m_prompter, m_clock, m_planning);
         connect(income, &IncomeSheet::tutorialIncomeClosed, this, [this] {
             allowancePanel()->showTutorialIncome();
             m_tutorial.report(TutorialSteps::Report::IncomeClosed);
@@ -546,7 +554,7 @@ bool MainFrame::openNotes()
 void MainFrame::startCalculatorFromMenu()
 {
     startCalculator();
-    if (m_budget && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+    if (m_budget && m_state.namesDirty == 1 && !m_state.records.on())
         m_budget->saveCategoryNames();
 }
 
@@ -595,12 +603,11 @@ ExpenseSheet *MainFrame::openExpenseSheet()
     ExpenseSheet::FrameSide side;
     side.budgetText = [this](int category) { return m_planning.budgetText(category); };
     side.categoryName = [this](int category) { return m_planning.name(category); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    side.recordsDirectory = [this] { return m_budget ? m_budget->recordsDirectory() : QString(); };
     side.periodChanged = [this] {
-        m_planning.periodChanged();
+        m_planning.readPeriod();
         emit periodChanged();
     };
+    side.period = [this] { return m_planning.period(); };
     auto *expense = new ExpenseSheet(m_state, m_folder, m_prompter, m_clock, side);
     ChildWindow::add(m_area, expense, ChildWindow::Border::None);
     ChildWindow::place(expense, m_state.currentCategory > 25 ? 250 : 4400, 810);
@@ -701,28 +708,10 @@ SummaryWindow::FrameSide MainFrame::summarySide()
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
     side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     side.saveCategoryNames = [this] {
         if (m_state.namesDirty == 1)
             budgetSheet()->saveCategoryNames();
     };
-    return side;
-}
-
-GraphWindow::FrameSide MainFrame::graphSide()
-{
-    GraphWindow::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
-    return side;
-}
-
-IncomeSheet::FrameSide MainFrame::incomeSide()
-{
-    IncomeSheet::FrameSide side;
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
     return side;
 }
 
@@ -731,9 +720,7 @@ ReportSheets MainFrame::reportSheets()
     ReportSheets::FrameSide side;
     side.categoryName = [this](int category) { return loadedPlanning().name(category); };
     side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-    side.assignedTotal = [this] { return loadedPlanning().figures().assigned; };
-    side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-    side.dateLabel = [this] { return m_toolbar->dateText(); };
+    side.nothingAssigned = [this] { return loadedPlanning().figures().assignedZero; };
     return ReportSheets(m_state, m_folder, m_prompter, m_clock, side);
 }
 
@@ -748,13 +735,13 @@ PrintPanel *MainFrame::printPanel()
         side.printIncome = [this](PrintJob &job) { return reportSheets().printIncome(job); };
         side.printSummary = [this](PrintJob &job, int column) { return reportSheets().printSummary(job, column); };
         side.printGraph = [this](PrintJob &job) { return reportSheets().printGraph(job); };
+        side.printCharts = [this](PrintJob &job) { return reportSheets().printCharts(job); };
+        side.chartSheet = [this] { return reportSheets().charts(); };
         side.incomeSheet = [this] { return reportSheets().income(); };
         side.summarySheet = [this] { return reportSheets().summary(); };
         side.graphSheet = [this] { return reportSheets().graph(); };
         side.categoryName = [this](int category) { return loadedPlanning().name(category); };
         side.budgetText = [this](int category) { return loadedPlanning().budgetText(category); };
-        side.recordsDirectory = [this] { return budgetSheet()->recordsDirectory(); };
-        side.dateLabel = [this] { return m_toolbar->dateText(); };
         side.printDestination = [this] { return m_printDestination; };
         m_printPanel = new PrintPanel(m_state, m_folder, m_prompter, m_clock, side, budgetSheet());
     }
@@ -765,7 +752,7 @@ GraphWindow *MainFrame::openGraph(double leftTwips)
 {
     GraphWindow *chart = graphWindow();
     if (!chart) {
-        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock, graphSide());
+        chart = new GraphWindow(m_state, m_folder, m_prompter, m_clock);
         ChildWindow::add(m_area, chart, ChildWindow::Border::Titled);
         connect(chart, &GraphWindow::tutorialItemEnabled, this,
                 [this](bool on) { m_menus.help.mnuTut->setEnabled(on); });

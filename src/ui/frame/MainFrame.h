@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/UndoHistory.h"
 #include "core/planning/PlanningModel.h"
 #include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 class CategoryClick;
+class ChartWindow;
 class Clock;
 class ExpenseSheet;
 class AllowancePanel;
@@ -39,6 +41,7 @@ class GraphWindow;
 class PasswordWindow;
 class SummaryWindow;
 class DesktopTools;
+class EditHistory;
 class Prompter;
 class QAction;
 class QMdiArea;
@@ -145,8 +148,19 @@ public:
     // File > Import Statement...; the file dialog picks the statement unless a test
     // put its own picker.
     void importStatement();
+    // View > Charts (F7): the charts of the period, or of the Records shown.
+    ChartWindow *openCharts();
+    ChartWindow *chartWindow() const;
     void setStatementPicker(std::function<QString(const QString &folder)> picker);
     StatementImporter *statementImporter() const { return m_importer.get(); }
+
+    // Planning > Repeating Items...: the list of repeating expense items.
+    void openRepeatingItems();
+
+    // The undo history of the data folder, with Edit > Undo and Edit > Redo. A history
+    // file missing at start is said only when the folder held data before this start.
+    UndoHistory &undoHistory() { return m_history; }
+    void setHistoryExpected(bool expected) { m_historyExpected = expected; }
 
     // Menu commands.
     void startCalculatorFromMenu();  // F5
@@ -171,7 +185,14 @@ protected:
 
 private:
     void wireMenus();
+    // Edit > Undo and Redo: when they apply, and every window shown anew from the files
+    // an undo or redo wrote back.
+    void wireHistory();
+    bool historyAllowed() const;
+    void showRestoredFiles();
     void wireImportItem();
+    void wireRepeatingItems();
+    void wireChartsItem();
     void startCalculator();
     bool openNotes(); // false when no editor started (the user was told)
     void backgroundClicked();
@@ -189,8 +210,6 @@ private:
     // What the summary, the graph and the income sheet ask of the frame.
     SummaryWindow::FrameSide summarySide();
     ReportSheets reportSheets(); // the print run's and CSV export's income, summary and graph
-    GraphWindow::FrameSide graphSide();
-    IncomeSheet::FrameSide incomeSide();
     void summaryClosed();
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
@@ -207,6 +226,9 @@ private:
     Clock &m_clock;
     AppState m_state;
     PlanningModel m_planning;
+    UndoHistory m_history;
+    EditHistory *m_editHistory = nullptr;
+    bool m_historyExpected = false;
     Toolbar *m_toolbar;
     QMdiArea *m_area;
     DesktopTools *m_tools;

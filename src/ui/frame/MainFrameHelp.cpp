@@ -75,7 +75,7 @@ void MainFrame::contextHelp(bool fromFastKey)
     situation.printPanelShown = m_printPanel && m_printPanel->isVisible();
     HelpWindow *window = openHelp();
     window->showContext(ContextHelp::choose(situation));
-    if (fromFastKey && m_state.namesDirty == 1 && m_state.showingRecords == 0)
+    if (fromFastKey && m_state.namesDirty == 1 && !m_state.records.on())
         budgetSheet()->saveCategoryNames();
     ChildWindow::raise(window);
 }

@@ -108,7 +108,7 @@ void MainFrame::saveRecordsFromMenu()
 
 void MainFrame::showOrExitRecords()
 {
-    if (m_state.showingRecords == 1) {
+    if (m_state.records.on()) {
         exitRecordsView();
         return;
     }
@@ -128,14 +128,15 @@ void MainFrame::enterRecordsView(const RecordsView &view)
 {
     BudgetSheet *sheet = budgetSheet();
     m_toolbar->cmdExRec->setText(RecordsView::exitCaption());
-    m_toolbar->showRecordsDate(view.dateText.trimmed()); // the blanks that lead the record would push it off centre
-    sheet->setRecordsDirectory(view.directory);
+    // The blanks that lead the record would push the date off centre.
+    m_state.records.show(view.directory, view.dateText.trimmed());
+    m_toolbar->showRecordsDate(m_state.records.dateText());
     sheet->loadCategoryNames();
-    if (m_state.showingRecords == 0)
+    if (!m_state.records.on())
         return; // a category file was missing there: the view has ended again
     sheet->enableCategoryButtons(sheet->leftPane.grid);
     sheet->enableCategoryButtons(sheet->rightPane.grid);
-    closeChildren({WindowId::Expense, WindowId::Retire});
+    closeChildren({WindowId::Expense, WindowId::Retire, WindowId::charts});
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
         item->setEnabled(false);
     FrameMenus::setEnabled(m_menus.help.mnuHelp, false);
@@ -149,8 +150,8 @@ void MainFrame::exitRecordsView()
     BudgetSheet *sheet = budgetSheet();
     hideEditBoxes();
     m_toolbar->cmdExRec->setText(RecordsView::showCaption());
-    closeChildren({WindowId::Income});
-    m_state.showingRecords = 0;
+    closeChildren({WindowId::Income, WindowId::charts});
+    m_state.records.end();
     m_menus.setAllMenusEnabled(true);
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
         item->setEnabled(true);

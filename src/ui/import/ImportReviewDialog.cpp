@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,8 +53,8 @@ private:
 
 } // namespace
 
-ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<StatementProblem> &problems,
-                                       const QString &fileName, QWidget *parent)
+ImportReviewDialog::ImportReviewDialog(ImportReview &review, const Statement &statement, const QString &fileName,
+                                       QWidget *parent)
     : QDialog(parent), m_review(review)
 {
     setObjectName(QStringLiteral("ImportReviewDialog"));
@@ -61,6 +63,13 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
     resize(760, 480);
 
     auto *layout = new QVBoxLayout(this);
+    lblLeftOut = new QLabel(this);
+    lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    lblLeftOut->setWordWrap(true);
+    const QString leftOut = statement.leftOutText();
+    lblLeftOut->setText(leftOut);
+    lblLeftOut->setAccessibleName(leftOut);
+    layout->addWidget(lblLeftOut);
     tblTransactions = new QTableWidget(int(review.rows().size()), 6, this);
     tblTransactions->setObjectName(QStringLiteral("tblTransactions"));
     tblTransactions->setAccessibleName(QStringLiteral("Transactions of the statement"));
@@ -79,7 +88,10 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
         tblTransactions->setItem(row, TickColumn, tick);
         tblTransactions->setItem(row, DateColumn, new QTableWidgetItem(t.date.toString(QStringLiteral("MMM d, yyyy"))));
         tblTransactions->setItem(row, PayeeColumn, new QTableWidgetItem(t.payee));
-        auto *amount = new QTableWidgetItem(StatementAmount::text(t.cents));
+        // A rounded amount shows the file's own beside it.
+        auto *amount = new QTableWidgetItem(
+            t.exactAmount.isEmpty() ? StatementAmount::text(t.cents)
+                                    : QStringLiteral("%1 (from %2)").arg(StatementAmount::text(t.cents), t.exactAmount));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tblTransactions->setItem(row, AmountColumn, amount);
         tblTransactions->setItem(row, CategoryColumn, new QTableWidgetItem);
@@ -92,6 +104,13 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
     tblTransactions->resizeColumnsToContents();
     tblTransactions->setColumnWidth(CategoryColumn, qMax(tblTransactions->columnWidth(CategoryColumn), 160));
     tblTransactions->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for every column, the reasons included, as far as the screen allows.
+    int columns = 2 * tblTransactions->frameWidth() + tblTransactions->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tblTransactions->columnCount(); ++c)
+        columns += tblTransactions->columnWidth(c);
+    const QMargins margins = layout->contentsMargins();
+    const int available = screen() ? screen()->availableGeometry().width() * 9 / 10 : columns;
+    resize(qBound(width(), columns + margins.left() + margins.right(), qMax(width(), available)), height());
     connect(tblTransactions, &QTableWidget::cellChanged, this, &ImportReviewDialog::itemChanged);
     layout->addWidget(tblTransactions);
 
@@ -104,11 +123,11 @@ ImportReviewDialog::ImportReviewDialog(ImportReview &review, const QList<Stateme
     lstProblems = new QListWidget(this);
     lstProblems->setObjectName(QStringLiteral("lstProblems"));
     lstProblems->setAccessibleName(QStringLiteral("Lines that could not be read"));
-    for (const StatementProblem &p : problems)
+    for (const StatementProblem &p : statement.problems)
         lstProblems->addItem(p.text());
     lstProblems->setMaximumHeight(90);
-    lblProblems->setVisible(!problems.isEmpty());
-    lstProblems->setVisible(!problems.isEmpty());
+    lblProblems->setVisible(!statement.problems.isEmpty());
+    lstProblems->setVisible(!statement.problems.isEmpty());
     layout->addWidget(lblProblems);
     layout->addWidget(lstProblems);
 
@@ -133,7 +152,7 @@ void ImportReviewDialog::showRow(int row)
     const bool wasShowing = m_showing;
     m_showing = true;
     QTableWidgetItem *tick = tblTransactions->item(row, TickColumn);
-    const bool tickable = r.reason == ImportReview::Reason::None && r.category != 0;
+    const bool tickable = m_review.open(row) && r.category != 0;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (tickable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
     tick->setCheckState(r.ticked ? Qt::Checked : Qt::Unchecked);
     tick->setData(Qt::AccessibleTextRole, r.ticked ? QStringLiteral("Import: yes") : QStringLiteral("Import: no"));
@@ -141,7 +160,7 @@ void ImportReviewDialog::showRow(int row)
     category->setData(Qt::UserRole, r.category);
     category->setText(r.category ? context.name(r.category) : QString());
     category->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                       | (r.reason == ImportReview::Reason::None ? Qt::ItemIsEditable : Qt::NoItemFlags));
+                       | (m_review.open(row) ? Qt::ItemIsEditable : Qt::NoItemFlags));
     tblTransactions->item(row, ReasonColumn)->setText(m_review.reasonText(row));
     m_showing = wasShowing;
 }

@@ -10,19 +10,22 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
-// The review of a statement before the import: one row per transaction with its tick,
-// date, payee, amount, category and the reason it cannot be ticked; below, the lines
-// the reader could not take. The category cell edits with a list of the categories
-// that can take items (F2 or a double click); Space ticks a row.
+// The review of a statement before the import: above, one line on what the file holds
+// that is not listed and why; one row per transaction with its tick, date, payee,
+// amount (with the file's own where it was rounded), category and the reason it is not
+// ticked; below, the lines the reader could not take. The category cell edits with a
+// list of the categories that can take items (F2 or a double click); Space ticks a row.
 class ImportReviewDialog : public QDialog
 {
     Q_OBJECT
 public:
     enum Column { TickColumn, DateColumn, PayeeColumn, AmountColumn, CategoryColumn, ReasonColumn };
 
-    ImportReviewDialog(ImportReview &review, const QList<StatementProblem> &problems, const QString &fileName,
+    // `statement` is what the review's transactions were read from.
+    ImportReviewDialog(ImportReview &review, const Statement &statement, const QString &fileName,
                        QWidget *parent = nullptr);
 
+    QLabel *lblLeftOut = nullptr;       // what the file holds that is not listed, and why
     QTableWidget *tblTransactions = nullptr;
     QLabel *lblTicked = nullptr;        // how many rows are ticked
     QLabel *lblProblems = nullptr;      // caption of the list below

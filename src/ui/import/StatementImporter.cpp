@@ -38,7 +38,7 @@ ImportReviewDialog *StatementImporter::reviewDialog() const
 
 bool StatementImporter::available(const AppState &state, bool expenseMonthOpen)
 {
-    return state.showingRecords == 0 && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
+    return !state.records.on() && state.tutorialStep == TutorialStep::Off && !expenseMonthOpen;
 }
 
 void StatementImporter::tell(const QString &text)
@@ -59,7 +59,9 @@ void StatementImporter::start()
         tell(error->message); // the folder is only a convenience: the import goes on
 
     if (StatementFile::kind(path) != StatementFile::Kind::Csv) {
-        const Statement statement = StatementFile::read(path);
+        Statement statement = StatementFile::read(path);
+        if (!statement.undecidedDate.isEmpty())
+            statement = StatementFile::read(path, askDayOrder(statement.undecidedDate));
         if (!statement.ok())
             return tell(statement.error);
         return review(statement);
@@ -84,10 +86,26 @@ void StatementImporter::start()
     m_mapping->open();
 }
 
+// Asked once for a file whose dates do not tell: the answer reads all of them.
+StatementDate::DayOrder StatementImporter::askDayOrder(const QString &example)
+{
+    const QDate dayFirst = StatementDate::parseQif(example, StatementDate::DayOrder::DayFirst);
+    const QDate monthFirst = StatementDate::parseQif(example, StatementDate::DayOrder::MonthFirst);
+    const QString form = QStringLiteral("d MMMM yyyy");
+    const bool yes = m_prompter.askYesNo(
+        QStringLiteral("The dates in %1 can be read with the day first or with the month first: %2 is %3 with the "
+                       "day first, or %4 with the month first.\n\nAre the dates written with the day first?")
+            .arg(m_fileName, example, dayFirst.toString(form), monthFirst.toString(form)),
+        QStringLiteral("Import Statement"), Prompter::Icon::Question);
+    return yes ? StatementDate::DayOrder::DayFirst : StatementDate::DayOrder::MonthFirst;
+}
+
 void StatementImporter::review(const Statement &statement)
 {
     if (statement.transactions.isEmpty()) {
-        QStringList lines{QStringLiteral("%1 holds no transaction that could be read.").arg(m_fileName)};
+        QStringList lines{QStringLiteral("%1 holds no transaction that could be imported.").arg(m_fileName)};
+        if (statement.investments > 0 || !statement.problems.isEmpty())
+            lines << statement.leftOutText();
         for (int i = 0; i < qMin(int(statement.problems.size()), 10); ++i)
             lines << statement.problems[i].text();
         return tell(lines.join(QLatin1Char('\n')));
@@ -97,8 +115,10 @@ void StatementImporter::review(const Statement &statement)
     const StoreResult<ImportContext> context = ImportContext::load(m_folder, m_clock.today());
     if (!context.ok())
         return tell(context.error->message);
+    if (!context.value.notes.isEmpty())
+        tell(context.value.notes.join(QStringLiteral("\n\n")));
     m_review = std::make_unique<ImportReview>(statement.transactions, context.value);
-    m_reviewDialog = new ImportReviewDialog(*m_review, statement.problems, m_fileName, m_window);
+    m_reviewDialog = new ImportReviewDialog(*m_review, statement, m_fileName, m_window);
     m_reviewDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_reviewDialog, &QDialog::finished, this, [this] { m_reviewDialog = nullptr; });
     connect(m_reviewDialog, &ImportReviewDialog::importRequested, this, &StatementImporter::importTicked);
@@ -112,11 +132,9 @@ void StatementImporter::importTicked()
     const ImportPlan plan = ImportPlan::make(m_folder, *m_review);
     if (!plan.refusal.isEmpty())
         return tell(plan.refusal);
-    if (StoreFailure error = m_model.importStatement(plan))
+    if (StoreFailure error = m_model.importStatement(plan, m_fileName))
         return tell(error->message);
     m_reviewDialog->accept();
-    if (!plan.empty()) {
-        m_state.entriesMadeFlag = 1;
+    if (!plan.empty())
         m_side.imported();
-    }
 }

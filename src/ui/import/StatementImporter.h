@@ -3,6 +3,7 @@
 #include "core/import/CsvTable.h"
 #include "core/import/ImportReview.h"
 #include "core/import/Statement.h"
+#include "core/import/StatementDate.h"
 #include "core/store/DataFolder.h"
 
 #include <QObject>
@@ -51,6 +52,7 @@ public:
     ImportReviewDialog *reviewDialog() const;
 
 private:
+    StatementDate::DayOrder askDayOrder(const QString &example);
     void review(const Statement &statement);
     void importTicked();
     void tell(const QString &text);

@@ -27,11 +27,9 @@ constexpr int kNoLimit = 32767;
 } // namespace
 
 IncomeSheet::IncomeSheet(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, PlanningModel &model,
-               FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_model(model),
-      m_side(std::move(side))
+               QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_model(model)
 {
-    FrameSideCheck::require("Income", m_side.missing());
     setObjectName(QStringLiteral("Income"));
     setAccessibleName(QStringLiteral("Income sheet"));
     resize(Twips::toPx(2940), Twips::toPx(6210));
@@ -106,8 +104,7 @@ IncomeSheet::~IncomeSheet() = default;
 
 QString IncomeSheet::sourceDirectory() const
 {
-    return m_state.showingRecords == 1 ? m_side.recordsDirectory()
-                                                                  : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 void IncomeSheet::open()
@@ -116,7 +113,7 @@ void IncomeSheet::open()
     if (state.tutorialStep == TutorialStep::Off) {
         Grid1->setRows(1);
         Grid1->setEnabled(true);
-        cmdClear->setEnabled(state.showingRecords != 1);
+        cmdClear->setEnabled(!state.records.on());
         readIncomeFile();
         computeTotal();
     } else if (state.tutorialStep == TutorialStep::AwaitingIncome) {
@@ -164,7 +161,7 @@ void IncomeSheet::gridClicked()
         Text1->setGeometry(Twips::rect(1900, 260, 1020, Grid1->rowHeight(1)));
     } else {
         Text1->setCellText(Grid1->text());
-        if (state.showingRecords == 1 || Grid1->row() < 1)
+        if (state.records.on() || Grid1->row() < 1)
             return; // saved Records are read-only
         placeBox();
     }
@@ -233,12 +230,8 @@ void IncomeSheet::clearAmounts()
 
 IncomeReport::Sheet IncomeSheet::incomeSheet() const
 {
-    IncomeReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
-    sheet.rows = Grid1->dataRows();
-    sheet.total = Label2->text();
-    return sheet;
+    return IncomeReport::of(Grid1->dataRows(), m_totalShown,
+                            m_state.records.dateLine(m_clock.today()));
 }
 
 void IncomeSheet::printIncome(PrintJob &job, bool endDocument) const
@@ -257,7 +250,7 @@ bool IncomeSheet::closing()
     if (m_closed)
         return true;
     AppState &state = m_state;
-    if (state.tutorialStep == TutorialStep::Off && state.showingRecords == 0) {
+    if (state.tutorialStep == TutorialStep::Off && !state.records.on()) {
         if (const StoreFailure problem = m_model.closeIncome(Grid1->dataRows(), m_totalShown)) {
             m_prompter.tell(problem->message + QStringLiteral("\nThe income sheet stays open."), Prompter::appTitle(),
                             Prompter::Icon::Exclamation);

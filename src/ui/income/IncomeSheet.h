@@ -30,24 +30,8 @@ public:
     static constexpr int SummedRows = BudgetFigures::IncomeRows; // rows 1 to 19 make the total
     static constexpr int ItemLimit = 20;  // characters of an item
 
-    // What the sheet reads from the frame.
-    struct FrameSide
-    {
-        std::function<QString()> recordsDirectory; // read while Records are shown
-        std::function<QString()> dateLabel;        // the frame's date label
-
-        // The slots left unset; the window refuses to be built while there are any.
-        QStringList missing() const
-        {
-            return FrameSideCheck::unset<FrameSide>({
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
-            });
-        }
-    };
-
     IncomeSheet(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, PlanningModel &model,
-           FrameSide side, QWidget *parent = nullptr);
+           QWidget *parent = nullptr);
     ~IncomeSheet() override;
 
     // The income printout of the sheet as shown; the print selection keeps the
@@ -94,7 +78,6 @@ private:
     Prompter &m_prompter;
     Clock &m_clock;
     PlanningModel &m_model;
-    FrameSide m_side;
     bool m_totalShown = false; // Label2 shows the total (Clear empties it)
     bool m_closed = false;
 };

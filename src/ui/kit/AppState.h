@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/ShownRecords.h"
+
 #include <QString>
 
 // The steps of the guided tutorial: which demonstration it waits for or has shown.
@@ -21,7 +23,6 @@ struct AppState
     TutorialStep tutorialStep = TutorialStep::Off; // step of the guided tutorial
     int helpOpen = 0;            // 1 while the help window is open
     int helpTopic = 0;           // help topic chosen last (1 to 14)
-    int showingRecords = 0;      // 1 while saved Records from another directory are shown
     int recordsDialogPurpose = 0; // 1 the records box asks for Save Records, 2 for Show Records
     int currentCategory = 0;     // category 1 to 50 of the expense sheet; 0 none
     int currentMonth = 0;        // month index 0 January ... 11 December of the expense sheet
@@ -32,9 +33,7 @@ struct AppState
     int summaryMonth = 0;        // month 1 to 12 shown by the summary
     int graphFromSummary = 0;    // 1 when the graph was opened from the summary
     int calculatorKind = 0;      // 1 annuity, 2 loan, 3 monthly interest, 4 mortgage, 5 savings, 6 withdrawal
-    QString periodStartText;     // settings record periodStartMonth as last read by a category button
-    QString latestMonthText;     // settings record latestMonth as last read or written
-    int entriesMadeFlag = 0;     // settings record entriesMade as last read
+    ShownRecords records;        // the saved Records shown in place of the user's budget, if any
     QString getStartedOff;       // settings record skipGetStarted as read at start
     QString passwordLine;        // first line of the password file; not empty means a password is set
     int tutorialMonthOnlyToggle = 0; // 1 while the tutorial's summary shows accumulated figures
@@ -50,7 +49,7 @@ struct AppState
         helpOpen = 0;
         calculatorKind = 0;
         summaryOpen = 0;
-        showingRecords = 0;
+        records.end();
         recordsDialogPurpose = 0;
         tutorialStep = TutorialStep::Off;
     }

@@ -18,6 +18,7 @@ enum class WindowId {
     TutPic,     // tutorial strip over the budget sheet
     TutPic2,    // tutorial strip beside the summary
     getstarted, // get-started dialog
+    charts,     // charts of the period
 };
 
 using WindowIds = QList<WindowId>;

@@ -1,5 +1,7 @@
 #include "ui/planning/AllowancePanel.h"
 
+#include "core/expenses/RepeatingItems.h"
+
 #include "ui/kit/AppState.h"
 #include "ui/kit/FigureLabel.h"
 #include "ui/kit/Look.h"
@@ -88,7 +90,6 @@ AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningMode
     showFigures();
     setPeriodButtonsEnabled(m_model.figures().assignedAboveZero);
     m_model.loadAllowance();
-    m_state.latestMonthText = m_model.period().latestText;
     m_side.setSummaryEnabled(m_model.figures().allowanceAboveZero);
 }
 
@@ -181,7 +182,10 @@ void AllowancePanel::newBudgetPeriod()
     clearTheDesk();
     if (!m_prompter.askYesNo(PlanningModel::newPeriodQuestion(), QStringLiteral("Quorvale Initiation")))
         return;
-    if (const StoreFailure problem = m_model.newBudgetPeriod())
+    const bool keepRepeating = !m_model.hasRepeatingItems()
+                               || m_prompter.askYesNo(RepeatingItems::keepQuestion(), RepeatingItems::keepTitle(),
+                                                      Prompter::Icon::Question);
+    if (const StoreFailure problem = m_model.newBudgetPeriod(keepRepeating))
         m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 

@@ -138,7 +138,7 @@ void BudgetSheet::showCategories()
 
 QString BudgetSheet::sourceDirectory() const
 {
-    return m_state.showingRecords == 1 ? m_recordsDirectory : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 void BudgetSheet::showCategory(int category)
@@ -159,7 +159,7 @@ void BudgetSheet::tell(const PlanningModel::Notice &notice)
 
 void BudgetSheet::loadCategoryNames()
 {
-    const PlanningModel::LoadOutcome loaded = m_model.load(sourceDirectory(), m_state.showingRecords == 1);
+    const PlanningModel::LoadOutcome loaded = m_model.load(sourceDirectory(), m_state.records.on());
     for (const PlanningModel::Notice &notice : loaded.notices)
         tell(notice);
     if (loaded.recordsFileMissing) {
@@ -253,7 +253,7 @@ void BudgetSheet::gridDoubleClicked(Grid *grid)
 void BudgetSheet::beginCellEdit(Grid *grid)
 {
     AppState &state = m_state;
-    if (state.showingRecords != 0)
+    if (state.records.on())
         return; // saved Records are read-only
     const int row = grid->row();
     if (row < 1 || row > RowsPerGrid)

@@ -98,10 +98,6 @@ public:
     // The adjusted balance of the latest month that the last budget change stored.
     const QString &adjustedBalance() const { return m_adjustedBalance; }
 
-    // The directory of saved Records read while Records are shown.
-    void setRecordsDirectory(const QString &directory) { m_recordsDirectory = directory; }
-    const QString &recordsDirectory() const { return m_recordsDirectory; }
-
     int hoveredCategory() const { return m_hoveredCategory; }
 
     // The category's grid (the left pane's for 1 to 25, the right pane's for 26 to 50)
@@ -151,7 +147,6 @@ private:
     PlanningModel &m_model;
     AllowanceDisplay &m_panel; // the period commands and the panel's enabling
     FrameSide m_side;
-    QString m_recordsDirectory;
     QString m_chosenBudget;
     QString m_adjustedBalance;
     int m_hoveredCategory = 0;

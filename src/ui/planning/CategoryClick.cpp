@@ -16,14 +16,6 @@ CategoryClick::CategoryClick(AppState &state, Prompter &prompter, Clock &clock, 
     FrameSideCheck::require("CategoryClick", m_side.missing());
 }
 
-void CategoryClick::notePeriod()
-{
-    const PlanningPeriod &period = m_model.period();
-    m_state.periodStartText = period.startText;
-    m_state.latestMonthText = period.latestText;
-    m_state.entriesMadeFlag = period.entriesMade;
-}
-
 void CategoryClick::categoryButtonClick(int n)
 {
     if (n < 1 || n > BudgetSheet::Categories)
@@ -58,8 +50,7 @@ void CategoryClick::categoryButtonClick(int n)
     grid->setSelection(row, 0, row, 1);
     grid->setHighlight(true);
 
-    notePeriod();
-    const int latest = m_model.period().latestMonth();
+    const int latest = m_model.period().latestMonth;
     if (latest != 0 && state.tutorialStep != TutorialStep::AwaitingIncome)
         m_side.showExpenseMonth(latest);
     m_side.placeExpenseSheet(n);
@@ -97,7 +88,6 @@ bool CategoryClick::initiatePeriod()
         m_prompter.tell(PlanningModel::initiationFailedText(*error), Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false;
     }
-    notePeriod();
     m_side.showExpenseMonth(start + 1);
     m_side.showEntryHint();
     return true;

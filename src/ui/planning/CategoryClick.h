@@ -59,7 +59,6 @@ public:
 
 private:
     bool initiatePeriod();
-    void notePeriod(); // the period as the model read it, for the windows that read the state
 
     AppState &m_state;
     Prompter &m_prompter;

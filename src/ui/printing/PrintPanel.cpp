@@ -28,10 +28,11 @@ namespace {
 // The panel's words.
 const QString title = QStringLiteral(" QV-Printing");
 const QStringList captions = {QStringLiteral("Income"), QStringLiteral("Budgets"), QStringLiteral("Expenses"),
-                              QStringLiteral("Summary"), QStringLiteral("Bargraph")};
+                              QStringLiteral("Summary"), QStringLiteral("Bargraph"), QObject::tr("Charts")};
 const QStringList boxNames = {QStringLiteral("Print the income list"), QStringLiteral("Print the monthly budgets"),
                               QStringLiteral("Print the expenses of every month"),
-                              QStringLiteral("Print the summary"), QStringLiteral("Bargraph: print the bar graph")};
+                              QStringLiteral("Print the summary"), QStringLiteral("Bargraph: print the bar graph"),
+                              QObject::tr("Print the charts")};
 
 constexpr int Categories = 50;
 
@@ -66,19 +67,19 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     Check1[0] = makeBox(0);
 
     cmdCancelPrint = Look::button(this, QStringLiteral("cmdCancelPrint"), QStringLiteral("Cancel"),
-                                  Twips::rect(105, 1640, 615, 255), smallArial());
+                                  Twips::rect(105, 1880, 615, 255), smallArial());
     cmdCancelPrint->setAccessibleName(QStringLiteral("Cancel printing"));
     cmdCancelPrint->setAutoDefault(true); // Enter presses it once it has the focus, as Space does
     connect(cmdCancelPrint, &QPushButton::clicked, this, &PrintPanel::cancel);
 
-    cmdPrnt = Look::button(this, QStringLiteral("cmdPrnt"), QStringLiteral("Print"), Twips::rect(840, 1640, 615, 255),
+    cmdPrnt = Look::button(this, QStringLiteral("cmdPrnt"), QStringLiteral("Print"), Twips::rect(840, 1880, 615, 255),
                            smallArial());
     cmdPrnt->setAccessibleName(QStringLiteral("Print the ticked reports"));
     cmdPrnt->setAutoDefault(true);
     connect(cmdPrnt, &QPushButton::clicked, this, &PrintPanel::print);
 
     cmdCsv = Look::button(this, QStringLiteral("cmdCsv"), QStringLiteral("Save as CSV"),
-                          Twips::rect(1575, 1640, 960, 255), smallArial());
+                          Twips::rect(1575, 1880, 960, 255), smallArial());
     cmdCsv->setAccessibleName(QStringLiteral("Save as CSV: the ticked reports as CSV files"));
     cmdCsv->setAutoDefault(true);
     connect(cmdCsv, &QPushButton::clicked, this, &PrintPanel::saveCsv);
@@ -114,7 +115,7 @@ void PrintPanel::open()
     for (int i = 0; i < Boxes; ++i) {
         Check1[i]->setText(captions[i]);
         Check1[i]->setAccessibleName(boxNames[i]);
-        Check1[i]->setVisible(!(i == 3 && m_state.showingRecords == 1)); // no summary of Records
+        Check1[i]->setVisible(!(i == 3 && m_state.records.on())); // no summary of Records
     }
     QWidget *previous = Check1[0];
     for (int i = 1; i < Boxes; ++i) {
@@ -187,8 +188,6 @@ PrintRun::StepOf PrintPanel::reportSteps()
                     ExpenseListReport::print(job, m_folder, {dateLine, names, budgets, directory});
                 if (outcome.failure)
                     return outcome.failure->message;
-                m_state.periodStartText = outcome.periodStartText;
-                m_state.latestMonthText = outcome.latestMonthText;
                 return std::nullopt;
             };
         case Report::Summary:
@@ -197,6 +196,8 @@ PrintRun::StepOf PrintPanel::reportSteps()
             };
         case Report::Bargraph:
             return [=](PrintJob &job) { return fromFrame(m_side.printGraph(job)); };
+        case Report::Charts:
+            return [=](PrintJob &job) { return fromFrame(m_side.printCharts(job)); };
         }
         return {};
     };
@@ -218,8 +219,7 @@ void PrintPanel::print()
 
 QString PrintPanel::runDateLine() const
 {
-    return ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                   m_side.dateLabel());
+    return m_state.records.dateLine(m_clock.today());
 }
 
 QStringList PrintPanel::sheetNames() const
@@ -240,14 +240,14 @@ QStringList PrintPanel::sheetBudgets() const
 
 QString PrintPanel::runDirectory() const
 {
-    return m_state.showingRecords == 1 ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const PrintRunPlan &ticked)
 {
     using Report = PrintRunPlan::Report;
-    const bool records = m_state.showingRecords == 1;
-    const int recordsYear = records ? CsvTables::yearIn(m_side.dateLabel()) : 0;
+    const bool records = m_state.records.on();
+    const int recordsYear = records ? CsvTables::yearIn(m_state.records.dateText()) : 0;
     // Months are written in the Records' year, or in this year.
     const int year = recordsYear > 0 ? recordsYear : m_clock.today().year();
     const auto cannot = [this](Report report) {
@@ -278,8 +278,6 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
                 m_prompter.tell(listing.outcome.failure->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
                 return std::nullopt;
             }
-            m_state.periodStartText = listing.outcome.periodStartText;
-            m_state.latestMonthText = listing.outcome.latestMonthText;
             files.append({CsvTables::fileName(QStringLiteral("expenses"), recordsYear),
                           CsvTables::expenses(listing.months, year)});
             break;
@@ -297,6 +295,18 @@ std::optional<QVector<QPair<QString, QByteArray>>> PrintPanel::csvFiles(const Pr
                 return cannot(report);
             files.append({CsvTables::fileName(QStringLiteral("performance"), recordsYear),
                           CsvTables::performance(*sheet, year)});
+            break;
+        }
+        case Report::Charts: {
+            const std::optional<ChartReport::Sheet> sheet = m_side.chartSheet();
+            if (!sheet)
+                return cannot(report);
+            files.append({CsvTables::fileName(QStringLiteral("spending"), recordsYear),
+                          CsvTables::spending(sheet->figures, sheet->month, year)});
+            files.append({CsvTables::fileName(QStringLiteral("months"), recordsYear),
+                          CsvTables::monthByMonth(sheet->figures, sheet->category, year)});
+            files.append({CsvTables::fileName(QStringLiteral("outlook"), recordsYear),
+                          CsvTables::outlook(sheet->figures, year)});
             break;
         }
         }

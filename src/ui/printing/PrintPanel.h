@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/printing/PrintPage.h"
+#include "core/reports/ChartReport.h"
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
@@ -26,8 +27,8 @@ class QLabel;
 class QPushButton;
 
 // The print selection on the budget sheet: the user ticks the reports (the income
-// list, the monthly budgets, the expenses month by month, the summary and the bar
-// graph) and Print puts the ticked ones out as one print run, in that fixed order,
+// list, the monthly budgets, the expenses month by month, the summary, the bar graph
+// and the charts) and Print puts the ticked ones out as one print run, in that fixed order,
 // each after the first on a new page. The budget sheet hosts the panel and keeps it;
 // it is hidden except while the user chooses.
 class PrintPanel : public QWidget
@@ -44,15 +45,15 @@ public:
         std::function<bool(PrintJob &)> printIncome;                        // the income list
         std::function<bool(PrintJob &, int totalsSpentColumn)> printSummary; // the summary through the latest month
         std::function<bool(PrintJob &)> printGraph;                         // the bar graph
+        std::function<bool(PrintJob &)> printCharts;                        // the charts
         std::function<QString(int category)> categoryName;                  // the budget sheet's name cell
         std::function<QString(int category)> budgetText;                    // its budget cell as shown
-        std::function<QString()> recordsDirectory;                          // read while Records are shown
-        std::function<QString()> dateLabel;                                 // the frame's date label
         // Save as CSV: the figures the income, summary and graph printouts would print,
         // or nothing when they could not be read (the user has been told).
         std::function<std::optional<IncomeReport::Sheet>()> incomeSheet;
         std::function<std::optional<SummaryReport::Sheet>()> summarySheet; // through the latest month
         std::function<std::optional<GraphReport::Sheet>()> graphSheet;
+        std::function<std::optional<ChartReport::Sheet>()> chartSheet;
         // The folder for the CSV files, starting from the one used last; empty when the
         // user cancels. Unset: the standard folder dialog.
         std::function<QString(const QString &start)> chooseCsvFolder;
@@ -67,22 +68,22 @@ public:
                 {"printIncome", bool(printIncome)},
                 {"printSummary", bool(printSummary)},
                 {"printGraph", bool(printGraph)},
+                {"printCharts", bool(printCharts)},
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
                 {"incomeSheet", bool(incomeSheet)},
                 {"summarySheet", bool(summarySheet)},
                 {"graphSheet", bool(graphSheet)},
+                {"chartSheet", bool(chartSheet)},
                 {"chooseCsvFolder", true}, // optional by design: unset, the standard folder dialog asks
                 {"printDestination", bool(printDestination)},
             });
         }
     };
 
-    static constexpr int Boxes = 5;
+    static constexpr int Boxes = 6;
     static constexpr double WidthTwips = 2640; // the print row and Save as CSV beside it
-    static constexpr double HeightTwips = 2015;
+    static constexpr double HeightTwips = 2255;
     static constexpr double LeftTwips = 20; // on the budget sheet
     static constexpr double TopTwips = 20;
 
@@ -108,7 +109,7 @@ public:
     PrintRun::StepOf reportSteps();
 
     QLabel *Label6;                        // title bar
-    QVector<QPointer<QCheckBox>> Check1;   // 0 Income, always there; 1..4 only while the panel is open
+    QVector<QPointer<QCheckBox>> Check1;   // 0 Income, always there; 1..5 only while the panel is open
     QPushButton *cmdCancelPrint;
     QPushButton *cmdPrnt;
     QPushButton *cmdCsv;

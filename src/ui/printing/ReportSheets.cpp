@@ -14,17 +14,17 @@ ReportSheets::ReportSheets(AppState &state, const DataFolder &folder, Prompter &
 
 bool ReportSheets::records() const
 {
-    return m_state.showingRecords == 1;
+    return m_state.records.on();
 }
 
 QString ReportSheets::directory() const
 {
-    return records() ? m_side.recordsDirectory() : m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 QString ReportSheets::dateLine() const
 {
-    return ExpenseReport::dateLine(records(), m_clock.today(), m_side.dateLabel());
+    return m_state.records.dateLine(m_clock.today());
 }
 
 void ReportSheets::tell(const QString &text)
@@ -48,7 +48,7 @@ std::optional<SummaryReport::Sheet> ReportSheets::summary()
     source.directory = directory();
     source.records = records();
     source.currentMonth = m_state.currentMonth;
-    source.assignedTotal = m_side.assignedTotal();
+    source.nothingAssigned = m_side.nothingAssigned();
     source.categoryName = m_side.categoryName;
     source.budgetText = m_side.budgetText;
     source.dateLine = dateLine();
@@ -57,9 +57,6 @@ std::optional<SummaryReport::Sheet> ReportSheets::summary()
         tell(*outcome.failure);
         return std::nullopt;
     }
-    m_state.periodStartText = outcome.periodStartText;
-    m_state.latestMonthText = outcome.latestMonthText;
-    m_state.entriesMadeFlag = outcome.entriesMadeFlag;
     if (outcome.ratioNotStored)
         tell(*outcome.ratioNotStored);
     return outcome.sheet;
@@ -71,6 +68,31 @@ std::optional<GraphReport::Sheet> ReportSheets::graph()
     if (!read.sheet)
         tell(read.failure);
     return read.sheet;
+}
+
+std::optional<ChartReport::Sheet> ReportSheets::charts()
+{
+    ChartFigures::Source source;
+    source.directory = directory();
+    source.records = records();
+    source.categoryName = m_side.categoryName;
+    const StoreResult<ChartFigures> figures = ChartFigures::read(source);
+    if (!figures.ok()) {
+        tell(QObject::tr("The charts could not be read.\n%1").arg(figures.error->message));
+        return std::nullopt;
+    }
+    ChartReport::Sheet sheet;
+    sheet.dateLine = dateLine();
+    sheet.figures = figures.value;
+    return sheet;
+}
+
+bool ReportSheets::printCharts(PrintJob &job)
+{
+    const std::optional<ChartReport::Sheet> sheet = charts();
+    if (sheet)
+        ChartReport::print(job, *sheet, false);
+    return sheet.has_value();
 }
 
 bool ReportSheets::printIncome(PrintJob &job)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reports/ChartReport.h"
 #include "core/reports/GraphReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/reports/SummaryReport.h"
@@ -25,9 +26,7 @@ public:
     {
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // its budget cell as shown
-        std::function<QString()> assignedTotal;             // the allowance panel's assigned budget
-        std::function<QString()> recordsDirectory;          // read while Records are shown
-        std::function<QString()> dateLabel;                 // the frame's date label
+        std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
 
         // The slots left unset; the window refuses to be built while there are any.
         QStringList missing() const
@@ -35,9 +34,7 @@ public:
             return FrameSideCheck::unset<FrameSide>({
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
-                {"assignedTotal", bool(assignedTotal)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
+                {"nothingAssigned", bool(nothingAssigned)},
             });
         }
     };
@@ -48,12 +45,15 @@ public:
     // The summary through the latest month; showing that month stores its ratio.
     std::optional<SummaryReport::Sheet> summary();
     std::optional<GraphReport::Sheet> graph();
+    // The charts of the period to date and the whole budget.
+    std::optional<ChartReport::Sheet> charts();
 
     // The printouts of a print run: false when the report could not be read (the user
     // has been told); the income list and the summary leave the document open.
     bool printIncome(PrintJob &job);
     bool printSummary(PrintJob &job, int totalsSpentColumn);
     bool printGraph(PrintJob &job);
+    bool printCharts(PrintJob &job); // leaves the document open
 
 private:
     bool records() const;

@@ -129,7 +129,6 @@ void RecordsBox::open(int purpose)
 
 void RecordsBox::cancel()
 {
-    m_state.showingRecords = 0;
     m_state.recordsDialogPurpose = 0;
     hide();
     emit cancelled();
@@ -209,7 +208,6 @@ void RecordsBox::showFrom(const QString &typed)
         m_prompter.tell(view.error->message);
         return; // the box stays open for another entry or Cancel
     }
-    m_state.showingRecords = 1;
     close();
     emit recordsChosen(view.value);
 }

@@ -60,7 +60,7 @@ public:
 signals:
     // The Records were saved into the directory; the box is hidden.
     void recordsSaved(const QString &directory);
-    // Saved Records were chosen and checked; showingRecords is 1 and the box is hidden.
+    // Saved Records were chosen and checked; the box is hidden and the frame shows them.
     // The frame enters the Records view with them.
     void recordsChosen(const RecordsView &view);
     // Cancel or Esc closed the box: the toolbar button reads "Show Records" again.

@@ -2,9 +2,7 @@
 
 #include "core/expenses/MonthNames.h"
 #include "core/printing/PrintJob.h"
-#include "core/reports/ExpenseReport.h"
 #include "core/reports/GraphReport.h"
-#include "core/store/SettingsFile.h"
 #include "core/summary/GraphBar.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
@@ -54,10 +52,9 @@ void colourBar(QLabel *bar, const QColor &colour)
 
 } // namespace
 
-GraphWindow::GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock), m_side(std::move(side))
+GraphWindow::GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent)
+    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_clock(clock)
 {
-    FrameSideCheck::require("graph", m_side.missing());
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Budget Performance in Precent"));
     setAccessibleName(QStringLiteral("Budget performance graph"));
@@ -115,23 +112,20 @@ void GraphWindow::buildControls()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ChildWindow::frameOf(this)->close(); });
 }
 
-QString GraphWindow::settingsDirectory() const
+std::optional<GraphReport::Sheet> GraphWindow::readSheet(bool tellFailure)
 {
-    if (m_state.showingRecords == 1)
-        return m_side.recordsDirectory();
-    return m_folder.path(QStringLiteral("Entries"));
+    const GraphReport::Read read =
+        GraphReport::read(m_state.records.sourceDirectory(m_folder), m_state.records.on(),
+                          m_state.records.dateLine(m_clock.today()), m_clock.today().year());
+    if (!read.sheet && tellFailure)
+        m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    return read.sheet;
 }
 
 QStringList GraphWindow::readRatios(bool tellFailure)
 {
-    const GraphReport::Read read =
-        GraphReport::read(settingsDirectory(), m_state.showingRecords == 1, QString(), m_clock.today().year());
-    if (!read.sheet) {
-        if (tellFailure)
-            m_prompter.tell(read.failure, Prompter::appTitle(), Prompter::Icon::Exclamation);
-        return {};
-    }
-    return read.sheet->ratios;
+    const std::optional<GraphReport::Sheet> sheet = readSheet(tellFailure);
+    return sheet ? sheet->ratios : QStringList();
 }
 
 void GraphWindow::openAt(double leftTwips)
@@ -168,11 +162,10 @@ void GraphWindow::load()
     Label2[1]->setAccessibleName(QStringLiteral("Underrun in percent, below the zero line"));
     Label2[2] = arrayLabel(2);
     Label2[2]->setGeometry(Twips::rect(2780, 3950, 700, 200));
-    QString year = QString::number(m_clock.today().year());
-    if (m_state.showingRecords == 1) {
-        const StoreResult<QString> stored = SettingsFile(settingsDirectory()).readSetting(SettingRecord::recordsYear);
-        year = stored.ok() ? stored.value : QString();
-    }
+    const std::optional<GraphReport::Sheet> sheet = readSheet(true);
+    QString year = m_state.records.on() ? QString() : QString::number(m_clock.today().year());
+    if (sheet)
+        year = sheet->year;
     Label2[2]->setWordWrap(false);
     FigureLabel::setRole(Label2[2], QStringLiteral("Year"));
     FigureLabel::setText(Label2[2], year);
@@ -187,7 +180,7 @@ void GraphWindow::load()
         Label2[2 + j] = scale;
     }
 
-    const QStringList ratios = readRatios(true);
+    const QStringList ratios = sheet ? sheet->ratios : QStringList();
     for (int m = 1; m <= 12; ++m) {
         QLabel *bar = arrayLabel(13 + m);
         bar->setWordWrap(false);
@@ -259,14 +252,7 @@ void GraphWindow::hover(int element)
 
 std::optional<GraphReport::Sheet> GraphWindow::graphSheet()
 {
-    GraphReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
-    sheet.ratios = readRatios(true);
-    if (sheet.ratios.isEmpty())
-        return std::nullopt; // no figures are made up from ratios that could not be read
-    sheet.year = Label2[2] ? Label2[2]->text() : QString();
-    return sheet;
+    return readSheet(true); // no figures are made up from ratios that could not be read
 }
 
 bool GraphWindow::printInto(PrintJob &job)

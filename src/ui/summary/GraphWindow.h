@@ -3,12 +3,10 @@
 #include "core/printing/PrintPage.h"
 #include "core/reports/GraphReport.h"
 #include "core/store/DataFolder.h"
-#include "ui/kit/FrameSideCheck.h"
 
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 struct AppState;
@@ -27,21 +25,6 @@ class GraphWindow : public QWidget
 {
     Q_OBJECT
 public:
-    struct FrameSide
-    {
-        std::function<QString()> recordsDirectory; // read while Records are shown
-        std::function<QString()> dateLabel;        // the frame's date label (printout)
-
-        // The slots left unset; the window refuses to be built while there are any.
-        QStringList missing() const
-        {
-            return FrameSideCheck::unset<FrameSide>({
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
-            });
-        }
-    };
-
     static constexpr double WidthTwips = 5430;
     static constexpr double HeightTwips = 4890;
     static constexpr double TopTwips = 600;
@@ -49,7 +32,7 @@ public:
     static constexpr double RebuildLeftTwips = 2100;  // a month change in the summary
     static constexpr double TutorialLeftTwips = 4000; // the tutorial strip's Graph button
 
-    GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock, FrameSide side,
+    GraphWindow(AppState &state, const DataFolder &folder, Prompter &prompter, Clock &clock,
           QWidget *parent = nullptr);
 
     // Puts the window at this left edge and top 600, loads it and shows it. With the help
@@ -100,7 +83,7 @@ protected:
 private:
     void buildControls();
     QLabel *arrayLabel(int index);
-    QString settingsDirectory() const;
+    std::optional<GraphReport::Sheet> readSheet(bool tellFailure);
     QStringList readRatios(bool tellFailure);
     void placeBar(int m, double top, double height, bool overrun);
 
@@ -108,7 +91,6 @@ private:
     DataFolder m_folder;
     Prompter &m_prompter;
     Clock &m_clock;
-    FrameSide m_side;
     bool m_loaded = false;
     bool m_rebuilding = false;
 };

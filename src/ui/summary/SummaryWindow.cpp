@@ -1,14 +1,12 @@
 #include "ui/summary/SummaryWindow.h"
 
 #include "core/expenses/MonthNames.h"
-#include "core/expenses/SettingValue.h"
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseReport.h"
-#include "core/store/FileBytes.h"
 #include "core/store/MonthlyBudgetFile.h"
-#include "core/store/SettingsFile.h"
 #include "core/summary/SummaryComputation.h"
 #include "core/summary/SummaryDemo.h"
+#include "core/summary/SummaryMonths.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -78,11 +76,10 @@ SummaryWindow::SummaryWindow(AppState &state, const DataFolder &folder, Prompter
     setAccessibleName(QStringLiteral("Summary"));
     setFont(Look::msSansSerif(true));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
-    const StoreResult<QByteArray> dot = FileBytes::readFile(m_folder.system(QStringLiteral("dot.bmp")));
-    if (dot.ok()) {
+    QByteArray picture = SummaryComputation::dotPicture(m_folder);
+    if (!picture.isEmpty()) {
         // A BMP, which Qt reads itself: told so, the reader does not first try every
         // image plug-in on the system on it (and load them all to do so).
-        QByteArray picture = dot.value;
         QBuffer bytes(&picture);
         QImageReader reader(&bytes, "BMP");
         reader.setAutoDetectImageFormat(false);
@@ -252,20 +249,18 @@ void SummaryWindow::load()
 
 QString SummaryWindow::sourceDirectory() const
 {
-    if (m_state.showingRecords == 1)
-        return m_side.recordsDirectory();
-    return m_folder.path(QStringLiteral("Entries"));
+    return m_state.records.sourceDirectory(m_folder);
 }
 
 SummaryComputation::MissingFile SummaryWindow::missingFile() const
 {
-    return m_state.showingRecords == 1 ? SummaryComputation::MissingFile::IsAnError
+    return m_state.records.on() ? SummaryComputation::MissingFile::IsAnError
                                        : SummaryComputation::MissingFile::ReadsBlank;
 }
 
-void SummaryWindow::tell(const QString &what, const QString &reason)
+void SummaryWindow::tell(const QString &text)
 {
-    m_prompter.tell(what + QLatin1Char('\n') + reason, Prompter::appTitle(), Prompter::Icon::Exclamation);
+    m_prompter.tell(text, Prompter::appTitle(), Prompter::Icon::Exclamation);
 }
 
 void SummaryWindow::loadMonthButtons()
@@ -285,48 +280,19 @@ void SummaryWindow::loadMonthButtons()
     if (m_state.tutorialStep != TutorialStep::Off)
         return;
 
-    const SettingsFile settings(sourceDirectory());
-    if (m_state.showingRecords == 1) {
-        // Records on removed media or in a folder that is gone: said, not shown as empty.
-        const StoreResult<QByteArray> records = FileBytes::readFile(settings.path());
-        if (!records.ok()) {
-            tell(QStringLiteral("The Records could not be read, so no month can be shown."), records.error->message);
-            for (QPushButton *button : Command2)
-                button->setEnabled(false);
-            return;
-        }
-    }
-    const StoreResult<QString> start = settings.readSetting(SettingRecord::periodStartMonth);
-    const StoreResult<QString> latest = settings.readSetting(SettingRecord::latestMonth);
-    const StoreResult<QString> made = settings.readSetting(SettingRecord::entriesMade);
-    for (const StoreResult<QString> *read : {&start, &latest, &made}) {
-        if (!read->ok()) {
-            tell(QStringLiteral("The budget period could not be read, so no month can be shown."), read->error->message);
-            for (QPushButton *button : Command2)
-                button->setEnabled(false);
-            return;
-        }
-    }
-    m_state.periodStartText = start.value;
-    const int s = qBound(0, SettingValue::integer(start.value), 11);
-    for (int i = 0; i < s; ++i)
-        Command2[i]->setEnabled(false);
-    styleMonthButton(Command2[s], true, false);
-    m_state.latestMonthText = latest.value;
-    const int latestMonth = qBound(0, SettingValue::integer(latest.value), 12);
-    m_state.entriesMadeFlag = SettingValue::integer(made.value);
-
-    if (m_state.currentMonth != 0 || m_state.entriesMadeFlag != 0) {
-        if (m_state.entriesMadeFlag == 1) {
-            for (int i = latestMonth; i < 12; ++i)
-                Command2[i]->setEnabled(false);
-        }
-    } else {
+    const SummaryMonths months = SummaryMonths::read(
+        sourceDirectory(), {m_state.records.on(), m_state.currentMonth, nothingAssigned});
+    if (months.failure) {
+        tell(*months.failure);
         for (QPushButton *button : Command2)
             button->setEnabled(false);
+        return;
     }
-    if (m_state.showingRecords == 0 && latestMonth > 0)
-        Command2[latestMonth - 1]->click();
+    styleMonthButton(Command2[months.firstMonth], true, false);
+    for (int i = 0; i < 12; ++i)
+        Command2[i]->setEnabled(months.enabled[i]);
+    if (months.opening > 0)
+        showAccumulated(months.opening);
 }
 
 Grid *SummaryWindow::amountGrid(int category) const
@@ -443,15 +409,13 @@ void SummaryWindow::showAccumulated(int k)
         cmdPlot->setEnabled(false);
         cmdPrint->setEnabled(false);
         cmdMonthOnly->hide();
-        tell(QStringLiteral("The summary of %1 could not be computed.").arg(MonthNames::fullName(k - 1)),
-             outcome.view.error->message);
+        tell(SummaryComputation::notComputedText(k, *outcome.view.error));
     } else {
         m_view = outcome.view.value;
         showView(m_view);
         showVerdict(m_view);
         if (outcome.stored)
-            tell(QStringLiteral("The performance of %1 could not be stored for the graph.").arg(MonthNames::fullName(k - 1)),
-                 outcome.stored->message);
+            tell(SummaryComputation::notStoredText(k, *outcome.stored));
     }
     markMonth(k);
 
@@ -468,8 +432,8 @@ void SummaryWindow::showMonthOnly(int k)
         return;
     const StoreResult<SummaryView> view = SummaryComputation::monthOnly(MonthlyBudgetFile(sourceDirectory()), m_view, missingFile());
     if (!view.ok()) {
-        tell(QStringLiteral("The figures of %1 alone could not be computed.").arg(MonthNames::fullName(k - 1)),
-             view.error->message);
+        tell(QStringLiteral("The figures of %1 alone could not be computed.\n").arg(MonthNames::fullName(k - 1))
+             + view.error->message);
         return;
     }
     FigureLabel::setText(Label2, QStringLiteral("Totals in"));
@@ -516,26 +480,8 @@ void SummaryWindow::plot()
 
 SummaryReport::Sheet SummaryWindow::summarySheet() const
 {
-    SummaryReport::Sheet sheet;
-    sheet.dateLine = ExpenseReport::dateLine(m_state.showingRecords == 1, m_clock.today(),
-                                             m_side.dateLabel());
-    sheet.rows.resize(SummaryView::Categories);
-    for (int c = 1; c <= SummaryView::Categories; ++c) {
-        const Grid *names = c <= Rows ? Grid1 : Grid4;
-        const Grid *amounts = amountGrid(c);
-        const int row = c <= Rows ? c : c - Rows;
-        sheet.rows[c - 1] = {names->cellText(row, 0), amounts->cellText(row, 0), amounts->cellText(row, 1),
-                             amounts->cellText(row, 2)};
-    }
-    sheet.totalsLabel = Label2->text();
-    sheet.monthLine = lblMo->text();
-    sheet.budget = lblBudget->text();
-    sheet.spent = lblSpent->text();
-    sheet.balance = lblBalance->text();
-    sheet.performance = Label1->text();
-    sheet.percent = lblPercent->text();
-    sheet.run = lblRun->text();
-    return sheet;
+    return SummaryReport::sheetOf(m_view, m_side.categoryName,
+                                  m_state.records.dateLine(m_clock.today()));
 }
 
 void SummaryWindow::printInto(PrintJob &job, int totalsSpentColumn, bool endDocument) const

@@ -37,8 +37,6 @@ public:
         std::function<QString(int category)> categoryName; // the budget sheet's name cell
         std::function<QString(int category)> budgetText;   // the budget sheet's budget cell (December)
         std::function<bool()> nothingAssigned;              // the assigned budget is 0.00
-        std::function<QString()> recordsDirectory;          // read and written while Records are shown
-        std::function<QString()> dateLabel;                 // the frame's date label (printout)
         std::function<void()> saveCategoryNames;            // saves the names when namesDirty is 1
 
         // The slots left unset; the window refuses to be built while there are any.
@@ -48,8 +46,6 @@ public:
                 {"categoryName", bool(categoryName)},
                 {"budgetText", bool(budgetText)},
                 {"nothingAssigned", bool(nothingAssigned)},
-                {"recordsDirectory", bool(recordsDirectory)},
-                {"dateLabel", bool(dateLabel)},
                 {"saveCategoryNames", bool(saveCategoryNames)},
             });
         }
@@ -150,7 +146,7 @@ private:
     QString sourceDirectory() const;
     SummaryComputation::MissingFile missingFile() const;
     void loadMonthButtons();
-    void tell(const QString &what, const QString &reason);
+    void tell(const QString &text);
 
     AppState &m_state;
     DataFolder m_folder;

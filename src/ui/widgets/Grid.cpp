@@ -4,6 +4,7 @@
 #include "ui/kit/ZoomChange.h"
 #include "ui/widgets/GridModel.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -140,6 +141,16 @@ void Grid::setCellPicture(int row, int col, const QPixmap &picture)
     m_model->setPicture(row, col, picture);
 }
 
+QString Grid::cellNote(int row, int col) const
+{
+    return m_model->note(row, col);
+}
+
+void Grid::setCellNote(int row, int col, const QString &note)
+{
+    m_model->setNote(row, col, note);
+}
+
 int Grid::colWidth(int col) const
 {
     return m_colWidths.value(col);
@@ -256,6 +267,17 @@ void Grid::setScrollBars(bool on)
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu && (watched == m_view || watched == m_view->viewport())) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        QPoint global = menu->globalPos();
+        if (menu->reason() != QContextMenuEvent::Mouse && m_row > 0) {
+            const QRect cell = m_view->visualRect(m_model->index(m_row - 1, m_col));
+            global = m_view->viewport()->mapToGlobal(cell.bottomLeft());
+        }
+        if (isEnabled())
+            emit contextMenuRequested(global);
+        return true;
+    }
     if (watched == m_view) {
         if (event->type() == QEvent::KeyPress)
             return handleKey(static_cast<QKeyEvent *>(event));
@@ -294,7 +316,7 @@ bool Grid::handleMouse(QWidget *source, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint pos = source->mapTo(this, mouse->position().toPoint());
         m_view->setFocus(Qt::MouseFocusReason);
-        m_pressed = true;
+        m_pressed = mouse->button() == Qt::LeftButton; // only the left button clicks
         emit mousePressed(mouse->button(), pos);
         if (source == m_view->viewport()) {
             const QModelIndex index = m_view->indexAt(mouse->position().toPoint());

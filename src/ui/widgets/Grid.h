@@ -44,6 +44,10 @@ public:
     void setCellText(int row, int col, const QString &text);
     QPixmap cellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap &picture); // a null pixmap removes it
+    // A word about a cell that is no part of its text ("repeats every month"): shown as
+    // its tip and read by assistive tools after the cell's text. Empty removes it.
+    QString cellNote(int row, int col) const;
+    void setCellNote(int row, int col, const QString &note);
 
     int colWidth(int col) const; // twips
     void setColWidth(int col, int twips);
@@ -85,6 +89,10 @@ signals:
     void doubleClicked();
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void mousePressed(Qt::MouseButton button, const QPoint &pos); // pos in grid pixels
+    // The context menu was asked for over the current cell, by the right mouse button
+    // (which makes the cell under it current and is no click) or by the keyboard (the
+    // menu key, Shift+F10); globalPos is where the menu belongs.
+    void contextMenuRequested(const QPoint &globalPos);
     void mouseMoved(const QPoint &pos);
 
 protected:

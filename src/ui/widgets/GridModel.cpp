@@ -73,6 +73,19 @@ void GridModel::setPicture(int row, int col, const QPixmap &picture)
     cellChanged(row, col);
 }
 
+QString GridModel::note(int row, int col) const
+{
+    return contains(row, col) ? m_cells[row][col].note : QString();
+}
+
+void GridModel::setNote(int row, int col, const QString &note)
+{
+    if (!contains(row, col) || m_cells[row][col].note == note)
+        return;
+    m_cells[row][col].note = note;
+    cellChanged(row, col);
+}
+
 Qt::Alignment GridModel::alignment(int col) const
 {
     return col >= 0 && col < m_cols ? m_alignments[col] : Qt::AlignLeft;
@@ -125,6 +138,14 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return m_concealed ? QVariant() : QVariant(m_cells[row][col].text);
     case Qt::DecorationRole:
         return m_concealed || m_cells[row][col].picture.isNull() ? QVariant() : QVariant(m_cells[row][col].picture);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return m_concealed || m_cells[row][col].note.isEmpty() ? QVariant() : QVariant(m_cells[row][col].note);
+    case Qt::AccessibleTextRole:
+        // The cell's text with its note, so that a reader that reads names only hears both.
+        if (m_concealed || m_cells[row][col].note.isEmpty())
+            return {};
+        return QString(m_cells[row][col].text + QStringLiteral(", ") + m_cells[row][col].note);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_alignments[col] | Qt::AlignVCenter);
     case Qt::BackgroundRole:

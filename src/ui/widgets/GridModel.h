@@ -23,6 +23,10 @@ public:
     void setText(int row, int col, const QString &text);
     QPixmap picture(int row, int col) const;
     void setPicture(int row, int col, const QPixmap &picture);
+    // A word about a cell that is no part of its text: its tip, and what assistive
+    // tools read after the text.
+    QString note(int row, int col) const;
+    void setNote(int row, int col, const QString &note);
 
     Qt::Alignment alignment(int col) const;
     void setAlignment(int col, Qt::Alignment alignment);
@@ -45,6 +49,7 @@ private:
     struct Cell {
         QString text;
         QPixmap picture;
+        QString note;
     };
 
     void cellChanged(int row, int col);

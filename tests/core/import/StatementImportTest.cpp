@@ -1,6 +1,9 @@
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
 #include "core/import/CsvMappingMemory.h"
 #include "core/import/ImportContext.h"
+#include "core/import/ImportFiles.h"
+#include "core/import/ImportedIds.h"
 #include "core/import/ImportPlan.h"
 #include "core/import/ImportReview.h"
 #include "core/import/StatementFile.h"
@@ -9,6 +12,7 @@
 #include "core/store/FirstRun.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
+#include "core/store/StoreStartup.h"
 
 #include "FaultyFileAccess.h"
 #include "StoredBytes.h"
@@ -107,6 +111,14 @@ void giveLeisureToTheRest(ImportReview &review)
     for (int i = 0; i < review.rows().size(); ++i)
         if (review.reasonText(i) == QLatin1String("Choose a category"))
             QVERIFY(review.setCategory(i, 5));
+}
+
+// A fixture imported with every spending row of March ticked.
+void importWhole(const MarchFolder &march, const QString &file)
+{
+    ImportReview review(MarchFolder::transactions(file), march.context());
+    giveLeisureToTheRest(review);
+    QVERIFY(!StatementImport::store(march.folder, ImportPlan::make(march.folder, review)));
 }
 
 } // namespace
@@ -249,6 +261,245 @@ private slots:
         QCOMPARE(march.marchItems(1), (QStringList{"Greenleaf Market\t54.12", "Greenleaf Market\t31.57",
                                                    "Greenleaf Market\t42.80"}));
         QCOMPARE(march.totals(1, 3), QStringLiteral("128.49 671.51"));
+    }
+
+    // A damaged imported.dat or payees.dat is copied aside and told at start and at the
+    // import; the same statement again ticks nothing; the file is written again only
+    // from what the user then imports.
+    void damagedImportFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QByteArray ids = QByteArray("0123456789abcdef0123456789abcdef01234567\r\n").repeated(5);
+        const QByteArray rules = "5\tCorner Bakery\r\n1\tGreenleaf Market\r\n2\tNorthgate Fuel Station 0441\r\n";
+        const QByteArray garbage = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452ffd8ff0d0a");
+        const auto huge = [](const QByteArray &sound) {
+            return sound.repeated(int(50 * 1024 * 1024 / sound.size()) + 1);
+        };
+        QByteArray nul = ids;
+        nul[50] = '\0';
+        QByteArray upper = ids;
+        upper.replace(42, 40, QByteArray("0123456789ABCDEF0123456789ABCDEF01234567"));
+        QTest::newRow("ids: empty") << "imported.dat" << QByteArray() << "it is empty";
+        QTest::newRow("ids: cut mid-record") << "imported.dat" << ids.left(100) << "it is cut off before its end";
+        QTest::newRow("ids: garbage") << "imported.dat" << garbage << "it holds control characters where text belongs";
+        QTest::newRow("ids: NUL") << "imported.dat" << nul << "it holds NUL bytes where text belongs";
+        QTest::newRow("ids: 50 MB") << "imported.dat" << huge(ids) << "it is 50 MB, more than it ever holds (16 MB)";
+        QTest::newRow("ids: an id that does not read back") << "imported.dat" << upper
+                                                            << "line 2 is no transaction's id";
+        QTest::newRow("ids: text") << "imported.dat" << QByteArray("<html>\r\n") << "line 1 is no transaction's id";
+        QByteArray badRule = rules;
+        badRule.replace("1\tGreen", "51\tGreen");
+        QByteArray controlRule = rules;
+        controlRule.replace("Corner ", "Corner\x07");
+        QTest::newRow("payees: empty") << "payees.dat" << QByteArray() << "it is empty";
+        QTest::newRow("payees: cut mid-record") << "payees.dat" << rules.left(20) << "it is cut off before its end";
+        QTest::newRow("payees: garbage") << "payees.dat" << garbage << "it holds control characters where text belongs";
+        QTest::newRow("payees: control character") << "payees.dat" << controlRule
+                                                   << "it holds control characters where text belongs";
+        QTest::newRow("payees: 50 MB") << "payees.dat" << huge(rules) << "it is 50 MB, more than it ever holds (16 MB)";
+        QTest::newRow("payees: a rule that does not read back") << "payees.dat" << badRule
+                                                                << "line 2 is no payee's category";
+        QTest::newRow("payees: no tab") << "payees.dat" << QByteArray("Corner Bakery\r\n")
+                                        << "line 1 is no payee's category";
+    }
+    void damagedImportFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        MarchFolder march;
+        importWhole(march, QStringLiteral("harbourside-march.qif"));
+        QCOMPARE(march.data.bytes(QStringLiteral("Entries/payees.dat")),
+                 QByteArray("5\tCorner Bakery\r\n1\tGreenleaf Market\r\n2\tNorthgate Fuel Station 0441\r\n"));
+        QCOMPARE(march.data.bytes(QStringLiteral("Entries/imported.dat")).size(), 5 * 42);
+        const QString relative = QStringLiteral("Entries/") + file;
+        march.data.put(relative, bytes);
+
+        const QString path = march.folder.path(relative);
+        const QString copy = path + QStringLiteral(".damaged-2026-03-31");
+        const QString told = QStringLiteral("The file %1 is damaged: %2. A copy of it as it was is kept as %3.")
+                                 .arg(QDir::toNativeSeparators(path), why, QDir::toNativeSeparators(copy));
+        QCOMPARE(StoreStartup::run(march.folder, march.today, ImportFiles::checks()).damaged, QStringList{told});
+        QVERIFY(march.data.bytes(QStringLiteral("Entries/") + file + QStringLiteral(".damaged-2026-03-31")) == bytes);
+
+        // The import tells it again, keeping no second copy of the same bytes.
+        const ImportContext context = march.context();
+        QCOMPARE(context.notes.size(), 1);
+        QVERIFY2(context.notes.first().startsWith(told + QLatin1Char(' ')), qPrintable(context.notes.first()));
+        QVERIFY(!QFile::exists(copy + QStringLiteral("-2")));
+        QCOMPARE(context.idsKnown, file == QLatin1String("payees.dat"));
+
+        ImportReview again(MarchFolder::transactions(QStringLiteral("harbourside-march.qif")), context);
+        QCOMPARE(again.tickedCount(), 0);
+        const QStringList reasons =
+            file == QLatin1String("imported.dat")
+                ? QStringList{"03-02 Greenleaf Market: 1 Already in Groceries, March",
+                              "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                              "03-09 Corner Bakery: 5 Already in Leisure, March",
+                              "03-16 Northgate Fuel Station 0441: 2 Already in Fuel, March",
+                              "03-28 Greenleaf Market: 1 Already in Groceries, March",
+                              "03-28 Greenleaf Market: 1 Already in Groceries, March",
+                              "02-27 Corner Bakery: 5 Not in March"}
+                : QStringList{"03-02 Greenleaf Market: 1 Imported before",
+                              "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                              "03-09 Corner Bakery: 5 Imported before",
+                              "03-16 Northgate Fuel Station 0441: 2 Imported before",
+                              "03-28 Greenleaf Market: 1 Imported before", "03-28 Greenleaf Market: 1 Imported before",
+                              "02-27 Corner Bakery: 5 Not in March"};
+        QCOMPARE(reviewLines(again), reasons);
+        QVERIFY(!StatementImport::store(march.folder, ImportPlan::make(march.folder, again)));
+        QVERIFY(march.data.bytes(relative) == bytes);
+
+        // The overlapping statement: with the ids unread, what March does not hold is
+        // not ticked either; the user ticks the new Greenleaf Market payment by hand.
+        ImportReview overlap(MarchFolder::transactions(QStringLiteral("harbourside-overlap.ofx")), march.context());
+        QCOMPARE(overlap.reasonText(4), file == QLatin1String("imported.dat")
+                                            ? QStringLiteral("Could not check whether it was imported before")
+                                            : QString());
+        QVERIFY(overlap.setTicked(4, true));
+        QCOMPARE(overlap.tickedCount(), 1);
+        QVERIFY(!StatementImport::store(march.folder, ImportPlan::make(march.folder, overlap)));
+        if (file == QLatin1String("imported.dat")) {
+            const QByteArray written = march.data.bytes(relative);
+            QCOMPARE(written.size(), 42);
+            QCOMPARE(ImportedIds::damage(written), QString());
+        } else {
+            QCOMPARE(march.data.bytes(relative), QByteArray("1\tGreenleaf Market\r\n"));
+        }
+    }
+
+    // The same payments from another format, or typed by hand, are recognised by month,
+    // amount and payee: none is ticked twice, and two equal payments against one item
+    // leave the second one ticked.
+    void samePaymentsInAnotherFormat_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("QIF, then OFX") << "harbourside-march.qif" << "harbourside-march.ofx"
+                                       << QStringList{"02-27 Corner Bakery: 5 Not in March",
+                                                      "03-02 Greenleaf Market: 1 Already in Groceries, March",
+                                                      "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                                                      "03-09 Corner Bakery: 5 Already in Leisure, March",
+                                                      "03-16 Northgate Fuel Station 0441: 2 Already in Fuel, March",
+                                                      "03-20 Maple Street Dental: 0 Choose a category",
+                                                      "03-28 Greenleaf Market: 1 Already in Groceries, March"};
+        QTest::newRow("OFX, then QIF") << "harbourside-march.ofx" << "harbourside-march.qif"
+                                       << QStringList{"03-02 Greenleaf Market: 1 Already in Groceries, March",
+                                                      "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                                                      "03-09 Corner Bakery: 5 Already in Leisure, March",
+                                                      "03-16 Northgate Fuel Station 0441: 2 Already in Fuel, March",
+                                                      "03-28 Greenleaf Market: 1 Already in Groceries, March",
+                                                      "03-28 Greenleaf Market: 1 ticked",
+                                                      "02-27 Corner Bakery: 5 Not in March"};
+        QTest::newRow("CSV, then OFX") << "harbourside-march.csv" << "harbourside-march.ofx"
+                                       << QStringList{"02-27 Corner Bakery: 5 Not in March",
+                                                      "03-02 Greenleaf Market: 1 Already in Groceries, March",
+                                                      "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                                                      "03-09 Corner Bakery: 5 Already in Leisure, March",
+                                                      "03-16 Northgate Fuel Station 0441: 2 ticked",
+                                                      "03-20 Maple Street Dental: 0 Choose a category",
+                                                      "03-28 Greenleaf Market: 1 Already in Groceries, March"};
+    }
+    void samePaymentsInAnotherFormat()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, rows);
+        MarchFolder march;
+        importWhole(march, first);
+        ImportReview review(MarchFolder::transactions(second), march.context());
+        QCOMPARE(reviewLines(review), rows);
+        // The user may still tick one.
+        QVERIFY(review.setTicked(1, true) || review.setTicked(0, true));
+    }
+
+    void paymentsTypedByHand_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "category TAB item TAB amount" in March
+        QTest::addColumn<bool>("idsDamaged");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList rest{"03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                               "03-09 Corner Bakery: 0 Choose a category"};
+        QTest::newRow("in its category, other case")
+            << QStringList{"1\tgreenleaf MARKET\t54.12"} << false
+            << QStringList{"03-02 Greenleaf Market: 1 Already in Groceries, March", rest[0], rest[1],
+                           "03-16 Northgate Fuel Station 0441: 2 ticked", "03-28 Greenleaf Market: 1 ticked",
+                           "03-28 Greenleaf Market: 1 ticked", "02-27 Corner Bakery: 0 Not in March"};
+        QTest::newRow("two equal payments, one item")
+            << QStringList{"1\tGreenleaf Market\t31.57"} << false
+            << QStringList{"03-02 Greenleaf Market: 1 ticked", rest[0], rest[1],
+                           "03-16 Northgate Fuel Station 0441: 2 ticked",
+                           "03-28 Greenleaf Market: 1 Already in Groceries, March", "03-28 Greenleaf Market: 1 ticked",
+                           "02-27 Corner Bakery: 0 Not in March"};
+        QTest::newRow("payee cut to the item's width, amount without cents")
+            << QStringList{"2\tNorthgate Fuel Station 04\t63"} << false
+            << QStringList{"03-02 Greenleaf Market: 1 ticked", rest[0], rest[1],
+                           "03-16 Northgate Fuel Station 0441: 2 Already in Fuel, March",
+                           "03-28 Greenleaf Market: 1 ticked", "03-28 Greenleaf Market: 1 ticked",
+                           "02-27 Corner Bakery: 0 Not in March"};
+        QTest::newRow("in another category")
+            << QStringList{"3\tGreenleaf Market\t54.12"} << false
+            << QStringList{"03-02 Greenleaf Market: 1 Already in Dining, March", rest[0], rest[1],
+                           "03-16 Northgate Fuel Station 0441: 2 ticked", "03-28 Greenleaf Market: 1 ticked",
+                           "03-28 Greenleaf Market: 1 ticked", "02-27 Corner Bakery: 0 Not in March"};
+        QTest::newRow("another amount, another payee")
+            << QStringList{"1\tGreenleaf Market\t54.13", "1\tGreenleaf Markets\t31.57"} << false
+            << QStringList{"03-02 Greenleaf Market: 1 ticked", rest[0], rest[1],
+                           "03-16 Northgate Fuel Station 0441: 2 ticked", "03-28 Greenleaf Market: 1 ticked",
+                           "03-28 Greenleaf Market: 1 ticked", "02-27 Corner Bakery: 0 Not in March"};
+        const QString unchecked = QStringLiteral("Could not check whether it was imported before");
+        QTest::newRow("ids unreadable")
+            << QStringList{"1\tGreenleaf Market\t31.57"} << true
+            << QStringList{"03-02 Greenleaf Market: 1 " + unchecked, rest[0], "03-09 Corner Bakery: 0 " + unchecked,
+                           "03-16 Northgate Fuel Station 0441: 2 " + unchecked,
+                           "03-28 Greenleaf Market: 1 Already in Groceries, March",
+                           "03-28 Greenleaf Market: 1 " + unchecked, "02-27 Corner Bakery: 0 Not in March"};
+    }
+    void paymentsTypedByHand()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, idsDamaged);
+        QFETCH(QStringList, rows);
+        MarchFolder march;
+        QMap<int, GridText::Rows> items;
+        for (const QString &line : typed)
+            items[line.section(QLatin1Char('\t'), 0, 0).toInt()] << line.section(QLatin1Char('\t'), 1).split('\t');
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            QVERIFY(!MonthExpenseFiles(march.folder).writeMonthRecord(2, it.key(), GridText::gridText(it.value())));
+        if (idsDamaged)
+            march.data.put(QStringLiteral("Entries/imported.dat"), "garbage\r\n");
+        ImportReview review(MarchFolder::transactions(QStringLiteral("harbourside-march.qif")), march.context());
+        QCOMPARE(reviewLines(review), rows);
+        // A row held already or unchecked is the user's to tick.
+        const int held = int(rows.indexOf(QRegularExpression(QStringLiteral(".*(Already in|Could not).*"))));
+        const int ticked = review.tickedCount();
+        QVERIFY(held < 0 || review.setTicked(held, true));
+        QCOMPARE(review.tickedCount(), ticked + (held < 0 ? 0 : 1));
+    }
+
+    // A payment the open month holds as a repeating item of its category is told as
+    // such; the same item typed by hand in another category is only held there.
+    void paymentEnteredAsRepeatingItem()
+    {
+        MarchFolder march;
+        const MonthExpenseFiles months(march.folder);
+        QVERIFY(!months.writeMonthRecord(2, 1, QStringLiteral("Greenleaf Market\t54.12")));
+        QVERIFY(!months.writeMonthRecord(2, 3, QStringLiteral("Greenleaf Market\t31.57")));
+        RepeatingItems list = RepeatingItems::inEntries(march.folder).value;
+        QCOMPARE(list.mark(1, 2, QStringLiteral("Greenleaf Market"), QStringLiteral("54.12")), QString());
+        QVERIFY(!list.save(march.folder, StepTitle::repeat(1, QStringLiteral("Greenleaf Market"))));
+
+        ImportReview review(MarchFolder::transactions(QStringLiteral("harbourside-march.qif")), march.context());
+        QCOMPARE(reviewLines(review),
+                 (QStringList{"03-02 Greenleaf Market: 1 Entered as a repeating item",
+                              "03-05 Tidewater Logistics Payroll: 0 Money coming in",
+                              "03-09 Corner Bakery: 0 Choose a category", "03-16 Northgate Fuel Station 0441: 2 ticked",
+                              "03-28 Greenleaf Market: 1 Already in Dining, March", "03-28 Greenleaf Market: 1 ticked",
+                              "02-27 Corner Bakery: 0 Not in March"}));
+        QVERIFY(review.setTicked(0, true));
     }
 
     // A month that would pass what a sheet holds refuses the whole import, naming it,

@@ -188,13 +188,173 @@ private slots:
         QByteArray bytes = bytesOf(fixture(QStringLiteral("harbourside-march.ofx")));
         bytes.replace("<TRNAMT>-7.95", "<TRNAMT>abc");
         bytes.replace("<DTPOSTED>20260316", "<DTPOSTED>2026x316");
-        bytes.replace("<FITID>HCU260320A", "");
+        bytes.replace("<TRNAMT>-120.00", "<TRNAMT>-1,200.00");
+        bytes.replace("<DTPOSTED>20260328", "");
         const Statement statement = StatementFile::read(write(QStringLiteral("bad.ofx"), bytes));
         QVERIFY(statement.ok());
-        QCOMPARE(statement.transactions.size(), 4);
+        QCOMPARE(statement.transactions.size(), 3);
         QCOMPARE(problems(statement), (QStringList{"Line 19: the amount \"abc\" is not a number.",
                                                    "Line 20: the date \"2026x316\" is not a date.",
-                                                   "Line 21: the transaction has no FITID."}));
+                                                   "Line 21: the amount \"-1,200.00\" is not a number.",
+                                                   "Line 22: the transaction has no date (DTPOSTED)."}));
+    }
+
+    // OFX amounts as the standard allows them, to the cent; `exact` is the file's own
+    // amount where it was rounded.
+    void ofxAmounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents"); // -1 stands for "no amount"
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("plus, leading zeros, four decimals") << "+00000000000115.8331" << qint64(11583) << "115.8331";
+        QTest::newRow("minus, leading zeros, zero decimals") << "-00000000001500.0000" << qint64(-150000) << "";
+        QTest::newRow("half a cent, negative") << "-1.005" << qint64(-101) << "-1.005";
+        QTest::newRow("half a cent, positive") << "0.125" << qint64(13) << "0.125";
+        QTest::newRow("just under half a cent") << "-2.0049999" << qint64(-200) << "-2.0049999";
+        QTest::newRow("no whole part") << "-.5" << qint64(-50) << "";
+        QTest::newRow("comma as decimal mark") << "-12,50" << qint64(-1250) << "";
+        QTest::newRow("whole number") << "+12" << qint64(1200) << "";
+        QTest::newRow("largest a sheet holds, rounded") << "9999999.994" << qint64(999999999) << "9999999.994";
+        QTest::newRow("rounded beyond what a sheet holds") << "9999999.995" << qint64(-1) << "";
+        QTest::newRow("thousands mark") << "1,234.56" << qint64(-1) << "";
+        QTest::newRow("two signs") << "+-5" << qint64(-1) << "";
+        QTest::newRow("exponent") << "1E3" << qint64(-1) << "";
+        QTest::newRow("sign alone") << "-" << qint64(-1) << "";
+        QTest::newRow("point alone") << "." << qint64(-1) << "";
+        QTest::newRow("many digits") << "123456789012345678901234567890" << qint64(-1) << "";
+    }
+    void ofxAmounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QFETCH(QString, exact);
+        const std::optional<StatementAmount::Rounded> read = StatementAmount::parseOfx(text);
+        QCOMPARE(read ? read->cents : -1, cents);
+        QCOMPARE(read ? read->exact : QString(), exact);
+    }
+
+    // Statements in the forms real banks and brokers write, read whole: each
+    // transaction, the lines that do not read, and the line above the review.
+    void realForms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("transactions"); // "date payee cents [exact] [fitid]"
+        QTest::addColumn<QString>("undecided");
+        QTest::addColumn<QString>("leftOut");
+        const QByteArray head = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+                                "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX>\r\n"
+                                "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS><DTSERVER>20260401"
+                                "<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\r\n";
+        const auto bank = [&head](const QByteArray &transactions) {
+            return head + "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS><STMTRS><CURDEF>USD"
+                          "<BANKACCTFROM><BANKID>1<ACCTID>22<ACCTTYPE>CHECKING</BANKACCTFROM>\r\n"
+                          "<BANKTRANLIST><DTSTART>20260301<DTEND>20260331\r\n"
+                   + transactions
+                   + "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>20260331</LEDGERBAL></STMTRS></STMTTRNRS>"
+                     "</BANKMSGSRSV1>\r\n</OFX>\r\n";
+        };
+        QTest::newRow("OFX: broker's bank amounts")
+            << "broker.ofx"
+            << bank("<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20260302<TRNAMT>+00000000000115.8331<FITID>A1"
+                    "<NAME>Money Market Interest</STMTTRN>\r\n"
+                    "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260303<TRNAMT>-00000000001500.0000<FITID>A2"
+                    "<NAME>Harbour Lettings Rent</STMTTRN>\r\n"
+                    "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260304<TRNAMT>-1.005<FITID>A3<NAME>Half Cent</STMTTRN>\r\n")
+            << QStringList{"2026-03-02 Money Market Interest 11583 115.8331 A1",
+                           "2026-03-03 Harbour Lettings Rent -150000 A2", "2026-03-04 Half Cent -101 -1.005 A3"}
+            << ""
+            << "Nothing of the file is left out: all 3 transactions are listed. 2 amounts are rounded to the cent, "
+               "as their Amount cells show.";
+        QTest::newRow("OFX: FITID empty or missing")
+            << "nofitid.ofx"
+            << bank("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260304<TRNAMT>-4.00<FITID><NAME>Empty Id</STMTTRN>\r\n"
+                    "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260305<TRNAMT>-5.00<NAME>No Id</STMTTRN>\r\n"
+                    "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260306<TRNAMT>-6.00<FITID>B6<NAME>Own Id</STMTTRN>\r\n")
+            << QStringList{"2026-03-04 Empty Id -400", "2026-03-05 No Id -500", "2026-03-06 Own Id -600 B6"} << ""
+            << "Nothing of the file is left out: all 3 transactions are listed.";
+        QTest::newRow("OFX: investment account")
+            << "invest.ofx"
+            << head + "<INVSTMTMSGSRSV1><INVSTMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\r\n"
+                      "<INVSTMTRS><DTASOF>20260331<CURDEF>USD<INVACCTFROM><BROKERID>broker.example<ACCTID>X99"
+                      "</INVACCTFROM>\r\n<INVTRANLIST><DTSTART>20260301<DTEND>20260331\r\n"
+                      "<BUYSTOCK><INVBUY><INVTRAN><FITID>C1<DTTRADE>20260310<MEMO>Buy ACME</INVTRAN><SECID>"
+                      "<UNIQUEID>123456789<UNIQUEIDTYPE>CUSIP</SECID><UNITS>10<UNITPRICE>12.5<TOTAL>-125.00"
+                      "<SUBACCTSEC>CASH<SUBACCTFUND>CASH</INVBUY><BUYTYPE>BUY</BUYSTOCK>\r\n"
+                      "<INCOME><INVTRAN><FITID>C2<DTTRADE>20260315<MEMO>Dividend</INVTRAN><SECID>"
+                      "<UNIQUEID>123456789<UNIQUEIDTYPE>CUSIP</SECID><INCOMETYPE>DIV<TOTAL>4.20<SUBACCTSEC>CASH"
+                      "<SUBACCTFUND>CASH</INCOME>\r\n"
+                      "<INVBANKTRAN><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260320<TRNAMT>-9.99<FITID>C3"
+                      "<NAME>Account Fee</STMTTRN><SUBACCTFUND>CASH</INVBANKTRAN>\r\n"
+                      "</INVTRANLIST></INVSTMTRS></INVSTMTTRNRS></INVSTMTMSGSRSV1>\r\n</OFX>\r\n"
+            << QStringList{"2026-03-20 Account Fee -999 C3"} << ""
+            << "2 transactions of the file are left out: 2 investments, not spending.";
+        QTest::newRow("QIF: day first, told by a day above 12")
+            << "eu.qif" << QByteArray("!Type:Bank\r\nD03/12/2023\r\nT-4.50\r\nPBakery\r\n^\r\n"
+                                      "D25/12/2023\r\nT-12.00\r\nPMarket\r\n^\r\n")
+            << QStringList{"2023-12-03 Bakery -450", "2023-12-25 Market -1200"} << ""
+            << "Nothing of the file is left out: all 2 transactions are listed.";
+        QTest::newRow("QIF: day first with the apostrophe")
+            << "eu2.qif" << QByteArray("!Type:CCard\r\nD5/ 1'24\r\nT-1.00\r\nPOne\r\n^\r\nD31/ 1'24\r\nT-2.00\r\n"
+                                       "PTwo\r\n^\r\n")
+            << QStringList{"2024-01-05 One -100", "2024-01-31 Two -200"} << ""
+            << "Nothing of the file is left out: all 2 transactions are listed.";
+        QTest::newRow("QIF: month first, told by a day above 12")
+            << "us.qif" << QByteArray("!Type:Bank\r\nD12/03/2023\r\nT-4.50\r\nPBakery\r\n^\r\n"
+                                      "D12/25/2023\r\nT-12.00\r\nPMarket\r\n^\r\n")
+            << QStringList{"2023-12-03 Bakery -450", "2023-12-25 Market -1200"} << ""
+            << "Nothing of the file is left out: all 2 transactions are listed.";
+        QTest::newRow("QIF: both orders in one file, month first")
+            << "mixed.qif" << QByteArray("!Type:Bank\r\nD12/25/2023\r\nT-1.00\r\nPOne\r\n^\r\n"
+                                         "D25/12/2023\r\nT-2.00\r\nPTwo\r\n^\r\n")
+            << QStringList{"2023-12-25 One -100"} << ""
+            << "1 transaction of the file is left out: 1 that could not be read (listed below).";
+        QTest::newRow("QIF: no date tells the order")
+            << "unsure.qif" << QByteArray("!Type:Bank\r\nD03/12/2023\r\nT-4.50\r\nPBakery\r\n^\r\n"
+                                          "D2023-12-20\r\nT-1.00\r\nPShop\r\n^\r\n")
+            << QStringList{"2023-03-12 Bakery -450", "2023-12-20 Shop -100"} << "03/12/2023"
+            << "Nothing of the file is left out: all 2 transactions are listed.";
+        QTest::newRow("QIF: every date the same either way")
+            << "same.qif" << QByteArray("!Type:Bank\r\nD3/3/2023\r\nT-4.50\r\nPBakery\r\n^\r\n")
+            << QStringList{"2023-03-03 Bakery -450"} << ""
+            << "Nothing of the file is left out: its 1 transaction is listed.";
+        QTest::newRow("QIF: investment records beside a bank's")
+            << "both.qif" << QByteArray("!Type:Invst\r\nD3/10/26\r\nNBuy\r\nYACME\r\nT125.00\r\n^\r\nD3/15/26\r\n"
+                                        "NDiv\r\nT4.20\r\n^\r\n!Type:Bank\r\nD3/20/26\r\nT-9.99\r\nPFee\r\n^\r\n")
+            << QStringList{"2026-03-20 Fee -999"} << ""
+            << "2 transactions of the file are left out: 2 investments, not spending.";
+        QTest::newRow("QIF: investments only")
+            << "invest.qif" << QByteArray("!Type:Invst\r\nD3/1/26\r\n^\r\n") << QStringList() << ""
+            << "1 transaction of the file is left out: 1 investment, not spending.";
+    }
+    void realForms()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, transactions);
+        QFETCH(QString, undecided);
+        QFETCH(QString, leftOut);
+        const Statement statement = StatementFile::read(write(name, bytes));
+        QVERIFY2(statement.ok(), qPrintable(statement.error));
+        QStringList read;
+        for (const StatementTransaction &t : statement.transactions)
+            read << QStringList{t.date.toString(Qt::ISODate), t.payee, QString::number(t.cents), t.exactAmount, t.fitId}
+                        .join(QLatin1Char(' '))
+                        .simplified();
+        QCOMPARE(read, transactions);
+        QCOMPARE(statement.undecidedDate, undecided);
+        QCOMPARE(statement.leftOutText(), leftOut);
+    }
+
+    // The user's answer for a file whose dates do not tell reads all of them.
+    void qifOrderChosen()
+    {
+        const QString path = write(QStringLiteral("chosen.qif"), "!Type:Bank\r\nD03/12/2023\r\nT-4.50\r\nPBakery\r\n^\r\n");
+        const Statement dayFirst = StatementFile::read(path, StatementDate::DayOrder::DayFirst);
+        QCOMPARE(lines(dayFirst), QStringList{"2023-12-03 Bakery -450"});
+        QCOMPARE(dayFirst.undecidedDate, QString());
+        QCOMPARE(lines(StatementFile::read(path, StatementDate::DayOrder::MonthFirst)),
+                 QStringList{"2023-03-12 Bakery -450"});
     }
 
     void qifProblemsNameTheirLines()
@@ -350,9 +510,9 @@ private slots:
                                      << "junk.qif is not a QIF statement: line 1 should start with !Type: but reads "
                                         "\"PK\x03\x04 zip bytes\".";
         QTest::newRow("QIF blank") << "blank.qif" << QByteArray("\r\n \r\n") << "blank.qif is empty.";
-        QTest::newRow("QIF investments") << "invest.qif" << QByteArray("!Type:Invst\r\nD3/1/26\r\n^\r\n")
-                                         << "invest.qif holds no bank or credit card records (!Type:Bank or "
-                                            "!Type:CCard).";
+        QTest::newRow("QIF of other accounts") << "memorized.qif" << QByteArray("!Type:Memorized\r\nPShop\r\n^\r\n")
+                                               << "memorized.qif holds no bank or credit card records (!Type:Bank "
+                                                  "or !Type:CCard).";
         QTest::newRow("CSV truncated in a quote") << "cut.csv" << csv.left(csv.indexOf("Logistics"))
                                                   << "cut.csv cannot be read: the quote opened on line 3 is not "
                                                      "closed; the file may be cut off.";

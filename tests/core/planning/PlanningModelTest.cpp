@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(open.refusal.text, message);
         QCOMPARE(open.overAssignment, overAssignment);
         if (open.step != PlanningModel::OpenStep::Refused)
-            QCOMPARE(p.model.period().latestMonth(), latestMonth.trimmed().toInt());
+            QCOMPARE(p.model.period().latestMonth, latestMonth.trimmed().toInt());
     }
 
     void openCategoryWithoutSettings()
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(p.data.bytes(QStringLiteral("Entries/2exp.dat")), p.data.bytes(QStringLiteral("System/21exp.dat")));
         QCOMPARE(budgetRecord(p.data, 2), fields("300.00", "0", "-300")); // Food, January
         QCOMPARE(budgetRecord(p.data, 16), fields("200.00", "0", " 200")); // Car, March
-        QCOMPARE(p.model.period().latestMonth(), 3);
+        QCOMPARE(p.model.period().latestMonth, 3);
         QCOMPARE(p.model.openCategory(2).step, PlanningModel::OpenStep::Open);
     }
 
@@ -464,7 +464,7 @@ private slots:
             p.initiateMarch();
         const auto before = StoredBytes::snapshot(p.data.folder.root());
         const PlanningFigures figures = p.model.figures();
-        const PlanningPeriod period = p.model.period();
+        const BudgetPeriod period = p.model.period();
 
         FaultyFileAccess disk;
         disk.refuse(QStringLiteral("/Entries/"), FaultyFileAccess::Refusal::Write);
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(StoredBytes::snapshot(p.data.folder.root()), before);
         QCOMPARE(p.model.figures().assigned, figures.assigned);
         QCOMPARE(p.model.figures().allowance, figures.allowance);
-        QCOMPARE(p.model.period().latestText, period.latestText);
+        QCOMPARE(p.model.period().latestMonth, period.latestMonth);
         QCOMPARE(p.model.name(1), QStringLiteral("Food"));
         QCOMPARE(p.model.budgetText(1), QStringLiteral("300.00"));
     }

@@ -12,10 +12,10 @@ Q_DECLARE_METATYPE(RecordsArchive::EntryProblem)
 
 namespace {
 
-const QStringList twentyFiles = {
+const QStringList savedFiles = {
     QStringLiteral("16exp.dat"), QStringLiteral("12exp.dat"), QStringLiteral("17exp.dat"), QStringLiteral("13exp.dat"),
     QStringLiteral("18exp.dat"), QStringLiteral("14exp.dat"), QStringLiteral("15exp.dat"), QStringLiteral("19exp.dat"),
-    QStringLiteral("0exp.dat"),  QStringLiteral("1exp.dat"),  QStringLiteral("2exp.dat"),  QStringLiteral("3exp.dat"),
+    QStringLiteral("repeating.dat"), QStringLiteral("0exp.dat"),  QStringLiteral("1exp.dat"),  QStringLiteral("2exp.dat"),  QStringLiteral("3exp.dat"),
     QStringLiteral("4exp.dat"),  QStringLiteral("5exp.dat"),  QStringLiteral("6exp.dat"),  QStringLiteral("7exp.dat"),
     QStringLiteral("8exp.dat"),  QStringLiteral("9exp.dat"),  QStringLiteral("10exp.dat"), QStringLiteral("11exp.dat")};
 
@@ -26,7 +26,7 @@ struct Period
     {
         if (FirstRun::ensureFiles(data.folder))
             qFatal("first-run files");
-        for (const QString &name : twentyFiles)
+        for (const QString &name : savedFiles)
             if (name != QLatin1String("18exp.dat"))
                 data.put(QStringLiteral("Entries/") + name, "file " + name.toLatin1() + "\r\n\xE9\x00\x01 end");
     }
@@ -69,7 +69,7 @@ class RecordsArchiveTest : public QObject
 private slots:
     void datesOfACopy_data();
     void datesOfACopy();
-    void saveCopiesTwentyFilesByteForByte();
+    void saveCopiesEveryFileByteForByte();
     void failedMainFileLeavesOldRecordsWhole();
     void missingMonthFileIsSkippedAndNamed();
     void entryChecks_data();
@@ -98,7 +98,7 @@ void RecordsArchiveTest::datesOfACopy()
     QCOMPARE(RecordsArchive::recordsYearText(date), yearText);
 }
 
-void RecordsArchiveTest::saveCopiesTwentyFilesByteForByte()
+void RecordsArchiveTest::saveCopiesEveryFileByteForByte()
 {
     Period period;
     QTemporaryDir target;
@@ -116,8 +116,8 @@ void RecordsArchiveTest::saveCopiesTwentyFilesByteForByte()
     const QByteArray settings = period.entry(QStringLiteral("18exp.dat"));
     QCOMPARE(settings.mid(34 * 25, 25), QByteArray("1234.50").leftJustified(25, ' '));
 
-    QCOMPARE(entriesOf(dir), sorted(twentyFiles)); // nothing else, no temporary copies left
-    for (const QString &name : twentyFiles) {
+    QCOMPARE(entriesOf(dir), sorted(savedFiles)); // nothing else, no temporary copies left
+    for (const QString &name : savedFiles) {
         QByteArray expected = period.entry(name);
         if (name == QLatin1String("18exp.dat"))
             expected = withRecord(withRecord(expected, 24, "   05 March, 2026"), 25, "2026");
@@ -131,7 +131,7 @@ void RecordsArchiveTest::failedMainFileLeavesOldRecordsWhole()
 {
     Period period;
     QTemporaryDir target;
-    for (const QString &name : twentyFiles)
+    for (const QString &name : savedFiles)
         QVERIFY(!FileBytes::replaceFile(target.path() + QLatin1Char('/') + name, "old " + name.toLatin1()));
     const QByteArray remembered = period.data.bytes(QStringLiteral("System/20exp.dat"));
     // The income file cannot be read: a folder stands in its place.
@@ -144,8 +144,8 @@ void RecordsArchiveTest::failedMainFileLeavesOldRecordsWhole()
     QVERIFY2(outcome.failure->message.contains(QLatin1String("17exp.dat")), qPrintable(outcome.failure->message));
     QVERIFY(!outcome.diskNotReady);
 
-    QCOMPARE(entriesOf(target.path()), sorted(twentyFiles));
-    for (const QString &name : twentyFiles)
+    QCOMPARE(entriesOf(target.path()), sorted(savedFiles));
+    for (const QString &name : savedFiles)
         QCOMPARE(readAll(target.path() + QLatin1Char('/') + name), "old " + name.toLatin1());
     QCOMPARE(period.data.bytes(QStringLiteral("System/20exp.dat")), remembered);
 }
@@ -161,7 +161,7 @@ void RecordsArchiveTest::missingMonthFileIsSkippedAndNamed()
     QVERIFY(!outcome.failure);
     QCOMPARE(outcome.skipped.size(), 1);
     QVERIFY(outcome.skipped.first().contains(QLatin1String("3exp.dat")));
-    QStringList expected = twentyFiles;
+    QStringList expected = savedFiles;
     expected.removeOne(QStringLiteral("3exp.dat"));
     QCOMPARE(entriesOf(target.path()), sorted(expected));
 }

@@ -110,8 +110,6 @@ private slots:
         const ExpenseListReport::Outcome outcome = ExpenseListReport::print(job, data.folder, sources);
 
         QVERIFY2(!outcome.failure, qPrintable(outcome.failure ? outcome.failure->message : QString()));
-        QCOMPARE(outcome.periodStartText, QStringLiteral(" 2") + QString(23, QLatin1Char(' ')));
-        QCOMPARE(outcome.latestMonthText, QStringLiteral(" 4") + QString(23, QLatin1Char(' ')));
         QVERIFY(job.isOpen());
         const QString text = PageText::render(job.pages());
         QCOMPARE(linesWith(text, QStringLiteral("Expenses in")),
@@ -168,7 +166,6 @@ private slots:
         PrintJob job(m_metrics, QSizeF(11000, 15000));
         const ExpenseListReport::Outcome outcome = ExpenseListReport::print(job, data.folder, sources);
         QVERIFY(!outcome.failure);
-        QCOMPARE(outcome.latestMonthText.trimmed(), QStringLiteral("11"));
         const QString text = PageText::render(job.pages());
         QCOMPARE(linesWith(text, QStringLiteral("Expenses in")),
                  QStringList({QStringLiteral("600 1000 [u12] Expenses in November")}));

@@ -10,7 +10,7 @@ using Report = PrintRunPlan::Report;
 
 namespace {
 
-const QStringList names = {"Income", "Budgets", "Expenses", "Summary", "Bargraph"};
+const QStringList names = {"Income", "Budgets", "Expenses", "Summary", "Bargraph", "Charts"};
 
 PrintRunPlan planOf(const QString &ticks)
 {
@@ -55,8 +55,8 @@ private:
 
 private slots:
     // Whatever order the boxes are ticked in, the reports come Income, Budgets,
-    // Expenses, Summary, Bargraph, each on a page of its own, as one document; a report
-    // that ends the document itself does not split the run.
+    // Expenses, Summary, Bargraph, Charts, each on a page of its own, as one document; a
+    // report that ends the document itself does not split the run.
     void order_data()
     {
         QTest::addColumn<QString>("ticks");
@@ -64,7 +64,9 @@ private slots:
         QTest::addColumn<QStringList>("pages");
         QTest::newRow("budgets and summary") << "Summary Budgets" << "Bargraph" << QStringList{"Budgets", "Summary"};
         QTest::newRow("income and bargraph") << "Bargraph Income" << "Bargraph" << QStringList{"Income", "Bargraph"};
-        QTest::newRow("all five") << "Bargraph Summary Expenses Budgets Income" << "Bargraph" << names;
+        QTest::newRow("all six") << "Charts Bargraph Summary Expenses Budgets Income" << "Bargraph" << names;
+        QTest::newRow("charts after the bar graph's own end")
+            << "Charts Bargraph" << "Bargraph" << QStringList{"Bargraph", "Charts"};
         QTest::newRow("one") << "Expenses" << "Bargraph" << QStringList{"Expenses"};
         QTest::newRow("income ends its document") << "Income Expenses" << "Income"
                                                   << QStringList{"Income", "Expenses"};

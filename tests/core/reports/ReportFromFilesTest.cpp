@@ -41,7 +41,6 @@ struct Period
     {
         SummaryReport::Source source;
         source.directory = entries();
-        source.assignedTotal = QStringLiteral("150.00");
         source.categoryName = [](int c) { return c == 1 ? QStringLiteral("Food") : QString(); };
         source.budgetText = [](int c) { return c == 1 ? QStringLiteral("150.00") : QString(); };
         source.dateLine = QStringLiteral("Date: March 05, 2026");
@@ -93,22 +92,22 @@ private slots:
         QTest::addColumn<QString>("latest");
         QTest::addColumn<QString>("made");
         QTest::addColumn<int>("currentMonth");
-        QTest::addColumn<QString>("assigned");
+        QTest::addColumn<bool>("nothingAssigned");
         QTest::addColumn<bool>("records");
         QTest::addColumn<QString>("monthLine"); // empty: no month shown
-        QTest::newRow("March") << " 3" << "1" << 0 << "150.00" << false << " March:";
-        QTest::newRow("nothing assigned") << " 3" << "1" << 0 << "0" << false << "";
-        QTest::newRow("before the period's start") << " 1" << "1" << 0 << "150.00" << false << "";
-        QTest::newRow("no entries, no current month") << " 3" << "0" << 0 << "150.00" << false << "";
-        QTest::newRow("no entries, a current month") << " 3" << "0" << 3 << "150.00" << false << " March:";
-        QTest::newRow("Records") << " 3" << "1" << 0 << "150.00" << true << "";
+        QTest::newRow("March") << " 3" << "1" << 0 << false << false << " March:";
+        QTest::newRow("nothing assigned") << " 3" << "1" << 0 << true << false << "";
+        QTest::newRow("before the period's start") << " 1" << "1" << 0 << false << false << "";
+        QTest::newRow("no entries, no current month") << " 3" << "0" << 0 << false << false << "";
+        QTest::newRow("no entries, a current month") << " 3" << "0" << 3 << false << false << " March:";
+        QTest::newRow("Records") << " 3" << "1" << 0 << false << true << "";
     }
     void summaryOfTheLatestMonth()
     {
         QFETCH(QString, latest);
         QFETCH(QString, made);
         QFETCH(int, currentMonth);
-        QFETCH(QString, assigned);
+        QFETCH(bool, nothingAssigned);
         QFETCH(bool, records);
         QFETCH(QString, monthLine);
         Period p;
@@ -117,13 +116,12 @@ private slots:
         p.set(SettingRecord::monthRatio + 2, QStringLiteral("9"));
         SummaryReport::Source source = p.source();
         source.currentMonth = currentMonth;
-        source.assignedTotal = assigned;
+        source.nothingAssigned = nothingAssigned;
         source.records = records;
 
         const SummaryReport::Outcome outcome = SummaryReport::latest(source);
         QVERIFY(!outcome.failure);
         QVERIFY(!outcome.ratioNotStored);
-        QCOMPARE(outcome.latestMonthText.trimmed(), latest.trimmed());
         QCOMPARE(outcome.sheet.rows.size(), 50);
         QCOMPARE(outcome.sheet.rows.at(0).name, QStringLiteral("Food"));
         QCOMPARE(outcome.sheet.monthLine, monthLine);

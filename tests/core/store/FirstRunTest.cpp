@@ -64,6 +64,7 @@ void FirstRunTest::createsEveryFile()
     QCOMPARE(bytes(QStringLiteral("Entries/18exp.dat")),
              field("0", 25).repeated(34) + field("0.00", 25));
     QCOMPARE(bytes(QStringLiteral("Entries/19exp.dat")), QByteArray("\r\n"));
+    QCOMPARE(bytes(QStringLiteral("Entries/repeating.dat")), QByteArray()); // no repeating item
     QCOMPARE(bytes(QStringLiteral("System/20exp.dat")),
              Cp1252::encode(QDir::homePath() + QStringLiteral("/QV-Records\r\n")));
     QCOMPARE(bytes(QStringLiteral("System/21exp.dat")),
@@ -94,7 +95,7 @@ void FirstRunTest::filesAreFlushedOnceAsAGroup()
     for (const QString sub : {QStringLiteral("Entries"), QStringLiteral("System")})
         for (const QString &name : QDir(data.folder.path(sub)).entryList(QDir::Files | QDir::Hidden))
             made << data.folder.path(sub + QLatin1Char('/') + name);
-    QCOMPARE(made.size(), 23); // twenty in Entries, three in System
+    QCOMPARE(made.size(), 24); // twenty-one in Entries, three in System
     QStringList flushedFiles;
     for (const FlushLog::Flush &flush : log.flushes()) {
         if (flush.waited || flush.folder)

@@ -1,8 +1,9 @@
 // A helper program for the store's process tests.
 //   store_helper loop <folder> <seed>  takes the folder's lock, says "ready", then stores
-//                                      months, opens next months, edits budgets with
-//                                      their category file, clears all, starts new
-//                                      periods, for ever
+//                                      months, opens next months (which enter the
+//                                      repeating items), marks and ends repeating items,
+//                                      edits budgets with their category file, clears
+//                                      all, starts new periods, for ever
 //   store_helper names <folder> <seed> takes the folder's lock, says "ready", then edits
 //                                      a name (with its budget before the period runs)
 //                                      in its category file as the budget sheet stores
@@ -11,12 +12,32 @@
 //   store_helper income <folder> <seed>
 //                                      takes the folder's lock, says "ready", then closes
 //                                      the income sheet with new lists, for ever
+//   store_helper undo-initiation <folder> <seed>
+//                                      takes the folder's lock, says "ready", then
+//                                      initiates the period through the planning model,
+//                                      undoes and redoes it, for ever
+//   store_helper prepare-import <folder>
+//                                      makes the folder the import modes work on: 50
+//                                      categories, a period from January, March open,
+//                                      February's items naming every payee
+//   store_helper undo-import <folder> <seed>
+//                                      takes the folder's lock, says "ready", then
+//                                      imports 500 transactions into March, undoes and
+//                                      redoes the import, for ever
 //   store_helper hold <folder>         takes the folder's lock, says "locked" or
 //                                      "refused <message>", then waits until stdin closes
 //   store_helper exit <folder>         waits for the flusher before anything touches the
 //                                      disk, closes the income sheet once and returns at
 //                                      once, its flush still queued
 #include "core/expenses/ExpensePeriod.h"
+#include "core/expenses/RepeatingItems.h"
+#include "core/history/UndoHistory.h"
+#include "core/import/ImportContext.h"
+#include "core/import/ImportPlan.h"
+#include "core/import/ImportReview.h"
+#include "core/planning/PlanningModel.h"
+#include "core/store/FirstRun.h"
+#include "core/store/MonthExpenseFiles.h"
 #include "core/store/Amount.h"
 #include "core/planning/BudgetChange.h"
 #include "core/store/CategoryFile.h"
@@ -31,6 +52,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -74,7 +96,19 @@ int loop(const DataFolder &folder, quint32 seed)
                 return fail(error);
             continue;
         }
-        const int op = random.bounded(10);
+        const int op = random.bounded(12);
+        if (op >= 10) {
+            StoreResult<RepeatingItems> list = RepeatingItems::inEntries(folder);
+            if (!list.ok())
+                return fail(list.error);
+            const int c = 1 + random.bounded(30);
+            const QString item = QStringLiteral("repeat %1").arg(random.bounded(3));
+            if (!list.value.stop(c, item))
+                list.value.mark(c, latest - 1, item, cents(random.bounded(1, 5000)));
+            if (StoreFailure error = list.value.save(folder))
+                return fail(error);
+            continue;
+        }
         if (op < 5) {
             const int c = 1 + random.bounded(30); // some without a budget
             const int m = latest - 1;
@@ -189,6 +223,92 @@ int incomeLoop(const DataFolder &folder, quint32 seed)
     }
 }
 
+// Undo or redo at random, a new step when there is nothing to take back or bring again.
+int undoLoop(const DataFolder &folder, quint32 seed, const std::function<StoreFailure()> &step)
+{
+    QRandomGenerator random(seed);
+    UndoHistory history(folder);
+    history.load(false);
+    say(QStringLiteral("ready"));
+    for (;;) {
+        StoreFailure error;
+        if (history.canUndo() && (!history.canRedo() || random.bounded(2) == 0))
+            error = history.undo();
+        else if (history.canRedo())
+            error = history.redo();
+        else
+            error = step();
+        if (error)
+            return fail(error);
+    }
+}
+
+StoreFailure initiateThroughModel(const DataFolder &folder)
+{
+    PlanningModel model(folder);
+    model.load(folder.path(QStringLiteral("Entries")), false);
+    return model.initiatePeriod(QDate(2026, 3, 5));
+}
+
+QString importPayee(int i)
+{
+    return QStringLiteral("Payee number %1").arg(i % 400);
+}
+
+int prepareImport(const DataFolder &folder)
+{
+    if (StoreFailure error = FirstRun::ensureFiles(folder))
+        return fail(error);
+    GridText::Rows first, second;
+    QStringList budgets;
+    for (int c = 1; c <= 50; ++c) {
+        (c <= 25 ? first : second) << QStringList{QStringLiteral("Category %1").arg(c), QStringLiteral("500.00")};
+        budgets << QStringLiteral("500.00");
+    }
+    const MonthExpenseFiles months(folder);
+    StoreTransaction year(folder);
+    CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(first));
+    CategoryFile(folder.entries(CategoryFile::secondGridFileName())).saveCategoryText(GridText::gridText(second));
+    ExpensePeriod::initiate(folder, 0, budgets);
+    ExpensePeriod::openNextMonth(folder, 1);
+    for (int c = 1; c <= 50; ++c) {
+        GridText::Rows rows;
+        for (int r = 0; r < 8; ++r)
+            rows << QStringList{importPayee(c * 8 + r), QStringLiteral("0.00")};
+        months.writeMonthRecord(1, c, GridText::gridText(rows));
+    }
+    ExpensePeriod::openNextMonth(folder, 2);
+    if (StoreFailure error = year.commit())
+        return fail(error);
+    DiskFlusher::waitIdle();
+    say(QStringLiteral("prepared"));
+    return 0;
+}
+
+// 500 spending transactions of March, ten for each category, as a statement gives them.
+StoreFailure importFiveHundred(const DataFolder &folder)
+{
+    QList<StatementTransaction> transactions;
+    for (int i = 0; i < 500; ++i) {
+        StatementTransaction t;
+        t.date = QDate(2026, 3, 1 + i % 28);
+        t.payee = importPayee((1 + i % 50) * 8 + i % 8);
+        t.cents = -(100 + i);
+        t.id = QStringLiteral("T%1").arg(i);
+        transactions << t;
+    }
+    const StoreResult<ImportContext> context = ImportContext::load(folder, QDate(2026, 3, 31));
+    if (!context.ok())
+        return context.error;
+    const ImportReview review(transactions, context.value);
+    const ImportPlan plan = ImportPlan::make(folder, review);
+    if (plan.months.size() != 50)
+        return StoreError::failed(folder.root(), QStringLiteral("the import planned %1 months").arg(plan.months.size()));
+    PlanningModel model(folder);
+    model.load(folder.path(QStringLiteral("Entries")), false);
+    return model.importStatement(plan, QStringLiteral("march.qif"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -230,5 +350,11 @@ int main(int argc, char **argv)
         return names(folder, args[3].toUInt());
     if (args[1] == QLatin1String("income") && args.size() > 3)
         return incomeLoop(folder, args[3].toUInt());
+    if (args[1] == QLatin1String("undo-initiation") && args.size() > 3)
+        return undoLoop(folder, args[3].toUInt(), [&folder] { return initiateThroughModel(folder); });
+    if (args[1] == QLatin1String("prepare-import"))
+        return prepareImport(folder);
+    if (args[1] == QLatin1String("undo-import") && args.size() > 3)
+        return undoLoop(folder, args[3].toUInt(), [&folder] { return importFiveHundred(folder); });
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "StoredBytes.h"
 
 #include "core/expenses/ExpensePeriod.h"
+#include "core/history/UndoHistory.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/DiskFlusher.h"
@@ -97,6 +98,8 @@ private slots:
     void killsLeaveFilesThatAgree();
     void killsDuringNameEditsAndInitiationLeaveFilesThatAgree();
     void incomeCloseKillsLeaveListAndAllowanceAgreeing();
+    void undoAndRedoKillsLeaveFilesAndHistoryAgreeing_data();
+    void undoAndRedoKillsLeaveFilesAndHistoryAgreeing();
     void secondProgramOnTheFolderIsRefused();
     void changeJustBeforeExitIsFlushedWhole();
 };
@@ -156,7 +159,20 @@ void StoreProcessTest::killsLeaveFilesThatAgree()
     for (int c = 1; c <= CategoryFile::BudgetRows; ++c)
         names << QStringList{QStringLiteral("Category %1").arg(c), QStringLiteral("%1.00").arg(10 * c)};
     QVERIFY(!CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(names)));
-    QVERIFY(killRepeatedly(data, QStringLiteral("loop"), 20261213) > 0);
+    // Items that repeat in three categories, one of them without a budget: every Next
+    // enters them and stores their months with the opening.
+    data.put(QStringLiteral("Entries/repeating.dat"),
+             "3\t0\t1045.00\tRent\r\n7\t0\t45.00\tCar insurance\r\n7\t0\t20.50\tHome\r\n28\t0\t9.99\tStream\r\n");
+    bool rentEntered = false;
+    const auto agrees = [&rentEntered](const DataFolder &f) {
+        const int latest = int(SettingsFile::inEntries(f).settingValue(SettingRecord::latestMonth).value);
+        for (int m = 0; m < latest; ++m)
+            for (const QStringList &row : MonthExpenseFiles(f).readMonthRecord(m, 3).value)
+                rentEntered = rentEntered || row.value(0) == QLatin1String("Rent");
+        return disagreement(f);
+    };
+    QVERIFY(killRepeatedly(data, QStringLiteral("loop"), 20261213, agrees) > 0);
+    QVERIFY(rentEntered); // the kills came after months were opened with their repeating items
 }
 
 // Names and budgets stored as they are typed, each followed by an initiation from them
@@ -191,6 +207,54 @@ void StoreProcessTest::incomeCloseKillsLeaveListAndAllowanceAgreeing()
     };
     QVERIFY(killRepeatedly(data, QStringLiteral("income"), 20261214, listAgrees) > 0);
     QVERIFY(allowances.size() > 100); // the kills came while different lists were stored
+}
+
+void StoreProcessTest::undoAndRedoKillsLeaveFilesAndHistoryAgreeing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("initiation") << QStringLiteral("undo-initiation") << 20260306u;
+    QTest::newRow("500-item import") << QStringLiteral("undo-import") << 20260331u;
+}
+
+// Initiation or a 500-item import made, undone and redone while the program is killed:
+// after each start the files agree, the history reads back whole, the files hold what
+// its step to undo left and what its step to redo found, and steps were taken.
+void StoreProcessTest::undoAndRedoKillsLeaveFilesAndHistoryAgreeing()
+{
+    QFETCH(QString, mode);
+    QFETCH(quint32, seed);
+    TempDataFolder data;
+    const DataFolder &folder = data.folder;
+    QVERIFY(!FirstRun::ensureFiles(folder));
+    if (mode == QLatin1String("undo-import")) {
+        QProcess prepare;
+        prepare.start(QStringLiteral(STORE_HELPER), {QStringLiteral("prepare-import"), folder.root()});
+        QVERIFY(prepare.waitForFinished(60000));
+        QCOMPARE(prepare.readAllStandardOutput().trimmed(), QByteArray("prepared"));
+    } else {
+        GridText::Rows names;
+        for (int c = 1; c <= CategoryFile::BudgetRows; ++c)
+            names << QStringList{QStringLiteral("Category %1").arg(c), QStringLiteral("%1.00").arg(10 * c)};
+        QVERIFY(!CategoryFile(folder.entries(CategoryFile::firstGridFileName())).saveCategoryText(GridText::gridText(names)));
+    }
+    QSet<QPair<int, int>> positions;
+    const auto historyAgrees = [&positions](const DataFolder &f) {
+        const QString files = disagreement(f);
+        if (!files.isEmpty())
+            return files;
+        UndoHistory history(f);
+        const QString said = history.load(false); // missing until the first step is made
+        if (!said.isEmpty())
+            return said;
+        positions << qMakePair(history.stepCount(), history.doneCount());
+        const QString file = history.disagreement();
+        return file.isEmpty() ? QString() : QStringLiteral("the history disagrees with ") + file;
+    };
+    QVERIFY(killRepeatedly(data, mode, seed, historyAgrees) > 0);
+    // The kills came with the step done and undone.
+    QVERIFY(positions.contains(qMakePair(1, 1)));
+    QVERIFY(positions.contains(qMakePair(1, 0)));
 }
 
 void StoreProcessTest::secondProgramOnTheFolderIsRefused()

@@ -504,7 +504,8 @@ void CalculatorWindowTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
     QFETCH(int, state);
     QFETCH(QString, button);
     Frame f;
-    f.frame.state().showingRecords = state == 1 ? 1 : 0;
+    if (state == 1)
+        f.frame.state().records.show(QString(), QString());
     f.frame.state().tutorialStep = state == 2 ? TutorialStep::AwaitingIncome : TutorialStep::Off;
     QFETCH(Qt::Key, key);
     CalculatorWindow *r = f.choose(key);

@@ -52,8 +52,6 @@ private:
         budgets[kCategory - 1] = QStringLiteral("150.00");
         QVERIFY(!ExpensePeriod::initiate(folder(), 2, budgets));
         m_state.currentCategory = kCategory;
-        m_state.periodStartText = QStringLiteral(" 2");
-        m_state.latestMonthText = QStringLiteral(" 3");
         m_sheet->show();
         m_sheet->showExpenseMonth(3);
     }
@@ -84,10 +82,9 @@ private slots:
         ExpenseSheet::FrameSide links;
         links.budgetText = [](int c) { return c == kCategory ? QStringLiteral("150.00") : QString(); };
         links.categoryName = [](int c) { return c == kCategory ? QStringLiteral("Car") : QString(); };
-        links.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         m_periodChanges = 0;
         links.periodChanged = [this] { ++m_periodChanges; };
-        links.recordsDirectory = [] { return QString(); };
+        links.period = [this] { return BudgetPeriod::read(SettingsFile::inEntries(folder())).value; };
         m_sheet = new ExpenseSheet(m_state, folder(), m_prompter, m_clock, links);
     }
     void cleanup()
@@ -269,8 +266,6 @@ private slots:
             full[r][1] = QStringLiteral("1000000.00"); // 1830 + 20 * 6 = 1950
         QVERIFY(!MonthExpenseFiles(folder()).writeMonthRecord(2, kCategory, GridText::gridText(full)));
         m_state.currentCategory = kCategory;
-        m_state.periodStartText = QStringLiteral(" 2");
-        m_state.latestMonthText = QStringLiteral(" 3");
         m_sheet->show();
         m_sheet->showExpenseMonth(3);
 
@@ -375,7 +370,7 @@ private slots:
         QCOMPARE(budgetRecord(12).monthBudget.trimmed(), QStringLiteral("0"));
         QCOMPARE(budgetRecord(12).balanceToDate.trimmed(), QStringLiteral("1500"));
         m_state.currentCategory = kCategory;
-        m_state.latestMonthText = QStringLiteral(" 4");
+        QVERIFY(!SettingsFile::inEntries(folder()).writeSetting(SettingRecord::latestMonth, QStringLiteral(" 4")));
         m_sheet->showExpenseMonth(3); // an earlier month: the file's
         QCOMPARE(m_sheet->txtBudg->text(), QStringLiteral(".00"));
         QCOMPARE(label(QStringLiteral("Label2_7"))->text(), QStringLiteral("0.00"));
@@ -384,7 +379,7 @@ private slots:
     void recordsViewIsReadOnly()
     {
         openMarch();
-        m_state.showingRecords = 1;
+        m_state.records.show(QString(), QString());
         m_sheet->showExpenseMonth(3);
         QVERIFY(!m_sheet->cmdNext->isVisible());
         clickCell(1, 0);

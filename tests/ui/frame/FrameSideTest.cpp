@@ -107,23 +107,12 @@ private slots:
             QString expected;
         };
         const QList<Case> cases = {
-            {"graph with nothing", [&] { GraphWindow window(state, data.folder, prompter, clock, {}); },
-             QStringLiteral("graph was given no recordsDirectory, dateLabel by the frame")},
-            {"income sheet without its Records folder",
-             [&] {
-                 IncomeSheet::FrameSide side;
-                 side.dateLabel = noText;
-                 PlanningModel planning(data.folder);
-                 IncomeSheet window(state, data.folder, prompter, clock, planning, side);
-             },
-             QStringLiteral("Income was given no recordsDirectory by the frame")},
             {"expense sheet without category names",
              [&] {
                  ExpenseSheet::FrameSide side;
                  side.budgetText = [](int) { return QString(); };
-                 side.dateLabel = noText;
-                 side.recordsDirectory = noText;
                  side.periodChanged = [] {};
+                 side.period = [] { return BudgetPeriod(); };
                  ExpenseSheet window(state, data.folder, prompter, clock, side);
              },
              QStringLiteral("Expense was given no categoryName by the frame")},
@@ -133,8 +122,6 @@ private slots:
                  side.categoryName = [](int) { return QString(); };
                  side.budgetText = [](int) { return QString(); };
                  side.nothingAssigned = [] { return false; };
-                 side.recordsDirectory = noText;
-                 side.dateLabel = noText;
                  SummaryWindow window(state, data.folder, prompter, clock, side);
              },
              QStringLiteral("sum was given no saveCategoryNames by the frame")},

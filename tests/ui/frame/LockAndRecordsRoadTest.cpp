@@ -275,7 +275,7 @@ private slots:
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
         QVERIFY(box->isVisible());
         typeLine(box->Text1, target);
-        QCOMPARE(frame.state().showingRecords, 1);
+        QVERIFY(frame.state().records.on());
         QCOMPARE(frame.toolbar()->dateText().trimmed(), QStringLiteral("05 March, 2026"));
         QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Records from: 05 March, 2026"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Exit Records"));
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(frame.summaryWindow());
 
         QTest::mouseClick(frame.toolbar()->cmdExRec, Qt::LeftButton);
-        QCOMPARE(frame.state().showingRecords, 0);
+        QVERIFY(!frame.state().records.on());
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
         QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Today's date: March 05, 2026"));
         QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("450.00"));
@@ -319,11 +319,10 @@ private slots:
         const StoreResult<RecordsView> checked = RecordsView::open(f.data.folder, target);
         QVERIFY(checked.ok());
         QVERIFY(QFile::remove(target + QStringLiteral("/13exp.dat")));
-        frame.state().showingRecords = 1; // as the box sets it for the view it checked
         frame.enterRecordsView(checked.value);
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("File not found")});
         QCOMPARE(f.prompter.shown[0].title, QStringLiteral("Quorvex")); // the application's title
-        QCOMPARE(frame.state().showingRecords, 0);
+        QVERIFY(!frame.state().records.on());
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
         QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("450.00"));

@@ -62,12 +62,12 @@ void MainFrameTest::startUpResetsStateAndShowsTheDate()
     FixedClock clock(QDate(1999, 3, 5));
     MainFrame frame(data.folder, prompter, clock);
     frame.state().tutorialStep = TutorialStep::BudgetShown;
-    frame.state().showingRecords = 1;
+    frame.state().records.show(QString(), QString());
     frame.state().currentCategory = 7;
     frame.startUp();
     QCOMPARE(frame.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("March 05, 1999"));
     QCOMPARE(frame.state().tutorialStep, TutorialStep::Off);
-    QCOMPARE(frame.state().showingRecords, 0);
+    QVERIFY(!frame.state().records.on());
     QCOMPARE(frame.state().currentCategory, 0);
     QVERIFY(frame.isMaximized());
     QVERIFY(prompter.shown.isEmpty());
@@ -265,7 +265,8 @@ void MainFrameTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
     frame.startUp();
     frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
     QCOMPARE(frame.desktopTools().runningCalculators(), 1);
-    frame.state().showingRecords = showingRecords;
+    if (showingRecords == 1)
+        frame.state().records.show(QString(), QString());
     frame.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
     QCOMPARE(frame.desktopTools().runningCalculators(), runningAfter);
     QVERIFY(!frame.isVisible());
@@ -307,7 +308,8 @@ void MainFrameTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
     MainFrame &frame = f.start();
     f.holdUnsavedName(2, QStringLiteral("Rent"));
     frame.state().namesDirty = 1;
-    frame.state().showingRecords = showingRecords;
+    if (showingRecords == 1)
+        frame.state().records.show(QString(), QString());
     if (fastKey)
         frame.findChild<QAction *>(QStringLiteral("mnuFastCalc"))->trigger();
     else

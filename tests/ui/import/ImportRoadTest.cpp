@@ -9,6 +9,7 @@
 #include "ui/kit/ChildWindow.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -159,6 +160,98 @@ private slots:
                                  {"Greenleaf Market", "42.80"}, {"", ""}}));
     }
 
+    // The bank's OFX of the month a QIF brought already: the four payments March holds
+    // are unticked with their reason, the line above the list says nothing is left
+    // out, and the user may still tick one.
+    void sameMonthFromAnotherFormat()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MainFrame &frame = marchBegun(f);
+        ImportReviewDialog *first = importFile(frame, fixture(QStringLiteral("harbourside-march.qif")));
+        chooseCategory(first, 0, 1); // Greenleaf Market
+        chooseCategory(first, 2, 2); // Corner Bakery
+        chooseCategory(first, 3, 2); // Northgate Fuel Station 0441
+        QCOMPARE(first->lblTicked->text(), QStringLiteral("5 of 7 transactions ticked to go into March."));
+        QTest::mouseClick(first->cmdImport, Qt::LeftButton);
+
+        ImportReviewDialog *review = importFile(frame, fixture(QStringLiteral("harbourside-march.ofx")));
+        QVERIFY(review);
+        QCOMPARE(shownRows(review),
+                 (QStringList{"[ ] Corner Bakery: Leisure (Not in March)",
+                              "[ ] Greenleaf Market: Groceries (Already in Groceries, March)",
+                              "[ ] Tidewater Logistics Payroll:  (Money coming in)",
+                              "[ ] Corner Bakery: Leisure (Already in Leisure, March)",
+                              "[ ] Northgate Fuel Station 0441: Leisure (Already in Leisure, March)",
+                              "[ ] Maple Street Dental:  (Choose a category)",
+                              "[ ] Greenleaf Market: Groceries (Already in Groceries, March)"}));
+        QCOMPARE(review->lblLeftOut->text(), QStringLiteral("Nothing of the file is left out: all 7 transactions are listed."));
+        QCOMPARE(review->lblLeftOut->accessibleName(), review->lblLeftOut->text());
+        auto *layout = static_cast<QBoxLayout *>(review->layout());
+        QVERIFY(layout->indexOf(review->lblLeftOut) < layout->indexOf(review->tblTransactions));
+        QCOMPARE(review->lblTicked->text(), QStringLiteral("0 of 7 transactions ticked to go into March."));
+        QVERIFY(!review->cmdImport->isEnabled());
+        review->tblTransactions->setCurrentCell(1, ImportReviewDialog::TickColumn);
+        QTest::keyClick(review->tblTransactions->viewport(), Qt::Key_Space);
+        QCOMPARE(review->lblTicked->text(), QStringLiteral("1 of 7 transactions ticked to go into March."));
+        QVERIFY(review->cmdImport->isEnabled());
+        QTest::mouseClick(review->cmdCancel, Qt::LeftButton);
+        QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    // A QIF file whose dates read either way asks once; the answer reads all of them.
+    void qifDateOrderAskedOnce()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MainFrame &frame = marchBegun(f);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("kontoauszug.qif")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("!Type:Bank\r\nD05/03/2026\r\nT-4.50\r\nPBakery\r\n^\r\nD12/03/2026\r\nT-12.00\r\nPMarket\r\n^\r\n");
+        file.close();
+        f.prompter.answers = {Prompter::Answer::Yes};
+        ImportReviewDialog *review = importFile(frame, file.fileName());
+        QVERIFY(review);
+        QCOMPARE(f.prompter.texts(),
+                 QStringList{"The dates in kontoauszug.qif can be read with the day first or with the month first: "
+                             "05/03/2026 is 5 March 2026 with the day first, or 3 May 2026 with the month first.\n\n"
+                             "Are the dates written with the day first?"});
+        QCOMPARE(review->tblTransactions->item(0, ImportReviewDialog::DateColumn)->text(), QStringLiteral("Mar 5, 2026"));
+        QCOMPARE(review->tblTransactions->item(1, ImportReviewDialog::DateColumn)->text(), QStringLiteral("Mar 12, 2026"));
+        QCOMPARE(shownRows(review), (QStringList{"[ ] Bakery:  (Choose a category)", "[ ] Market:  (Choose a category)"}));
+        QTest::mouseClick(review->cmdCancel, Qt::LeftButton);
+    }
+
+    // A damaged imported.dat is told at the import, and the review ticks nothing it
+    // cannot rule out; a rounded OFX amount shows the file's own.
+    void damagedIdsToldAtImport()
+    {
+        PlanningFixture f(QStringLiteral("600.00"));
+        MainFrame &frame = marchBegun(f);
+        f.data.put(QStringLiteral("Entries/imported.dat"), "garbage\r\n");
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("broker.ofx")));
+        QFile march(fixture(QStringLiteral("harbourside-march.ofx")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && march.open(QIODevice::ReadOnly));
+        file.write(march.readAll().replace("<TRNAMT>-54.12", "<TRNAMT>-00000054.1249"));
+        file.close();
+        ImportReviewDialog *review = importFile(frame, file.fileName());
+        QVERIFY(review);
+        const QString path = QDir::toNativeSeparators(f.data.folder.path(QStringLiteral("Entries/imported.dat")));
+        QCOMPARE(f.prompter.texts(),
+                 QStringList{"The file " + path + " is damaged: line 1 is no transaction's id. A copy of it as it was "
+                             "is kept as " + path + ".damaged-2026-03-05. The review cannot tell which transactions "
+                             "were imported before, so it ticks none that could have been; the file is written again "
+                             "from what you import."});
+        QCOMPARE(shownRows(review).at(1),
+                 QStringLiteral("[ ] Greenleaf Market:  (Could not check whether it was imported before)"));
+        QCOMPARE(review->tblTransactions->item(1, ImportReviewDialog::AmountColumn)->text(),
+                 QStringLiteral("-54.12 (from -54.1249)"));
+        QCOMPARE(review->lblLeftOut->text(), QStringLiteral("Nothing of the file is left out: all 7 transactions are "
+                                                            "listed. 1 amount is rounded to the cent, as its Amount "
+                                                            "cell shows."));
+        QTest::mouseClick(review->cmdCancel, Qt::LeftButton);
+    }
+
     // A CSV file goes through the mapping step, which is remembered for its header; a
     // damaged file is named in a message and changes nothing.
     void csvMappingStepAndDamagedFile()
@@ -246,10 +339,10 @@ private slots:
         const QList<QAction *> actions = file->actions();
         QCOMPARE(actions.indexOf(item), actions.indexOf(frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))) + 1);
         QCOMPARE(item->text(), QStringLiteral("&Import Statement..."));
-        frame.state().showingRecords = 1;
+        frame.state().records.show(QString(), QString());
         emit file->aboutToShow();
         QVERIFY(!item->isEnabled());
-        frame.state().showingRecords = 0;
+        frame.state().records.end();
         frame.state().tutorialStep = TutorialStep::AwaitingIncome;
         emit file->aboutToShow();
         QVERIFY(!item->isEnabled());

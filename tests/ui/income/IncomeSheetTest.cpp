@@ -305,8 +305,7 @@ void IncomeSheetTest::recordsViewIsReadOnlyAndWritesNothing()
     QTemporaryDir records;
     writeIncome(f.data, QStringLiteral("Saved\t700.00"), records.path());
     MainFrame &frame = f.start();
-    f.sheet().setRecordsDirectory(records.path());
-    frame.state().showingRecords = 1;
+    frame.state().records.show(records.path(), QString());
     const QByteArray incomeBefore = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
     const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
 

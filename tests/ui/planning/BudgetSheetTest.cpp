@@ -508,11 +508,10 @@ void BudgetSheetTest::recordsViewWithoutSecondFileFallsBack()
     QTemporaryDir records;
     CategoryFile(records.path() + QStringLiteral("/12exp.dat")).saveCategoryText(QStringLiteral("Saved\t7.00"));
     BudgetSheet &sheet = f.sheet();
-    sheet.setRecordsDirectory(records.path());
-    frame.state().showingRecords = 1;
+    frame.state().records.show(records.path(), QString());
     sheet.loadCategoryNames();
     QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("File not found")});
-    QCOMPARE(frame.state().showingRecords, 0);
+    QVERIFY(!frame.state().records.on());
     QCOMPARE(sheet.leftPane.grid->cellText(1, 0), QStringLiteral("Own"));
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("100.00"));
 }
@@ -584,7 +583,8 @@ void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()
     PlanningFixture f(QStringLiteral("100.00"));
     MainFrame &frame = f.start();
     f.holdUnsavedName(4, QStringLiteral("Books"));
-    frame.state().showingRecords = showingRecords;
+    if (showingRecords == 1)
+        frame.state().records.show(QString(), QString());
     frame.state().tutorialStep = TutorialStep(tutorialStep);
     frame.close();
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).at(3).value(0), saved ? QStringLiteral("Books") : QString());

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(panel.Label2->accessibleName(), QStringLiteral("Monthly allowance: $ 2500.00"));
         QCOMPARE(panel.Label10->accessibleName(), QStringLiteral("Unassigned budget: $ 2500.00"));
         QVERIFY(summaryOn);
-        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
+        QCOMPARE(model.period().latestMonth, 3);
 
         QVERIFY(model.load(m_data->folder.path(QStringLiteral("Entries")), false).notices.isEmpty()); // 2600.00 assigned
         QCOMPARE(panel.Label10->text(), QStringLiteral("-100.00"));
@@ -190,11 +190,8 @@ private slots:
         AppState state;
         FakePrompter prompter;
         FixedClock clock;
-        IncomeSheet::FrameSide side;
-        side.recordsDirectory = [] { return QString(); };
-        side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
         PlanningModel model(m_data->folder);
-        auto *income = new IncomeSheet(state, m_data->folder, prompter, clock, model, side);
+        auto *income = new IncomeSheet(state, m_data->folder, prompter, clock, model);
         income->show();
         QCOMPARE(income->Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(income->Label2->accessibleName(), QStringLiteral("Total Monthly Income($): 2500.00"));

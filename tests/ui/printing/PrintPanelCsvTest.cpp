@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "TempDataFolder.h"
 #include "core/printing/PrintJob.h"
+#include "core/reports/ChartReport.h"
 #include "core/store/Amount.h"
 #include "core/store/Cp1252.h"
 #include "core/store/FileBytes.h"
@@ -32,7 +33,6 @@ struct FakeFrame
     QStringList folders; // the start folder of every folder choice
     QString chosen;
     QString pdf; // where a run's document goes; empty: a new PDF under Prints/
-    QString recordsDirectory = QStringLiteral("/nowhere");
 
     IncomeReport::Sheet income() const
     {
@@ -87,8 +87,6 @@ struct FakeFrame
         side.budgetText = [](int c) {
             return c == 1 ? QStringLiteral("150.00") : c == 3 ? QStringLiteral("80") : QString();
         };
-        side.recordsDirectory = [this] { return recordsDirectory; };
-        side.dateLabel = [] { return QStringLiteral("   12 December, 2025"); };
         side.printIncome = [this](PrintJob &job) { IncomeReport::print(job, income(), false); return true; };
         side.printSummary = [this](PrintJob &job, int column) {
             SummaryReport::print(job, summary(), column, false);
@@ -98,6 +96,8 @@ struct FakeFrame
         side.incomeSheet = [this] { return std::optional<IncomeReport::Sheet>(income()); };
         side.summarySheet = [this] { return std::optional<SummaryReport::Sheet>(summary()); };
         side.graphSheet = [this] { return std::optional<GraphReport::Sheet>(graph()); };
+        side.printCharts = [](PrintJob &job) { ChartReport::print(job, {}, false); return true; };
+        side.chartSheet = [] { return std::optional<ChartReport::Sheet>(ChartReport::Sheet()); };
         side.chooseCsvFolder = [this](const QString &start) {
             folders << start;
             return chosen;
@@ -157,9 +157,10 @@ void writeExpenses(const DataFolder &folder)
     QVERIFY(!MonthExpenseFiles(folder).writeMonthRecord(2, 1, GridText::gridText(rows)));
 }
 
-const QStringList allFiles = {QStringLiteral("budgets.csv"), QStringLiteral("expenses.csv"),
-                              QStringLiteral("income.csv"), QStringLiteral("performance.csv"),
-                              QStringLiteral("summary.csv")};
+const QStringList allFiles = {QStringLiteral("budgets.csv"),     QStringLiteral("expenses.csv"),
+                              QStringLiteral("income.csv"),      QStringLiteral("months.csv"),
+                              QStringLiteral("outlook.csv"),     QStringLiteral("performance.csv"),
+                              QStringLiteral("spending.csv"),    QStringLiteral("summary.csv")};
 
 } // namespace
 
@@ -168,9 +169,10 @@ class PrintPanelCsvTest : public QObject
     Q_OBJECT
 
 private slots:
-    // All five ticked, printed as a PDF and saved as CSV from the same data: five files,
-    // each with the figures of its printout; the folder is remembered for next time.
-    void fiveFilesHoldThePrintedFigures()
+    // All six ticked, printed as a PDF and saved as CSV from the same data: a file for
+    // each report and three for the charts, each with the figures of its printout; the
+    // folder is remembered for next time.
+    void everyFileHoldsThePrintedFigures()
     {
         TempDataFolder data;
         writeExpenses(data.folder);
@@ -189,14 +191,14 @@ private slots:
         tickAll(panel);
         panel.cmdPrnt->click();
         const QStringList pages = PdfText::pageTexts(pdf);
-        QCOMPARE(pages.size(), 5);
+        QCOMPARE(pages.size(), 6);
 
         panel.open();
         tickAll(panel);
         panel.cmdCsv->click();
         QVERIFY(panel.isHidden());
         QCOMPARE(frame.folders, QStringList{QString()});
-        QCOMPARE(prompter.lastText(), QStringLiteral("5 CSV file(s) saved in %1.").arg(QDir::toNativeSeparators(out)));
+        QCOMPARE(prompter.lastText(), QStringLiteral("8 CSV file(s) saved in %1.").arg(QDir::toNativeSeparators(out)));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), allFiles);
 
         const QVector<QStringList> income = readCsv(out + QStringLiteral("/income.csv"));
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(FileBytes::readFile(out + QStringLiteral("/income.csv")).value, QByteArray("mine"));
         QCOMPARE(readCsv(out + QStringLiteral("/budgets.csv")).value(1), (QStringList{"Food", "150.00"}));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), allFiles);
-        QCOMPARE(prompter.lastText(), QStringLiteral("4 CSV file(s) saved in %1.").arg(QDir::toNativeSeparators(out)));
+        QCOMPARE(prompter.lastText(), QStringLiteral("7 CSV file(s) saved in %1.").arg(QDir::toNativeSeparators(out)));
 
         // A folder that does not exist (cannot be written): told, nothing left there.
         const QString missing = data.dir.filePath(QStringLiteral("gone/away"));
@@ -339,18 +341,18 @@ private slots:
         QVERIFY(QDir().mkpath(out));
 
         AppState state;
-        state.showingRecords = 1;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
-        frame.recordsDirectory = records;
+        state.records.show(records, QStringLiteral("   12 December, 2025"));
         frame.chosen = out;
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         panel.open();
         tickAll(panel);
         panel.cmdCsv->click();
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"budgets-2025.csv", "expenses-2025.csv", "income-2025.csv", "performance-2025.csv"}));
+                 (QStringList{"budgets-2025.csv", "expenses-2025.csv", "income-2025.csv", "months-2025.csv",
+                              "outlook-2025.csv", "performance-2025.csv", "spending-2025.csv"}));
         QCOMPARE(readCsv(out + QStringLiteral("/expenses-2025.csv")),
                  (QVector<QStringList>{{"month", "category", "item", "amount"}, {"2025-11", "Car, repairs", "Oil", "40.00"}}));
     }

@@ -37,9 +37,6 @@ namespace {
 
 using PdfText::run;
 
-// What a window made only for its printout asks of the frame: no Records, no date label.
-const auto kNoText = [] { return QString(); };
-
 // The frame as the panel sees it: a budget sheet with Food (1, 150.00), Rent (2, no
 // budget) and Garden (26, 20.50), and the income, summary and graph printouts made
 // from fixed sheets, as the windows would print them.
@@ -50,7 +47,6 @@ struct FakeFrame
     QStringList printed;  // the window printouts asked for, in order
     int summaryColumn = 0;
     bool graphFails = false;
-    QString recordsDirectory = QStringLiteral("/nowhere");
     QString pdf; // where a run's document goes; empty: a new PDF under Prints/
 
     PrintPanel::FrameSide side()
@@ -68,8 +64,6 @@ struct FakeFrame
         side.budgetText = [](int c) {
             return c == 1 ? QStringLiteral("150.00") : c == 26 ? QStringLiteral("20.50") : QString();
         };
-        side.recordsDirectory = [this] { return recordsDirectory; };
-        side.dateLabel = [] { return QStringLiteral("   12 December, 2025"); };
         side.printIncome = [this](PrintJob &job) {
             printed << QStringLiteral("income");
             IncomeReport::Sheet sheet;
@@ -103,9 +97,15 @@ struct FakeFrame
             GraphReport::print(job, sheet);
             return true;
         };
+        side.printCharts = [this](PrintJob &job) {
+            printed << QStringLiteral("charts");
+            job.printItems({QStringLiteral("Charts")});
+            return true;
+        };
         side.incomeSheet = [] { return std::nullopt; };
         side.summarySheet = [] { return std::nullopt; };
         side.graphSheet = [] { return std::nullopt; };
+        side.chartSheet = [] { return std::nullopt; };
         return side;
     }
 };
@@ -124,7 +124,7 @@ class PrintPanelTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Opening closes the windows a run reuses and disables the File menu; five unticked
+    // Opening closes the windows a run reuses and disables the File menu; six unticked
     // boxes, Summary hidden while Records are shown; Cancel and Esc enable the File menu,
     // hide the panel and leave only the Income box.
     void openAndCancel_data()
@@ -140,7 +140,8 @@ private slots:
         QFETCH(bool, escape);
         TempDataFolder data;
         AppState state;
-        state.showingRecords = records;
+        if (records == 1)
+            state.records.show(QStringLiteral("/nowhere"), QStringLiteral("   12 December, 2025"));
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
@@ -166,8 +167,8 @@ private slots:
             if (!box->isHidden())
                 captions << box->text();
         }
-        QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph"})
-                                   : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph"}));
+        QCOMPARE(captions, records ? QStringList({"Income", "Budgets", "Expenses", "Bargraph", "Charts"})
+                                   : QStringList({"Income", "Budgets", "Expenses", "Summary", "Bargraph", "Charts"}));
         QCOMPARE(panel.Check1[2]->geometry().top(), 48); // 240 x 2 + 240 twips
         for (QWidget *control : panel.findChildren<QWidget *>()) {
             QAccessibleInterface *item = QAccessible::queryAccessibleInterface(control);
@@ -224,10 +225,10 @@ private slots:
         QTest::newRow("income and bargraph") << QStringList{"Bargraph", "Income"}
                                              << QStringList{"Income:", "Budget Performance:"}
                                              << QStringList{"income", "graph"};
-        QTest::newRow("all five") << QStringList{"Income", "Budgets", "Expenses", "Summary", "Bargraph"}
-                                  << QStringList{"Income:", "Monthly Budget:", "Expenses:", "Quorvale Summary",
-                                                 "Budget Performance:"}
-                                  << QStringList{"income", "summary", "graph"};
+        QTest::newRow("all six") << QStringList{"Income", "Budgets", "Expenses", "Summary", "Bargraph", "Charts"}
+                                 << QStringList{"Income:", "Monthly Budget:", "Expenses:", "Quorvale Summary",
+                                                "Budget Performance:", "Charts"}
+                                 << QStringList{"income", "summary", "graph", "charts"};
     }
     void runToPdf()
     {
@@ -276,7 +277,6 @@ private slots:
         if (expensePage >= 0) {
             QVERIFY(pages[expensePage].contains(QStringLiteral("Expenses in March")));
             QVERIFY(pages[expensePage].contains(QRegularExpression(QStringLiteral("Bread +\\$4\\.50"))));
-            QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("3"));
         }
         const int budgetPage = pageTitles.indexOf(QStringLiteral("Monthly Budget:"));
         if (budgetPage >= 0) {
@@ -316,7 +316,7 @@ private slots:
         PrintPanel::FrameSide side = frame.side();
         side.printIncome = [&](PrintJob &job) {
             PlanningModel planning(data.folder);
-            IncomeSheet sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
+            IncomeSheet sheet(state, data.folder, prompter, clock, planning);
             sheet.printIncome(job, false);
             return true;
         };
@@ -325,8 +325,6 @@ private slots:
             sumSide.categoryName = side.categoryName;
             sumSide.budgetText = side.budgetText;
             sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
-            sumSide.recordsDirectory = kNoText;
-            sumSide.dateLabel = kNoText;
             sumSide.saveCategoryNames = [] {};
             SummaryWindow summary(state, data.folder, prompter, clock, sumSide);
             summary.load();
@@ -334,7 +332,7 @@ private slots:
             return true;
         };
         side.printGraph = [&](PrintJob &job) {
-            GraphWindow bars(state, data.folder, prompter, clock, {kNoText, kNoText});
+            GraphWindow bars(state, data.folder, prompter, clock);
             bars.load();
             return bars.printInto(job);
         };
@@ -377,9 +375,7 @@ private slots:
         ReportSheets::FrameSide side;
         side.categoryName = panelSide.categoryName;
         side.budgetText = panelSide.budgetText;
-        side.assignedTotal = [] { return QStringLiteral("170.50"); };
-        side.dateLabel = panelSide.dateLabel;
-        side.recordsDirectory = kNoText;
+        side.nothingAssigned = [] { return false; }; // 170.50 assigned
         ReportSheets reports(state, data.folder, prompter, clock, side);
         FixedTextMetrics metrics;
         const auto printed = [&metrics](const std::function<void(PrintJob &)> &print) {
@@ -390,7 +386,7 @@ private slots:
         };
 
         PlanningModel planning(data.folder);
-        IncomeSheet sheet(state, data.folder, prompter, clock, planning, {kNoText, kNoText});
+        IncomeSheet sheet(state, data.folder, prompter, clock, planning);
         QCOMPARE(printed([&](PrintJob &job) { reports.printIncome(job); }),
                  printed([&](PrintJob &job) { sheet.printIncome(job, false); }));
 
@@ -398,8 +394,6 @@ private slots:
         sumSide.categoryName = side.categoryName;
         sumSide.budgetText = side.budgetText;
         sumSide.nothingAssigned = [] { return false; }; // 170.50 assigned
-        sumSide.recordsDirectory = kNoText;
-        sumSide.dateLabel = kNoText;
         sumSide.saveCategoryNames = [] {};
         SummaryWindow summary(state, data.folder, prompter, clock, sumSide);
         summary.load();
@@ -407,7 +401,7 @@ private slots:
         QVERIFY2(fromWindow.contains(QStringLiteral("April")), qPrintable(fromWindow));
         QCOMPARE(printed([&](PrintJob &job) { reports.printSummary(job, 57); }), fromWindow);
 
-        GraphWindow bars(state, data.folder, prompter, clock, {kNoText, kNoText});
+        GraphWindow bars(state, data.folder, prompter, clock);
         bars.load();
         QCOMPARE(printed([&](PrintJob &job) { reports.printGraph(job); }),
                  printed([&](PrintJob &job) { bars.printInto(job); }));
@@ -430,12 +424,11 @@ private slots:
         QVERIFY(!MonthExpenseFiles(data.folder, records).writeMonthRecord(10, 26, GridText::gridText(rows)));
 
         AppState state;
-        state.showingRecords = 1;
         FakePrompter prompter;
         FixedClock clock;
         FakeFrame frame;
         frame.pdf = data.dir.filePath(QStringLiteral("records.pdf"));
-        frame.recordsDirectory = records;
+        state.records.show(records, QStringLiteral("   12 December, 2025"));
         PrintPanel panel(state, data.folder, prompter, clock, frame.side());
         QSignalSpy printed(&panel, &PrintPanel::printed);
         panel.open();
@@ -448,7 +441,6 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("[u12] Expenses in November\n")));
         QVERIFY(!text.contains(QStringLiteral("Expenses in March")));
         QVERIFY(text.contains(QStringLiteral("[12] Bulbs\n")));
-        QCOMPARE(state.latestMonthText.trimmed(), QStringLiteral("11"));
     }
 
     // A failed run tells the user what failed and leaves no document that passes for

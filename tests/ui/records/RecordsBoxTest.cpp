@@ -167,7 +167,7 @@ void RecordsBoxTest::showSavedRecords()
     b.enter(empty.path() + QStringLiteral("/gone"));
     QCOMPARE(b.prompter.lastText(), QStringLiteral("Directory does not exist!"));
     QVERIFY(b.box->isVisible());
-    QCOMPARE(b.state.showingRecords, 0);
+    QVERIFY(!b.state.records.on());
     QCOMPARE(chosen.count(), 0);
 
     b.enter(saved.path() + QStringLiteral("/"));
@@ -175,7 +175,6 @@ void RecordsBoxTest::showSavedRecords()
     const RecordsView view = chosen.first().first().value<RecordsView>();
     QCOMPARE(view.dateText, QStringLiteral("   30 November, 2025"));
     QCOMPARE(view.directory, QFileInfo(saved.path()).canonicalFilePath());
-    QCOMPARE(b.state.showingRecords, 1);
     QCOMPARE(b.state.recordsDialogPurpose, 0);
     QVERIFY(!b.box->isVisible());
 }

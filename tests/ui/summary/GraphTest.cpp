@@ -47,10 +47,7 @@ private:
 
     GraphWindow *openGraph()
     {
-        GraphWindow::FrameSide side;
-        side.recordsDirectory = [this] { return m_records; };
-        side.dateLabel = [] { return QStringLiteral("12 December, 2025"); };
-        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock, side);
+        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock);
         m_graph->openAt(GraphWindow::DefaultLeftTwips);
         return m_graph;
     }
@@ -129,10 +126,7 @@ private slots:
     void helpOpen()
     {
         m_state.helpOpen = 1;
-        GraphWindow::FrameSide side;
-        side.recordsDirectory = [] { return QString(); };
-        side.dateLabel = [] { return QString(); };
-        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock, side);
+        m_graph = new GraphWindow(m_state, m_data->folder, m_prompter, m_clock);
         QSignalSpy help(m_graph, &GraphWindow::raiseHelp);
         m_graph->openAt(GraphWindow::DefaultLeftTwips);
         QCOMPARE(help.count(), 1);
@@ -145,7 +139,7 @@ private slots:
     {
         QTemporaryDir records;
         m_records = records.path();
-        m_state.showingRecords = 1;
+        m_state.records.show(m_records, QStringLiteral("12 December, 2025"));
         storeRatios(records.path());
         QVERIFY(!SettingsFile(records.path()).writeSetting(SettingRecord::recordsYear, QStringLiteral("2024")));
         openGraph();
@@ -228,8 +222,8 @@ private slots:
         QFETCH(bool, recordsGone);
         QTemporaryDir parent;
         if (recordsGone) {
-            m_state.showingRecords = 1;
             m_records = parent.path() + QStringLiteral("/QV-Records");
+            m_state.records.show(m_records, QStringLiteral("12 December, 2025"));
         } else {
             QFile::remove(entries() + QStringLiteral("/18exp.dat"));
             QVERIFY(QDir(entries()).mkdir(QStringLiteral("18exp.dat")));

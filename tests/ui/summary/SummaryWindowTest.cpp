@@ -74,8 +74,6 @@ private:
         };
         side.budgetText = [](int c) { return c == 1 ? QStringLiteral("3000.00") : QString(); };
         side.nothingAssigned = [this] { return m_nothingAssigned; };
-        side.recordsDirectory = [this] { return m_records; };
-        side.dateLabel = [] { return QStringLiteral("12 December, 2025"); };
         side.saveCategoryNames = [this] { ++m_namesSaved; m_state.namesDirty = 0; };
         m_window = new SummaryWindow(m_state, folder(), m_prompter, m_clock, side);
         return m_window;
@@ -199,8 +197,8 @@ private slots:
         const RecordFile budgets(directory + QStringLiteral("/16exp.dat"), QList<int>{10, 10, 10});
         QVERIFY(!budgets.write(MonthlyBudgetFile::budgetRecordNumber(2, 4), {QStringLiteral("0"), QStringLiteral(" 9797"), QStringLiteral("-1937")}));
         if (records) {
-            m_state.showingRecords = 1;
             m_records = recordsDir.path();
+            m_state.records.show(m_records, QStringLiteral("12 December, 2025"));
         }
         makeWindow();
         m_window->show();
@@ -276,7 +274,7 @@ private slots:
     {
         QTemporaryDir parent;
         m_records = parent.path() + QStringLiteral("/QV-Records");
-        m_state.showingRecords = 1;
+        m_state.records.show(m_records, QStringLiteral("12 December, 2025"));
         makeWindow();
         m_window->show();
         QCOMPARE(m_prompter.shown.size(), 1);
