@@ -17,10 +17,6 @@ struct RecordsView
     // The captions of the toolbar button that enters and ends the view.
     static QString showCaption() { return QStringLiteral("Show Records"); }
     static QString exitCaption() { return QStringLiteral("Exit Records"); }
-    // Background of both budget grids, as &HBBGGRR: light yellow (RGB 255, 255, 224) in
-    // the view, light grey (RGB 224, 224, 224) outside it.
-    static constexpr unsigned gridColourInView = 0xE0FFFF;
-    static constexpr unsigned gridColourNormal = 0xE0E0E0;
 
     // The files a directory must hold to be shown: every one the windows read in the view.
     static QStringList requiredFileNames();

@@ -9,6 +9,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,11 +25,11 @@ const QString annuityExplanation =
     QStringLiteral("Here, Annuity is the monthly amount you can withdraw until the capital is reduced to zero. ");
 
 // Colours of the design.
-const QColor resultGreen = Look::vbColour(0xC0FFC0);
-const QColor red = Look::vbColour(0x0000FF);
-const QColor darkGrey = Look::vbColour(0x808080);
-const QColor lightGrey = Look::vbColour(0xC0C0C0);
-const QColor blue = Look::vbColour(0xFF0000);
+constexpr ColourRole resultGreen = ColourRole::ResultBack;
+constexpr ColourRole red = ColourRole::AlertText;
+constexpr ColourRole darkGrey = ColourRole::EdgeShadow;
+constexpr ColourRole lightGrey = ColourRole::EdgeMid;
+constexpr ColourRole blue = ColourRole::AccentText;
 
 // Positions in twips within the dialog's client area.
 constexpr double boxLeft = 2800, boxWidth = 1610, boxHeight = 285;
@@ -62,7 +63,7 @@ void placeLine(QWidget *line, double x1, double y1, double x2, double y2, int wi
         line->setGeometry(from.x() - before, qMin(from.y(), to.y()), widthPx, qAbs(to.y() - from.y()));
 }
 
-QWidget *createLine(QWidget *parent, const QString &name, const QColor &colour)
+QWidget *createLine(QWidget *parent, const QString &name, ColourRole colour)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(name);
@@ -80,7 +81,7 @@ struct Prompt
     double width = promptWidth;
     double height = promptHeight;
     Qt::Alignment alignment = Qt::AlignRight;
-    QColor colour = Qt::black;
+    ColourRole colour = ColourRole::FaceText;
 };
 
 // The layout of one calculator.
@@ -260,9 +261,7 @@ QLineEdit *CalculatorWindow::createTxt(int index)
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("txt(%1)").arg(index));
     box->setMaxLength(15);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    box->setPalette(palette);
+    Theme::paint(box, QPalette::Base, ColourRole::Base);
     place(box, boxLeft, 110, boxWidth, boxHeight);
     box->installEventFilter(this);
     box->hide();

@@ -13,6 +13,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -32,12 +33,8 @@
 
 namespace {
 
-const QColor kDarkBlue(0, 0, 192);
-const QColor kGrey(128, 128, 128);
-const QColor kLightGrey(192, 192, 192);
-
 // The mark of a repeating item: two arrows chasing each other round a circle, in the
-// sheet's dark blue, sized for a grid row.
+// theme's accent colour, sized for a grid row.
 QPixmap repeatMark()
 {
     const int side = qMax(8, Twips::toPx(180));
@@ -45,15 +42,16 @@ QPixmap repeatMark()
     QPixmap picture(QSize(side, side) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
+    const QColor ink = Theme::colour(ColourRole::AccentText);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal pen = qMax<qreal>(1.2, side / 9.0);
-    painter.setPen(QPen(kDarkBlue, pen, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(ink, pen, Qt::SolidLine, Qt::FlatCap));
     const QRectF ring(pen * 1.5, pen * 1.5, side - pen * 3, side - pen * 3);
     painter.drawArc(ring, 30 * 16, 140 * 16);
     painter.drawArc(ring, 210 * 16, 140 * 16);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kDarkBlue);
+    painter.setBrush(ink);
     const qreal r = ring.width() / 2;
     const QPointF centre = ring.center();
     const qreal head = pen * 2.2;
@@ -69,11 +67,8 @@ QPixmap repeatMark()
 
 void colourFigure(QLabel *label, bool negative)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, negative ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, negative ? QColor(Qt::white) : QColor(Qt::black));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    Look::setBackColour(label, negative ? ColourRole::Overrun : ColourRole::Face);
+    Look::setTextColour(label, negative ? ColourRole::OverrunText : ColourRole::FaceText);
 }
 
 } // namespace
@@ -95,12 +90,12 @@ void ExpenseSheet::buildControls()
 {
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral(" Month"), Twips::rect(0, 0, 550, 260));
     Label1->setFont(Look::arial());
-    Label1->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 192);"));
+    Theme::sheetOfRoles(Label1, QStringLiteral("color: %1; background: %2;"), {ColourRole::BandText, ColourRole::ExpenseBand});
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(Twips::rect(8, 270, 520, 280));
-    Shape1->setStyleSheet(QStringLiteral("background: yellow;"));
+    Theme::sheetOfRoles(Shape1, QStringLiteral("background: %1;"), {ColourRole::Marker});
     Shape1->hide();
 
     Command2.resize(14);
@@ -151,18 +146,18 @@ void ExpenseSheet::buildControls()
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(530, 0, 3395, 255));
-    Picture1->setStyleSheet(QStringLiteral("background: rgb(0, 0, 192);"));
+    Theme::sheetOfRoles(Picture1, QStringLiteral("background: %1;"), {ColourRole::ExpenseBand});
     Picture1->installEventFilter(this);
     Label3 = Look::label(Picture1, QStringLiteral("Label3"), QStringLiteral("    Expense Items"), Twips::rect(450, 0, 1500, 255));
     Label4 = Look::label(Picture1, QStringLiteral("Label4"), QStringLiteral("       Amount ($)"), Twips::rect(2195, 0, 1200, 255));
     for (double x : {0.0, 2340.0}) { // white rules between the columns
         auto *rule = new QFrame(Picture1);
         rule->setGeometry(Twips::toPx(x), 0, 1, Twips::toPx(255));
-        rule->setStyleSheet(QStringLiteral("background: white;"));
+        Theme::sheetOfRoles(rule, QStringLiteral("background: %1;"), {ColourRole::BandRule});
     }
     for (QLabel *title : {Label3, Label4}) {
         title->setFont(Look::arial());
-        title->setStyleSheet(QStringLiteral("color: white;"));
+        Theme::sheetOfRoles(title, QStringLiteral("color: %1;"), {ColourRole::BandText});
         title->installEventFilter(this);
     }
 
@@ -178,7 +173,7 @@ void ExpenseSheet::buildControls()
     Text1->setAccessibleName(QStringLiteral("Expense entry"));
     const QFont sansSerif = Look::msSansSerif(false);
     Text1->setFont(sansSerif);
-    Text1->setStyleSheet(QStringLiteral("background: yellow;"));
+    Theme::sheetOfRoles(Text1, QStringLiteral("background: %1; color: %2;"), {ColourRole::Marker, ColourRole::MarkerText});
     Text1->installEventFilter(this);
     connect(Text1, &CellEditBox::enterPressed, this, &ExpenseSheet::enterPressed);
 
@@ -702,21 +697,21 @@ bool ExpenseSheet::eventFilter(QObject *watched, QEvent *event)
 void ExpenseSheet::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    auto line = [&painter](const QColor &color, double x1, double y1, double x2, double y2) {
-        painter.setPen(color);
+    painter.fillRect(rect(), Theme::colour(ColourRole::Face));
+    auto line = [&painter](ColourRole role, double x1, double y1, double x2, double y2) {
+        painter.setPen(Theme::colour(role));
         painter.drawLine(Twips::toPx(x1), Twips::toPx(y1), Twips::toPx(x2), Twips::toPx(y2));
     };
     // The two sunken frames round the budget figures and the buttons.
-    line(kGrey, 525, 4200, 525, 4900);
-    line(kGrey, 525, 4200, 4070, 4200);
-    line(kLightGrey, 525, 4900, 4070, 4900);
-    line(kLightGrey, 4070, 4200, 4070, 4900);
-    line(kGrey, 1095, 5520, 3420, 5520);
-    line(kGrey, 1095, 5520, 1095, 6135);
-    line(kLightGrey, 1115, 6150, 3420, 6150);
-    line(kLightGrey, 3420, 5520, 3420, 6150);
+    line(ColourRole::EdgeShadow, 525, 4200, 525, 4900);
+    line(ColourRole::EdgeShadow, 525, 4200, 4070, 4200);
+    line(ColourRole::EdgeMid, 525, 4900, 4070, 4900);
+    line(ColourRole::EdgeMid, 4070, 4200, 4070, 4900);
+    line(ColourRole::EdgeShadow, 1095, 5520, 3420, 5520);
+    line(ColourRole::EdgeShadow, 1095, 5520, 1095, 6135);
+    line(ColourRole::EdgeMid, 1115, 6150, 3420, 6150);
+    line(ColourRole::EdgeMid, 3420, 5520, 3420, 6150);
     // Shape3: the dark blue border round the window.
-    painter.setPen(kDarkBlue);
+    painter.setPen(Theme::colour(ColourRole::ExpenseBand));
     painter.drawRect(0, 0, Twips::toPx(4185) - 1, Twips::toPx(6260) - 1);
 }

@@ -26,7 +26,9 @@
 #include "ui/tutorial/TutorialStrip.h"
 #include "ui/tutorial/TutorialWindow.h"
 #include "ui/summary/SummaryWindow.h"
+#include "ui/frame/ThemeMenu.h"
 #include "ui/kit/CaptionFit.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/ChildWindow.h"
 #include "ui/kit/Clock.h"
 #include "ui/frame/DesktopTools.h"
@@ -77,7 +79,7 @@ MainFrame::MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock,
     m_area = new QMdiArea(central);
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setAccessibleName(QStringLiteral("Budget windows"));
-    m_area->setBackground(palette().color(QPalette::Button));
+    m_area->setBackground(Theme::colour(ColourRole::Face));
     m_area->viewport()->installEventFilter(this);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_area, 1);
@@ -160,6 +162,7 @@ void MainFrame::startUp()
         move(avail.left() + (avail.width() - width()) / 2, avail.top() + (avail.height() - height()) / 2);
         setGeometry(avail);
     }
+    m_themeMenu->applyAtStart();
     showMaximized();
     // The user's zoom, or the largest that fits the screen, before any window is made.
     applyZoom(ZoomFile::read(m_folder).value_or(fittedZoom()));

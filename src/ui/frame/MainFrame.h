@@ -4,6 +4,7 @@
 #include "core/planning/PlanningModel.h"
 #include "core/layout/ZoomFile.h"
 #include "core/store/DataFolder.h"
+#include "core/theme/ThemeColours.h"
 #include "ui/kit/AppState.h"
 #include "ui/income/IncomeSheet.h"
 #include "ui/frame/FrameMenus.h"
@@ -46,6 +47,7 @@ class Prompter;
 class QAction;
 class QMdiArea;
 class QMenu;
+class ThemeMenu;
 class Toolbar;
 class StatementImporter;
 
@@ -171,6 +173,7 @@ public:
 
     // The View menu and the zoom the windows are drawn at, in percent.
     const ViewMenu &viewMenu() const { return m_menus.view; }
+    ThemeMenu &themeMenu() const { return *m_themeMenu; }
     int zoomPercent() const;
 
 signals:
@@ -213,7 +216,7 @@ private:
     void summaryClosed();
     // The File, Edit, Planning and Help menus and the toolbar's picture buttons.
     void setMenusAndPicturesEnabled(bool on);
-    void setRecordsGridColour(unsigned bgr);
+    void setRecordsGridColour(ColourRole role);
     // The zoom: the View menu, the step that fits the frame's screen, a user's choice
     // (kept in the data folder; no value is fit to screen), and redrawing at a step.
     void wireViewMenu();
@@ -230,6 +233,7 @@ private:
     EditHistory *m_editHistory = nullptr;
     bool m_historyExpected = false;
     Toolbar *m_toolbar;
+    ThemeMenu *m_themeMenu = nullptr;
     QMdiArea *m_area;
     DesktopTools *m_tools;
     bool m_ended = false;

@@ -118,10 +118,10 @@ void MainFrame::showOrExitRecords()
     recordsBox()->openForShowing();
 }
 
-void MainFrame::setRecordsGridColour(unsigned bgr)
+void MainFrame::setRecordsGridColour(ColourRole role)
 {
     for (Grid *grid : {m_budget->leftPane.grid, m_budget->rightPane.grid})
-        grid->setBackColor(Look::vbColour(bgr));
+        grid->setBackColor(role);
 }
 
 void MainFrame::enterRecordsView(const RecordsView &view)
@@ -141,7 +141,7 @@ void MainFrame::enterRecordsView(const RecordsView &view)
         item->setEnabled(false);
     FrameMenus::setEnabled(m_menus.help.mnuHelp, false);
     m_toolbar->Picture9->setEnabled(false);
-    setRecordsGridColour(RecordsView::gridColourInView);
+    setRecordsGridColour(ColourRole::RecordsGridBack);
     m_filler->setPeriodButtonsEnabled(false);
 }
 
@@ -156,7 +156,7 @@ void MainFrame::exitRecordsView()
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
         item->setEnabled(true);
     m_toolbar->Picture9->setEnabled(true);
-    setRecordsGridColour(RecordsView::gridColourNormal);
+    setRecordsGridColour(ColourRole::GridBack);
     m_toolbar->showTodaysDate(QLocale(QLocale::English).toString(m_clock.today(), QStringLiteral("MMMM dd, yyyy")));
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->show();

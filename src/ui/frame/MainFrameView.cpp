@@ -1,7 +1,8 @@
-// --- View menu: the zoom of the windows ---
+// --- View menu: the zoom of the windows and their theme ---
 #include "ui/frame/MainFrame.h"
 
 #include "core/layout/Zoom.h"
+#include "ui/frame/ThemeMenu.h"
 #include "ui/frame/Toolbar.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
@@ -20,6 +21,7 @@ void MainFrame::wireViewMenu()
     connect(m_menus.view.mnuZoomIn, &QAction::triggered, this, [this] { chooseZoom(Zoom::larger(zoomPercent())); });
     connect(m_menus.view.mnuZoomOut, &QAction::triggered, this, [this] { chooseZoom(Zoom::smaller(zoomPercent())); });
     connect(m_menus.view.mnuFitScreen, &QAction::triggered, this, [this] { chooseZoom(std::nullopt); });
+    m_themeMenu = new ThemeMenu(m_menus.view.mnuView, this, m_folder, m_prompter);
 }
 
 int MainFrame::zoomPercent() const

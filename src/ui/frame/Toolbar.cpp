@@ -7,6 +7,7 @@
 #include "ui/frame/ToolbarIcons.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
+#include "ui/kit/Theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +33,7 @@ Toolbar::Toolbar(QWidget *parent)
     setObjectName(QStringLiteral("Picture1"));
     setAccessibleName(QStringLiteral("Toolbar"));
     setFixedHeight(Twips::toPx(kHeight));
-    Look::setBackColour(this, Look::vbColour(0xE0E0E0));
+    Look::setBackColour(this, ColourRole::ToolbarFace);
     QFont bold = font();
     bold.setPointSizeF(Twips::points(8.25));
     bold.setBold(true);
@@ -43,7 +44,7 @@ Toolbar::Toolbar(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     FigureLabel::setRole(Label1, QStringLiteral("Today's date"));
     Label1->setAlignment(Qt::AlignCenter);
-    Look::setBackColour(Label1, Look::vbColour(0xC0C0C0));
+    Look::setBackColour(Label1, ColourRole::ClassicFace);
     Label1->setFont(Look::arial());
 
     Picture6 = new PictureButton(QStringLiteral("Picture6"), QStringLiteral("Summary"), QPixmap(), this);
@@ -57,10 +58,10 @@ Toolbar::Toolbar(QWidget *parent)
 
     Picture3 = new QWidget(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Look::setBackColour(Picture3, Look::vbColour(0xC0FFC0));
+    Look::setBackColour(Picture3, ColourRole::ResultBack);
     Label2 = new QLabel(Picture3);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Look::setBackColour(Label2, Look::vbColour(0xE0E0E0));
+    Look::setBackColour(Label2, ColourRole::ToolbarFace);
     Label2->setAlignment(Qt::AlignCenter);
     Picture3->hide();
 
@@ -153,7 +154,8 @@ void Toolbar::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter p(this);
     const FrameLayout::Toolbar at = FrameLayout::toolbar(m_frameWidth);
-    const QColor grey = Look::vbColour(0x808080);
+    const QColor grey = Theme::colour(ColourRole::EdgeShadow);
+    const QColor white = Theme::colour(ColourRole::EdgeLight);
     auto line = [&p](double x1, double y1, double x2, double y2, const QColor &c) {
         p.setPen(c);
         p.drawLine(Twips::toPx(x1), Twips::toPx(y1), Twips::toPx(x2), Twips::toPx(y2));
@@ -162,12 +164,12 @@ void Toolbar::paintEvent(QPaintEvent *event)
     const double top = kDateTop - 15, bottom = kDateTop + kDateHeight;
     line(at.dateLeft, top, at.dateRight, top, grey);                          // Line5
     line(at.dateLeft - 15, top, at.dateLeft - 15, bottom, grey);              // Line7
-    line(at.dateLeft, bottom, at.dateRight, bottom, Qt::white);               // Line6
-    line(at.dateRight, top, at.dateRight, bottom, Qt::white);                 // Line8
+    line(at.dateLeft, bottom, at.dateRight, bottom, white);               // Line6
+    line(at.dateRight, top, at.dateRight, bottom, white);                 // Line8
     // Engraved rules: a white line over a grey one 20 twips lower.
-    line(at.leftRuleFrom, kRuleY, at.leftRuleTo, kRuleY, Qt::white);          // Line3
+    line(at.leftRuleFrom, kRuleY, at.leftRuleTo, kRuleY, white);          // Line3
     line(at.leftRuleFrom, kRuleY + 20, at.leftRuleTo, kRuleY + 20, grey);     // Line9
-    line(at.rightRuleFrom, kRuleY, at.rightRuleTo, kRuleY, Qt::white);        // Line4
+    line(at.rightRuleFrom, kRuleY, at.rightRuleTo, kRuleY, white);        // Line4
     line(at.rightRuleFrom, kRuleY + 20, at.rightRuleTo, kRuleY + 20, grey);   // Line10
 }
 

@@ -8,9 +8,11 @@
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
+#include "ui/kit/FocusRing.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -42,6 +44,7 @@ QTextEdit *view(QWidget *parent, const QString &name, const QString &purpose, co
     edit->setGeometry(geometry);
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FocusRing::follow(edit); // a read-only view shows no cursor
     edit->setTabChangesFocus(true);
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setFont(Look::arial(false, 9));
@@ -84,10 +87,8 @@ void HelpWindow::buildControls()
     cmdDetail = Look::button(this, QStringLiteral("cmdDetail"), QStringLiteral("<< More Help"),
                              Twips::rect(120, 6290, 1335, 300), font);
     cmdDetail->setAccessibleName(QStringLiteral("More help on this topic"));
-    Look::setBackColour(cmdDetail, Look::vbColour(0xC0C0C0));
-    QPalette palette = cmdDetail->palette();
-    palette.setColor(QPalette::Button, Look::vbColour(0xC0C0C0));
-    cmdDetail->setPalette(palette);
+    Look::setBackColour(cmdDetail, ColourRole::ClassicFace);
+    Theme::paint(cmdDetail, QPalette::Button, ColourRole::ClassicFace);
     // The bottom buttons stay above the wide view where both are shown.
     cmdDetail->raise();
     cmdClose->raise();
@@ -337,9 +338,7 @@ void HelpWindow::showRecord(QTextEdit *view, const QString &fileName, int record
         Look::showRichText(view, doc.html);
         return;
     }
-    view->setHtml(QStringLiteral("<p style=\"color:#606060\">The help text could not be read (Help/%1, record %2).</p>")
-                      .arg(fileName)
-                      .arg(record));
+    Look::showNote(view, QStringLiteral("The help text could not be read (Help/%1, record %2).").arg(fileName).arg(record));
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -46,24 +47,24 @@ IncomeSheet::IncomeSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Grid1->setColAlignment(1, Qt::AlignRight);
     Grid1->setRowHeight(0, 225);
     Grid1->setHighlight(false);
-    Grid1->setBackColor(Qt::white);
-    Grid1->setForeColor(Qt::black);
+    Grid1->setBackColor(ColourRole::Base);
+    Grid1->setForeColor(ColourRole::BaseText);
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(Twips::rect(0, 0, 2940, 255));
-    Picture1->setStyleSheet(QStringLiteral("background: #0000ff;"));
+    Theme::sheetOfRoles(Picture1, QStringLiteral("background: %1;"), {ColourRole::IncomeBand});
     const QFont title = Look::arial(true, 7.5);
     Label3 = Look::label(Picture1, QStringLiteral("Label3"), QStringLiteral("Monthly Income"), Twips::rect(0, 0, 1850, 255),
                          Qt::AlignHCenter, title);
     Label4 = Look::label(Picture1, QStringLiteral("Label4"), QStringLiteral("Amount($)"), Twips::rect(1750, 0, 1320, 255),
                          Qt::AlignHCenter, title);
     for (QLabel *label : {Label3, Label4})
-        label->setStyleSheet(QStringLiteral("QLabel { background: #0000ff; color: #ffffff; }"));
+        Theme::sheetOfRoles(label, QStringLiteral("QLabel { background: %1; color: %2; }"), {ColourRole::IncomeBand, ColourRole::BandText});
     auto *divider = new QWidget(Picture1);
     divider->setObjectName(QStringLiteral("Line1_0"));
     divider->setGeometry(Twips::toPx(1860), 0, 1, Picture1->height());
-    divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    Theme::sheetOfRoles(divider, QStringLiteral("background: %1;"), {ColourRole::BandRule});
 
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("Total Monthly Income($):"),
                          Twips::rect(0, 5350, 1850, 255), Qt::AlignRight, Look::arial());
@@ -74,7 +75,7 @@ IncomeSheet::IncomeSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Text1 = new CellEditBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Income entry"));
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffff00; color: #000000; }"));
+    Theme::sheetOfRoles(Text1, QStringLiteral("QLineEdit { background: %1; color: %2; }"), {ColourRole::Marker, ColourRole::MarkerText});
 
     cmdPrint = Look::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"), Twips::rect(100, 5800, 700, 300),
                             Look::arial());

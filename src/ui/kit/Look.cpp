@@ -1,5 +1,6 @@
 #include "ui/kit/Look.h"
 
+#include "ui/kit/Theme.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
 
@@ -47,23 +48,14 @@ QFont arial(bool bold, double points)
     return font(QStringLiteral("Arial"), points, bold);
 }
 
-QColor vbColour(unsigned bgr)
+void setTextColour(QWidget *widget, ColourRole role)
 {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    Theme::paint(widget, QPalette::WindowText, role);
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+void setBackColour(QWidget *widget, ColourRole role)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setBackColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    Theme::paint(widget, QPalette::Window, role);
     widget->setAutoFillBackground(true);
 }
 
@@ -98,6 +90,16 @@ void showRichText(QTextEdit *view, const QString &html)
 {
     view->setHtml(html);
     ZoomChange::scaleDocument(view->document(), Twips::zoom());
+    Theme::recolourDocument(view->document());
+}
+
+void showNote(QTextEdit *view, const QString &text)
+{
+    // Written as a page's author would: in the note colour of the light theme, which the
+    // other themes replace with their text colour.
+    view->setHtml(QStringLiteral("<p style=\"color:%1\">%2</p>")
+                      .arg(Theme::colour(ThemeKind::Light, ColourRole::NoteText).name(), text.toHtmlEscaped()));
+    Theme::recolourDocument(view->document());
 }
 
 } // namespace Look

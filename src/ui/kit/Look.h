@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "core/theme/ThemeColours.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -23,11 +24,10 @@ QFont msSansSerif(bool bold);
 QFont msSansSerifOrArial(bool bold);
 QFont arial(bool bold = false, double points = 8.25);
 
-// A colour written in the design as &HBBGGRR.
-QColor vbColour(unsigned bgr);
-void setTextColour(QWidget *widget, const QColor &colour);
-// Fills the widget's background with the colour.
-void setBackColour(QWidget *widget, const QColor &colour);
+// The widget's text in the theme's colour of the role.
+void setTextColour(QWidget *widget, ColourRole role);
+// Fills the widget's background with the theme's colour of the role.
+void setBackColour(QWidget *widget, ColourRole role);
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // The label's text sits vertically centred with the given horizontal alignment.
@@ -39,5 +39,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 // Shows an HTML text in a rich-text view with its type sizes at the windows' zoom.
 void showRichText(QTextEdit *view, const QString &html);
+// Shows a short plain note in the view in place of a page that could not be read.
+void showNote(QTextEdit *view, const QString &text);
 
 } // namespace Look

@@ -1,4 +1,5 @@
 #include "ui/kit/PanelButton.h"
+#include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,21 +25,21 @@ void PanelButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(rect(), Theme::colour(ColourRole::ClassicFace));
     const bool inset = m_bevel == Inset || isDown();
-    const QColor light = inset ? QColor(0x80, 0x80, 0x80) : Qt::white;
-    const QColor dark = inset ? Qt::white : QColor(0x80, 0x80, 0x80);
+    const QColor light = Theme::colour(inset ? ColourRole::EdgeShadow : ColourRole::EdgeLight);
+    const QColor dark = Theme::colour(inset ? ColourRole::EdgeLight : ColourRole::EdgeShadow);
     p.setPen(light);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
     p.setPen(dark);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : Theme::colour(ColourRole::EdgeShadow));
     p.setFont(font());
     p.drawText(rect().translated(inset ? 1 : 0, inset ? 1 : 0), Qt::AlignCenter, text());
     if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setPen(QPen(Theme::colour(ColourRole::Focus), 1, Qt::DotLine));
         p.drawRect(r.adjusted(2, 2, -2, -2));
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/kit/PictureButton.h"
+#include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@ void PictureButton::setIcon(const QPixmap &icon)
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), isDown() ? QColor(0xA0, 0xA0, 0xA0) : QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(rect(), Theme::colour(isDown() ? ColourRole::ClassicFacePressed : ColourRole::ClassicFace));
     QPixmap icon = m_icon;
     if (!isEnabled()) {
         QPixmap faded(icon.size());
@@ -36,7 +37,7 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     p.drawPixmap(target, icon);
     if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setPen(QPen(Theme::colour(ColourRole::Focus), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

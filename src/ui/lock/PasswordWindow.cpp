@@ -59,7 +59,7 @@ PasswordWindow::PasswordWindow(const DataFolder &folder, Prompter &prompter, QWi
     Label1->setFont(Look::msSansSerifOrArial(false));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Look::setTextColour(Label1, Qt::black);
+    Look::setTextColour(Label1, ColourRole::FaceText);
 
     Text1 = new QLineEdit(Picture4);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -7,6 +7,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,11 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-
-namespace {
-const QColor kRed(255, 0, 0);
-const QColor kAllowanceGrey(0xC0, 0xC0, 0xC0);
-} // namespace
 
 AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningModel &model, FrameSide side, QWidget *parent)
     : QWidget(parent), m_state(state), m_prompter(prompter), m_model(model), m_side(std::move(side))
@@ -38,7 +34,7 @@ AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningMode
     Frame1 = new QGroupBox(QStringLiteral("Monthly Allowance"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(480, 780, 2055, 600));
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #ff0000; }"));
+    Theme::sheetOfRoles(Frame1, QStringLiteral("QGroupBox { color: %1; }"), {ColourRole::AlertText});
     Picture2 = new QWidget(Frame1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(Twips::rect(240, 240, 1575, 285));
@@ -49,8 +45,8 @@ AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningMode
     Label4 = Look::label(Picture2, QStringLiteral("Label4"), QStringLiteral("$"), Twips::rect(0, 0, 270, 285));
     Label2 = Look::label(Picture2, QStringLiteral("Label2"), QString(), Twips::rect(270, 0, 1305, 285));
     FigureLabel::setRole(Label2, QStringLiteral("Monthly allowance: $ %1"));
-    Look::setBackColour(Picture2, kAllowanceGrey);
-    Look::setBackColour(Label4, kAllowanceGrey);
+    Look::setBackColour(Picture2, ColourRole::ClassicFace);
+    Look::setBackColour(Label4, ColourRole::ClassicFace);
 
     Label7 = Look::label(this, QStringLiteral("Label7"), QStringLiteral("Assigned Budget: "), Twips::rect(850, 1615, 1600, 195));
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("$"), Twips::rect(750, 1810, 150, 195));
@@ -62,7 +58,7 @@ AllowancePanel::AllowancePanel(AppState &state, Prompter &prompter, PlanningMode
     FigureLabel::setRole(Label10, QStringLiteral("Unassigned budget: $ %1"));
     for (QLabel *label : {Label7, Label9}) {
         label->setFont(Look::arial());
-        label->setStyleSheet(QStringLiteral("color: #0000ff;"));
+        Theme::sheetOfRoles(label, QStringLiteral("color: %1;"), {ColourRole::AccentText});
     }
     Label8->setFont(Look::arial(false, 7.5));
     Label10->setAutoFillBackground(true);
@@ -134,10 +130,10 @@ void AllowancePanel::showFigures()
 {
     const PlanningFigures &figures = shown();
     FigureLabel::setText(Label2, figures.allowance);
-    Look::setBackColour(Label2, figures.allowanceNegative ? kRed : kAllowanceGrey);
+    Look::setBackColour(Label2, figures.allowanceNegative ? ColourRole::Overrun : ColourRole::ClassicFace);
     FigureLabel::setText(Label8, figures.assigned);
     FigureLabel::setText(Label10, figures.unassigned);
-    Look::setBackColour(Label10, figures.unassignedNegative ? kRed : palette().color(QPalette::Button));
+    Look::setBackColour(Label10, figures.unassignedNegative ? ColourRole::Overrun : ColourRole::Face);
 }
 
 void AllowancePanel::showExample(const PlanningFigures &figures)
@@ -209,19 +205,19 @@ void AllowancePanel::clearAll()
 void AllowancePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), Theme::colour(ColourRole::Face));
     // Frame: grey border with light edges.
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(Theme::colour(ColourRole::EdgeShadow));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::colour(ColourRole::EdgeLight));
     painter.drawLine(1, 1, width() - 2, 1);
     painter.drawLine(1, 1, 1, height() - 2);
     // The box around the two totals.
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(Theme::colour(ColourRole::EdgeShadow));
     painter.drawRect(Twips::rect(480, 1500, 2055, 1095));
     // Decoration: rising bars between two pairs of rules.
     const QRect picture = imageRect();
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(Theme::colour(ColourRole::EdgeShadow));
     for (int dx : {-8, -5})
         painter.drawLine(picture.left() + dx, picture.top(), picture.left() + dx, picture.bottom());
     for (int dx : {5, 8})
@@ -231,7 +227,7 @@ void AllowancePanel::paintEvent(QPaintEvent *)
     for (int i = 0; i < bars; ++i) {
         const int h = picture.height() * (i + 2) / (bars + 2);
         const QRect bar(picture.left() + barWidth / 2 + 2 * i * barWidth, picture.bottom() - h, barWidth, h);
-        painter.fillRect(bar, i % 2 ? QColor(0x00, 0x80, 0x00) : QColor(0x00, 0x00, 0x80));
+        painter.fillRect(bar, Theme::colour(i % 2 ? ColourRole::DecorationB : ColourRole::DecorationA));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/planning/BudgetFigures.h"
 #include "ui/kit/Look.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/Twips.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
@@ -16,7 +17,6 @@ constexpr int kPaneNameWidth = 2460;
 constexpr int kPaneBudgetWidth = 1230;
 constexpr int kPaneHeaderHeight = 220;
 constexpr int kPaneBoxLimit = 26;
-const QColor kPaneGridBack(0xE0, 0xE0, 0xE0);
 
 // What differs between the two halves: the design's names, places and words.
 struct PaneDesign
@@ -35,6 +35,13 @@ const PaneDesign kPaneDesigns[2] = {
      "                   Expenses                        Budget/mo($)", "Category 26 to 50 entry"},
 };
 
+// The grey headings and category markers.
+void paneCaptionBand(QLabel *label)
+{
+    Theme::sheetOfRoles(label, QStringLiteral("QLabel { background: %1; color: %2; }"),
+                        {ColourRole::CaptionBand, ColourRole::CaptionBandText});
+}
+
 Grid *paneGrid(QWidget *sheet, const PaneDesign &design)
 {
     auto *grid = new Grid(sheet);
@@ -47,8 +54,8 @@ Grid *paneGrid(QWidget *sheet, const PaneDesign &design)
     grid->setColAlignment(1, Qt::AlignRight);
     grid->setRowHeight(0, kPaneHeaderHeight);
     grid->setHighlight(false);
-    grid->setBackColor(kPaneGridBack);
-    grid->setForeColor(Qt::black);
+    grid->setBackColor(ColourRole::GridBack);
+    grid->setForeColor(ColourRole::GridText);
     return grid;
 }
 
@@ -61,11 +68,11 @@ QWidget *paneHeader(QWidget *sheet, const PaneDesign &design, const Grid *grid)
     label->setObjectName(QLatin1String(design.caption));
     label->setGeometry(strip->rect());
     label->setFont(Look::arial());
-    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    paneCaptionBand(label);
     auto *divider = new QWidget(strip);
     divider->setObjectName(QLatin1String(design.divider));
     divider->setGeometry(Twips::toPx(kPaneNameWidth), 0, 1, strip->height());
-    divider->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    Theme::sheetOfRoles(divider, QStringLiteral("background: %1;"), {ColourRole::BandRule});
     for (QWidget *w : {strip, static_cast<QWidget *>(label), divider})
         w->setMouseTracking(true);
     return strip;
@@ -77,7 +84,8 @@ CellEditBox *paneBox(QWidget *sheet, const PaneDesign &design)
     box->setObjectName(QLatin1String(design.box));
     box->setLimit(kPaneBoxLimit);
     box->setFont(Look::msSansSerif(false));
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffff; color: #000000; }"));
+    Theme::sheetOfRoles(box, QStringLiteral("QLineEdit { background: %1; color: %2; }"),
+                        {ColourRole::Base, ColourRole::BaseText});
     box->setAccessibleName(QLatin1String(design.boxName));
     return box;
 }
@@ -91,7 +99,7 @@ QWidget *paneMarker(QWidget *sheet, const PaneDesign &design)
     label->setObjectName(QLatin1String(design.markerNumber));
     label->setGeometry(marker->rect());
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: #ffffff; }"));
+    paneCaptionBand(label);
     marker->setCursor(Qt::PointingHandCursor);
     marker->hide();
     return marker;

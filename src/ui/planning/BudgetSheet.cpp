@@ -8,6 +8,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/CellEditBox.h"
 #include "ui/widgets/Grid.h"
 
@@ -29,7 +30,7 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     setAccessibleName(QStringLiteral("Budget sheet"));
     resize(Twips::toPx(8565), Twips::toPx(7470));
     setFont(Look::msSansSerif(true));
-    Look::setTextColour(this, Look::vbColour(0x00FFFF));
+    Look::setTextColour(this, ColourRole::SheetText);
     setMouseTracking(true);
 
     for (const BudgetPane &pane : panes)
@@ -39,8 +40,10 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setGeometry(Twips::rect(2600, 330, 3270, 360));
     Picture6->setAlignment(Qt::AlignCenter);
-    Picture6->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #000080, "
-                                           "stop:1 #1084d0); color: #ffffff; }"));
+    Theme::sheetOfRoles(Picture6,
+                         QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
+                                        "color: %3; }"),
+                         {ColourRole::TitleBand, ColourRole::TitleBandEnd, ColourRole::TitleBandText});
     Picture6->setFont(Look::font(QStringLiteral("Times New Roman"), 11, true));
     Picture6->installEventFilter(this);
 
@@ -338,11 +341,11 @@ void BudgetSheet::hideMarkers()
 void BudgetSheet::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), Theme::colour(ColourRole::Face));
     const QRect shape = Twips::rect(0, 180, 8470, 7035);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(Theme::colour(ColourRole::EdgeShadow));
     painter.drawRect(shape.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.setPen(Theme::colour(ColourRole::EdgeSoft));
     painter.drawLine(shape.left() + 1, shape.top() + 1, shape.right() - 1, shape.top() + 1);
     painter.drawLine(shape.left() + 1, shape.top() + 1, shape.left() + 1, shape.bottom() - 1);
 }

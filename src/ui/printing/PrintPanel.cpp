@@ -56,12 +56,12 @@ PrintPanel::PrintPanel(AppState &state, const DataFolder &folder, Prompter &prom
     setObjectName(QStringLiteral("Picture5"));
     setAccessibleName(QStringLiteral("Print selection"));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
-    Look::setBackColour(this, Look::vbColour(0xC0C0C0));
+    Look::setBackColour(this, ColourRole::ClassicFace);
 
     Label6 = Look::label(this, QStringLiteral("Label6"), title, Twips::rect(0, 0, WidthTwips, 225), Qt::AlignLeft,
                          Look::msSansSerifOrArial(true));
-    Look::setBackColour(Label6, Look::vbColour(0x800000));
-    Look::setTextColour(Label6, Qt::white);
+    Look::setBackColour(Label6, ColourRole::TitleBand);
+    Look::setTextColour(Label6, ColourRole::TitleBandText);
 
     Check1.resize(Boxes);
     Check1[0] = makeBox(0);

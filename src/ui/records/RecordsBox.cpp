@@ -9,11 +9,9 @@
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -33,11 +31,11 @@ const QString diskNotReady = QStringLiteral("Disk not ready");
 constexpr int SavingPurpose = 1;
 constexpr int ShowingPurpose = 2;
 
-QWidget *line(QWidget *parent, const QString &name, unsigned colour, const QRect &geometry)
+QWidget *line(QWidget *parent, const QString &name, ColourRole colour, const QRect &geometry)
 {
     auto *made = new QWidget(parent);
     made->setObjectName(name);
-    Look::setBackColour(made, Look::vbColour(colour));
+    Look::setBackColour(made, colour);
     made->setGeometry(geometry);
     return made;
 }
@@ -56,12 +54,12 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
     FrameSideCheck::require("RecordsBox", m_frameSide.missing());
     setObjectName(QStringLiteral("Picture4"));
     setFixedSize(Twips::toPx(2700), Twips::toPx(1935));
-    Look::setBackColour(this, QApplication::palette().color(QPalette::Button));
+    Look::setBackColour(this, ColourRole::Face);
 
     Label5 = Look::label(this, QStringLiteral("Label5"), saveTitle, Twips::rect(0, 0, 2775, 225),
                          Qt::AlignLeft, Look::msSansSerifOrArial(true));
-    Look::setBackColour(Label5, Look::vbColour(0x800000));
-    Look::setTextColour(Label5, Qt::white);
+    Look::setBackColour(Label5, ColourRole::TitleBand);
+    Look::setTextColour(Label5, ColourRole::TitleBandText);
 
     Label7 = Look::label(this, QStringLiteral("Label7"), saveInstruction, Twips::rect(120, 330, 2415, 675));
     Label7->setFont(Look::msSansSerifOrArial(false));
@@ -89,10 +87,10 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
 
     // The sunken frame from (60, 300) to (2580, 1800).
     const int x1 = Twips::toPx(60), y1 = Twips::toPx(300), x2 = Twips::toPx(2580), y2 = Twips::toPx(1800);
-    Line2 = line(this, QStringLiteral("Line2"), 0xC0C0C0, QRect(x1, y1, x2 - x1, 1));
-    Line3 = line(this, QStringLiteral("Line3"), 0xC0C0C0, QRect(x2, y1, 1, y2 - y1 + 1));
-    Line4 = line(this, QStringLiteral("Line4"), 0x808080, QRect(x1, y2, x2 - x1, 1));
-    Line5 = line(this, QStringLiteral("Line5"), 0x808080, QRect(x1, y1, 1, y2 - y1));
+    Line2 = line(this, QStringLiteral("Line2"), ColourRole::EdgeMid, QRect(x1, y1, x2 - x1, 1));
+    Line3 = line(this, QStringLiteral("Line3"), ColourRole::EdgeMid, QRect(x2, y1, 1, y2 - y1 + 1));
+    Line4 = line(this, QStringLiteral("Line4"), ColourRole::EdgeShadow, QRect(x1, y2, x2 - x1, 1));
+    Line5 = line(this, QStringLiteral("Line5"), ColourRole::EdgeShadow, QRect(x1, y1, 1, y2 - y1));
     for (QWidget *edge : {Line2, Line3, Line4, Line5})
         edge->lower();
 

@@ -12,6 +12,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kFirstBar = 14; // Label2(14) is January's bar
 const QString kLegendHover = QStringLiteral("     (%)");
-// The classic button face: the white underrun bars stand out against it.
-const QColor kFace(192, 192, 192);
 const char *const kScale[] = {"100", "80", "60", "40", "20", "0", "20", "40", "60", "80", "100"}; // bottom to top
 
 QFrame *blackLine(QWidget *parent, int index, const QRect &geometry)
@@ -33,7 +32,7 @@ QFrame *blackLine(QWidget *parent, int index, const QRect &geometry)
     auto *line = new QFrame(parent);
     line->setObjectName(QStringLiteral("Line1_%1").arg(index));
     line->setGeometry(geometry);
-    line->setStyleSheet(QStringLiteral("background: black;"));
+    Theme::sheetOfRoles(line, QStringLiteral("background: %1;"), {ColourRole::Ink});
     return line;
 }
 
@@ -44,7 +43,7 @@ QRect lineRect(double x1, double y1, double x2, double y2)
     return QRect(r.x(), r.y(), qMax(1, r.width()), qMax(1, r.height()));
 }
 
-void colourBar(QLabel *bar, const QColor &colour)
+void colourBar(QLabel *bar, ColourRole colour)
 {
     Look::setBackColour(bar, colour);
     Look::setTextColour(bar, colour); // the caption cannot be read on the bar
@@ -61,7 +60,8 @@ GraphWindow::GraphWindow(AppState &state, const DataFolder &folder, Prompter &pr
     setFont(Look::msSansSerif(true));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
     setMouseTracking(true);
-    Look::setBackColour(this, kFace);
+    // The classic button face: the white underrun bars stand out against it.
+    Look::setBackColour(this, ColourRole::ClassicFace);
     buildControls();
 }
 
@@ -72,7 +72,7 @@ QLabel *GraphWindow::arrayLabel(int index)
     label->setWordWrap(true);
     label->setMouseTracking(true);
     label->installEventFilter(this);
-    Look::setTextColour(label, Qt::black);
+    Look::setTextColour(label, ColourRole::Ink);
     return label;
 }
 
@@ -81,7 +81,7 @@ void GraphWindow::buildControls()
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(Twips::rect(1000, 120, 4200, 3360));
-    Shape1->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid black; background: transparent; }"));
+    Theme::sheetOfRoles(Shape1, QStringLiteral("#Shape1 { border: 1px solid %1; background: transparent; }"), {ColourRole::Ink});
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Line1.resize(24);
@@ -96,7 +96,7 @@ void GraphWindow::buildControls()
     Label3 = Look::label(this, QStringLiteral("Label3"), QString(), Twips::rect(120, 1740, 615, 195), Qt::AlignLeft,
                          Look::msSansSerif(true));
     FigureLabel::setRole(Label3, QStringLiteral("Exact percentage"));
-    Look::setBackColour(Label3, kFace); // covers the legend's "(%)"
+    Look::setBackColour(Label3, ColourRole::ClassicFace); // covers the legend's "(%)"
     Label3->hide();
     Label4 = Look::label(this, QStringLiteral("Label4"),
                          QStringLiteral("o  Move the cursor onto a bar,        to see the exact percentage."),
@@ -175,7 +175,7 @@ void GraphWindow::load()
         scale->setFont(Look::msSansSerifOrArial(false));
         scale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         scale->setGeometry(Twips::rect(170, 3716 - 336 * j, 760, 200));
-        Look::setBackColour(scale, kFace);
+        Look::setBackColour(scale, ColourRole::ClassicFace);
         scale->setText(QString::fromLatin1(kScale[j - 1]));
         Label2[2 + j] = scale;
     }
@@ -204,7 +204,7 @@ void GraphWindow::placeBar(int m, double top, double height, bool overrun)
 {
     QLabel *bar = Label2[13 + m];
     bar->setGeometry(Twips::rect(350 * (m - 1) + 1000, top, GraphBar::Width, height));
-    colourBar(bar, overrun ? QColor(Qt::red) : QColor(Qt::white));
+    colourBar(bar, overrun ? ColourRole::Overrun : ColourRole::UnderrunBar);
 }
 
 void GraphWindow::showTutorialBars()

@@ -15,6 +15,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/Grid.h"
 
 #include <QBuffer>
@@ -38,10 +39,14 @@ void styleMonthButton(QPushButton *button, bool yellow, bool bold)
     if (look.isValid() && look.toInt() == wanted)
         return; // restyling is costly and the month marks change two buttons at most
     button->setProperty("look", wanted);
-    button->setStyleSheet(yellow ? QStringLiteral("QPushButton { background: yellow; color: black; border: 1px solid gray; }"
-                                                  "QPushButton:disabled { color: gray; }")
-                                 : QStringLiteral("QPushButton { background: black; color: white; border: 1px solid gray; }"
-                                                  "QPushButton:disabled { color: rgb(110, 110, 110); }"));
+    const QString sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; }"
+                                         "QPushButton:disabled { color: %4; }");
+    if (yellow)
+        Theme::sheetOfRoles(button, sheet, {ColourRole::Marker, ColourRole::MarkerText, ColourRole::EdgeShadow,
+                                             ColourRole::MarkerDisabledText});
+    else
+        Theme::sheetOfRoles(button, sheet, {ColourRole::MonthButton, ColourRole::MonthButtonText, ColourRole::EdgeShadow,
+                                             ColourRole::MonthButtonDisabledText});
     QFont font = button->font();
     font.setBold(bold);
     button->setFont(font);
@@ -57,12 +62,19 @@ QString letterByLetter(const QString &text)
     return lines.join(QStringLiteral("\n\n"));
 }
 
-QFrame *plainFrame(QWidget *parent, const QString &name, const QRect &geometry, const QString &style)
+QFrame *plainFrame(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setGeometry(geometry);
-    frame->setStyleSheet(style);
+    return frame;
+}
+
+// A frame filled with the role's colour.
+QFrame *filledFrame(QWidget *parent, const QString &name, const QRect &geometry, ColourRole fill)
+{
+    QFrame *frame = plainFrame(parent, name, geometry);
+    Theme::sheetOfRoles(frame, QStringLiteral("background: %1;"), {fill});
     return frame;
 }
 
@@ -99,12 +111,15 @@ void SummaryWindow::buildControls()
         styleMonthButton(Command2[i], false, false);
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { showAccumulated(i + 1); });
     }
-    Line5 = plainFrame(this, QStringLiteral("Line5"), Twips::rect(0, 0, 15, 265), QStringLiteral("background: yellow;"));
-    Line6 = plainFrame(this, QStringLiteral("Line6"), Twips::rect(0, 0, 15, 265), QStringLiteral("background: yellow;"));
+    Line5 = filledFrame(this, QStringLiteral("Line5"), Twips::rect(0, 0, 15, 265), ColourRole::Marker);
+    Line6 = filledFrame(this, QStringLiteral("Line6"), Twips::rect(0, 0, 15, 265), ColourRole::Marker);
     Line5->hide();
     Line6->hide();
-    Shape2 = plainFrame(this, QStringLiteral("Shape2"), Twips::rect(7190, 90, 105, 105),
-                        QStringLiteral("background: white; border-radius: %1px;").arg(Twips::toPx(105) / 2));
+    Shape2 = plainFrame(this, QStringLiteral("Shape2"), Twips::rect(7190, 90, 105, 105));
+    Theme::sheetOfRoles(Shape2,
+                         QStringLiteral("background: %1; border-radius: ") + QString::number(Twips::toPx(105) / 2)
+                             + QStringLiteral("px;"),
+                         {ColourRole::Dot});
 
     const QFont small = Look::arial(false, 7.5);
     cmdMonthOnly = Look::button(this, QStringLiteral("cmdMonthOnly"), QString(), Twips::rect(7550, 15, 1515, 255), small);
@@ -137,9 +152,9 @@ void SummaryWindow::buildControls()
     Grid3 = makeGrid(QStringLiteral("Grid3"), QStringLiteral("Budget, spent and balance of categories 26 to 50"), 8380, 2655);
 
     auto heading = [this](const QString &picture, const QString &name, const QString &text, double left) {
-        QWidget *box = plainFrame(this, picture, Twips::rect(left, 300, 2450, 255), QStringLiteral("background: rgb(128, 128, 128);"));
+        QWidget *box = filledFrame(this, picture, Twips::rect(left, 300, 2450, 255), ColourRole::CaptionBand);
         QLabel *label = Look::label(box, name, text, QRect(QPoint(0, 0), box->size()), Qt::AlignLeft, Look::arial());
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        Theme::sheetOfRoles(label, QStringLiteral("color: %1;"), {ColourRole::CaptionBandText});
         label->installEventFilter(this);
         return label;
     };
@@ -147,12 +162,12 @@ void SummaryWindow::buildControls()
     Label5 = heading(QStringLiteral("Picture2"), QStringLiteral("Label5"), QStringLiteral("                   Expenses"), 5940);
 
     auto verticalCaption = [this](const QString &panel, const QString &name, double left) {
-        QFrame *box = plainFrame(this, panel, Twips::rect(left, 600, 375, 5655), QString());
+        QFrame *box = plainFrame(this, panel, Twips::rect(left, 600, 375, 5655));
         box->setFrameStyle(QFrame::Panel | QFrame::Raised);
         QLabel *label = Look::label(box, name, letterByLetter(kVerticalCaption), Twips::rect(120, 300, 135, 5175),
                                     Qt::AlignHCenter, Look::msSansSerif(true));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setStyleSheet(QStringLiteral("color: red; background: rgb(255, 128, 255);"));
+        Theme::sheetOfRoles(label, QStringLiteral("color: %1; background: %2;"), {ColourRole::AlertText, ColourRole::SummaryCaptionBack});
         label->setAccessibleName(QStringLiteral("Budget summary"));
         label->installEventFilter(this);
         return label;
@@ -179,8 +194,9 @@ void SummaryWindow::buildControls()
         FigureLabel::setRole(*t.label, QString::fromLatin1(t.role));
     }
 
-    Shape1 = plainFrame(this, QStringLiteral("Shape1"), Twips::rect(860, 6620, 3750, 320),
-                        QStringLiteral("#Shape1 { background: white; border-top: 1px solid gray; border-left: 1px solid gray; }"));
+    Shape1 = plainFrame(this, QStringLiteral("Shape1"), Twips::rect(860, 6620, 3750, 320));
+    Theme::sheetOfRoles(Shape1, QStringLiteral("#Shape1 { background: %1; border-top: 1px solid %2; border-left: 1px solid %2; }"),
+                         {ColourRole::Base, ColourRole::EdgeShadow});
     Label1 = Look::label(this, QStringLiteral("Label1"), QStringLiteral("Budget Performance:"), Twips::rect(940, 6680, 1920, 225),
                          Qt::AlignHCenter, sansSerif);
     lblPercent = Look::label(this, QStringLiteral("lblPercent"), QString(), Twips::rect(2860, 6680, 820, 225),
@@ -349,15 +365,15 @@ void SummaryWindow::setFigure(QLabel *label, const QString &text)
 
 void SummaryWindow::colourBalance(bool red)
 {
-    Look::setBackColour(lblBalance, red ? QColor(Qt::red) : palette().color(QPalette::Button));
-    Look::setTextColour(lblBalance, red ? QColor(Qt::white) : QColor(Qt::black));
+    Look::setBackColour(lblBalance, red ? ColourRole::Overrun : ColourRole::Face);
+    Look::setTextColour(lblBalance, red ? ColourRole::OverrunText : ColourRole::FaceText);
 }
 
 void SummaryWindow::colourVerdict(bool red)
 {
     for (QLabel *label : {lblPercent, lblRun}) {
-        Look::setBackColour(label, red ? QColor(Qt::red) : palette().color(QPalette::Button));
-        Look::setTextColour(label, red ? QColor(Qt::white) : QColor(Qt::black));
+        Look::setBackColour(label, red ? ColourRole::Overrun : ColourRole::Face);
+        Look::setTextColour(label, red ? ColourRole::OverrunText : ColourRole::FaceText);
     }
 }
 

@@ -28,7 +28,7 @@ GetStartedDialog::GetStartedDialog(AppState &state, const DataFolder &folder, Pr
     setFont(Look::msSansSerifOrArial(true));
     setFixedSize(Twips::toPx(WidthTwips - 15), Twips::toPx(kWindowHeight));
     setMouseTracking(true);
-    Look::setBackColour(this, Look::vbColour(0xC0C0C0));
+    Look::setBackColour(this, ColourRole::ClassicFace);
 
     RTB1 = new QTextEdit(this);
     RTB1->setObjectName(QStringLiteral("RTB1"));

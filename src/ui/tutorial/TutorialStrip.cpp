@@ -5,6 +5,7 @@
 #include "ui/kit/FigureLabel.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Twips.h"
+#include "ui/kit/Theme.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,12 +15,7 @@
 
 namespace {
 
-const unsigned kPink = 0xFFC0FF;
-const unsigned kLightYellow = 0xE0FFFF;
-const unsigned kPurple = 0x800080;
-const unsigned kLabelGrey = 0x808080;
-
-void colour(QWidget *widget, const QColor &back, const QColor &text)
+void colour(QWidget *widget, ColourRole back, ColourRole text)
 {
     Look::setBackColour(widget, back);
     Look::setTextColour(widget, text);
@@ -33,7 +29,7 @@ TutorialStrip::TutorialStrip(AppState &state, FrameSide side, QWidget *parent) :
     setObjectName(QStringLiteral("TutPic"));
     setAccessibleName(QStringLiteral("Tutorial budget row"));
     setFixedSize(Twips::toPx(WidthTwips), Twips::toPx(HeightTwips));
-    Look::setBackColour(this, Look::vbColour(kPink));
+    Look::setBackColour(this, ColourRole::TutorialBack);
     const QFont font = Look::msSansSerif(false);
     setFont(font);
 
@@ -72,17 +68,18 @@ TutorialStrip::TutorialStrip(AppState &state, FrameSide side, QWidget *parent) :
     Picture2->setGeometry(Twips::rect(30, 30, 260, 170));
     Label2 = Look::label(Picture2, QStringLiteral("Label2"), QStringLiteral(" 1"), Twips::rect(0, -10, 285, 255),
                          Qt::AlignLeft, font);
-    colour(Label2, Look::vbColour(kLabelGrey), Qt::white);
+    colour(Label2, ColourRole::CaptionBand, ColourRole::CaptionBandText);
     Label2->installEventFilter(this);
     Picture2->hide();
 
-    setRowColours(Look::vbColour(kLightYellow), Qt::black);
-    Look::setBackColour(Picture1, Look::vbColour(kLightYellow));
-    colour(Text1, Look::vbColour(kLightYellow), Qt::black);
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe0; color: #000000; border: none; }"));
+    setRowColours(ColourRole::TutorialRow, ColourRole::TutorialRowText);
+    Look::setBackColour(Picture1, ColourRole::TutorialRow);
+    colour(Text1, ColourRole::TutorialRow, ColourRole::TutorialRowText);
+    Theme::sheetOfRoles(Text1, QStringLiteral("QLineEdit { background: %1; color: %2; border: none; }"),
+                         {ColourRole::TutorialRow, ColourRole::TutorialRowText});
 }
 
-void TutorialStrip::setRowColours(const QColor &back, const QColor &text)
+void TutorialStrip::setRowColours(ColourRole back, ColourRole text)
 {
     colour(Label1, back, text);
     colour(Text2, back, text);
@@ -93,7 +90,7 @@ void TutorialStrip::budgetEntered()
     if (m_state.tutorialStep != TutorialStep::IncomeShown)
         return; // the demonstration is shown once
     m_side.allowance().setAssignedText(QStringLiteral("200.00")); // the unassigned budget follows
-    setRowColours(Look::vbColour(kLightYellow), Qt::black);
+    setRowColours(ColourRole::TutorialRow, ColourRole::TutorialRowText);
     FigureLabel::setText(Text2, QStringLiteral("200.00"));
     Text2->show();
     Text2->raise();
@@ -105,7 +102,7 @@ void TutorialStrip::categoryClicked()
     if (m_state.tutorialStep != TutorialStep::BudgetShown)
         return;
     m_side.openExpenseDemo();
-    setRowColours(Look::vbColour(kPurple), Qt::white);
+    setRowColours(ColourRole::TutorialPick, ColourRole::TutorialPickText);
     Label1->move(Twips::toPx(300), Label1->y());
     // Reported before the active button goes: the category button, under the mouse
     // again, shows it only while the step waits for the click.
@@ -115,7 +112,7 @@ void TutorialStrip::categoryClicked()
 
 void TutorialStrip::expenseClosed()
 {
-    setRowColours(Look::vbColour(kLightYellow), palette().color(QPalette::WindowText));
+    setRowColours(ColourRole::TutorialRow, ColourRole::FaceText);
     Picture2->hide();
     setEnabled(false);
 }
@@ -124,9 +121,9 @@ void TutorialStrip::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(Theme::colour(ColourRole::FaceText));
     p.drawLine(Twips::toPx(300), 0, Twips::toPx(300), Twips::toPx(240));
-    p.setPen(Qt::black);
+    p.setPen(Theme::colour(ColourRole::Ink));
     p.drawLine(Twips::toPx(2800), 0, Twips::toPx(2800), Twips::toPx(240));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/ThemeColours.h"
 #include "core/tutorial/TutorialSteps.h"
 #include "ui/kit/FrameSideCheck.h"
 
@@ -66,7 +67,7 @@ protected:
 private:
     void budgetEntered();
     void categoryClicked();
-    void setRowColours(const QColor &back, const QColor &text);
+    void setRowColours(ColourRole back, ColourRole text);
 
     AppState &m_state;
     FrameSide m_side;

@@ -46,7 +46,7 @@ void TutorialWindow::buildControls()
     picTut->setGeometry(Twips::rect(0, 0, kFaceWidth, kFaceHeight));
     picTut->setMouseTracking(true);
     picTut->installEventFilter(this);
-    Look::setBackColour(picTut, Look::vbColour(0xC0C0C0));
+    Look::setBackColour(picTut, ColourRole::ClassicFace);
 
     RTB1 = new QTextEdit(picTut);
     RTB1->setObjectName(QStringLiteral("RTB1"));
@@ -264,8 +264,7 @@ void TutorialWindow::loadPage(int page)
         return;
     }
     // A page that cannot be read says so, so that the user is not left before an empty view.
-    RTB1->setHtml(QStringLiteral("<p style=\"color:#606060\">The tutorial page could not be read (Help/%1).</p>")
-                      .arg(HelpFiles::tutorialFileName(page)));
+    Look::showNote(RTB1, QStringLiteral("The tutorial page could not be read (Help/%1).").arg(HelpFiles::tutorialFileName(page)));
 }
 
 void TutorialWindow::setCaption(const QString &caption)

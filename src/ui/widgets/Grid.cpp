@@ -1,7 +1,9 @@
 #include "ui/widgets/Grid.h"
 
+#include "ui/kit/FocusRing.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/GridModel.h"
 
 #include <QContextMenuEvent>
@@ -32,6 +34,7 @@ Grid::Grid(QWidget *parent)
     m_view->setCornerButtonEnabled(false);
     m_view->setGridStyle(Qt::SolidLine);
     m_view->viewport()->setMouseTracking(true);
+    FocusRing::follow(m_view); // the style marks no cell of a grid without a selection
 
     QHeaderView *rowHeader = m_view->verticalHeader();
     rowHeader->hide();
@@ -238,12 +241,10 @@ QColor Grid::backColor() const
     return m_view->palette().color(QPalette::Base);
 }
 
-void Grid::setBackColor(const QColor &color)
+void Grid::setBackColor(ColourRole role)
 {
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Window, color);
-    m_view->setPalette(palette);
+    Theme::paint(m_view, QPalette::Base, role);
+    Theme::paint(m_view, QPalette::Window, role);
 }
 
 QColor Grid::foreColor() const
@@ -251,11 +252,9 @@ QColor Grid::foreColor() const
     return m_view->palette().color(QPalette::Text);
 }
 
-void Grid::setForeColor(const QColor &color)
+void Grid::setForeColor(ColourRole role)
 {
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Text, color);
-    m_view->setPalette(palette);
+    Theme::paint(m_view, QPalette::Text, role);
 }
 
 void Grid::setScrollBars(bool on)

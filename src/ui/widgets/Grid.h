@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/ThemeColours.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
@@ -74,9 +76,9 @@ public:
     void setHighlight(bool on); // marks the selection range
 
     QColor backColor() const;
-    void setBackColor(const QColor &color);
+    void setBackColor(ColourRole role);
     QColor foreColor() const;
-    void setForeColor(const QColor &color);
+    void setForeColor(ColourRole role);
     void setScrollBars(bool on); // vertical bar always, horizontal when needed
 
     // While concealed the grid shows no cell text or picture to the eye or to assistive

@@ -70,7 +70,7 @@ private:
     {
         RepeatingItems items = list();
         QCOMPARE(items.mark(category, monthIndex, QString::fromLatin1(item), QString::fromLatin1(amount)), QString());
-        QVERIFY(!items.save(folder()));
+        QVERIFY(!items.save(folder(), StepTitle::repeat(1, QStringLiteral("Rent"))));
     }
 
 private slots:
@@ -165,11 +165,11 @@ private slots:
         QVERIFY(!items.repeatsIn(kAuto, 2, QStringLiteral("Rent")));
         QVERIFY(items.stop(kHousing, QStringLiteral("rent")));
         QVERIFY(!items.stop(kHousing, QStringLiteral("rent")));
-        QVERIFY(!items.save(folder()));
+        QVERIFY(!items.save(folder(), StepTitle::repeat(1, QStringLiteral("Rent"))));
         QCOMPARE(m_data->bytes(QString::fromLatin1(kList)), QByteArray("7\t2\t45.00\tCar insurance\r\n"));
 
         items.end(0);
-        QVERIFY(!items.save(folder()));
+        QVERIFY(!items.save(folder(), StepTitle::repeat(1, QStringLiteral("Rent"))));
         QCOMPARE(m_data->bytes(QString::fromLatin1(kList)), QByteArray());
     }
 
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(items.changeAmount(0, QStringLiteral("1,100")), QString());
         QCOMPARE(items.changeAmount(0, QStringLiteral("lots")),
                  QStringLiteral("\"lots\" is not an amount. Please type the amount as a number, such as 12.50."));
-        QVERIFY(!items.save(folder()));
+        QVERIFY(!items.save(folder(), StepTitle::repeat(1, QStringLiteral("Rent"))));
         QCOMPARE(m_data->bytes(QString::fromLatin1(kList)), QByteArray("3\t2\t1100.00\tRent\r\n"));
 
         QVERIFY(!ExpensePeriod::openNextMonth(folder(), 4));

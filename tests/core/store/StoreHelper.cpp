@@ -105,7 +105,7 @@ int loop(const DataFolder &folder, quint32 seed)
             const QString item = QStringLiteral("repeat %1").arg(random.bounded(3));
             if (!list.value.stop(c, item))
                 list.value.mark(c, latest - 1, item, cents(random.bounded(1, 5000)));
-            if (StoreFailure error = list.value.save(folder))
+            if (StoreFailure error = list.value.save(folder, StepTitle::repeat(c, item)))
                 return fail(error);
             continue;
         }

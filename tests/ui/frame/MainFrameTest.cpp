@@ -153,7 +153,7 @@ void MainFrameTest::menuTreeHasCaptionsAndFastKeys()
         return out.join(QLatin1Char(' '));
     };
     QCOMPARE(tree("mnuFile"), QStringLiteral("mnuRecordSave -mnuDivide5 mnuPassword mnuPrinting mnuImport mnuUninstall -Divide6 mnuExit"));
-    QCOMPARE(tree("mnuEdit"), QStringLiteral("mnuCopy"));
+    QCOMPARE(tree("mnuEdit"), QStringLiteral("mnuUndo mnuRedo -mnuDivideUndo mnuCopy"));
     QCOMPARE(tree("mnuOption"), QStringLiteral("mnuAnnuity mnuLoan mnuMoIntr mnuMortgage mnuSavings mnuWithdrawal"));
     QCOMPARE(tree("mnuHelp"), QStringLiteral("mnuTopics -mnuDivide mnuFastkeys mnuPrintHelp mnuTut -mnuDivide2 mnuAbout"));
     QCOMPARE(tree("mnuTopics"), QStringLiteral("mnuOverview -mnuDivide6 mnuBudg mnuCat mnuExpense mnuIncome mnuInitiate "

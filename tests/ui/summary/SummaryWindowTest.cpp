@@ -25,7 +25,7 @@ namespace {
 
 bool isYellow(const QPushButton *button)
 {
-    return button->styleSheet().contains(QLatin1String("background: yellow"));
+    return button->styleSheet().contains(QLatin1String("background: #ffff00")); // the light theme's yellow
 }
 
 bool isMarked(const QPushButton *button)
