@@ -17,7 +17,7 @@
 
 #include "core/expenses/ExpensePeriod.h"
 #include "core/expenses/RepeatingItems.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/StoreStartup.h"

@@ -6,6 +6,7 @@
 // BM_BareFlush is their baseline.
 #include "BusyDisk.h"
 #include "FlushLog.h"
+#include "QuickRun.h"
 #include "TempDataFolder.h"
 
 #include "core/store/DiskFlusher.h"
@@ -62,7 +63,8 @@ inline void BM_BareFlush(benchmark::State &state)
 
 inline void actions(benchmark::internal::Benchmark *b)
 {
-    b->ArgName("busy")->Arg(0)->Arg(1)->Iterations(10)->Repetitions(21)->ReportAggregatesOnly(true);
+    b->ArgName("busy")->Arg(0)->Arg(1)->ReportAggregatesOnly(true);
+    QuickRun::rounds(b, 10, 21);
     b->Unit(benchmark::kMillisecond);
 }
 

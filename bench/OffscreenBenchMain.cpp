@@ -1,7 +1,7 @@
 // The entry of the benchmark programs that need windows: a QApplication on the offscreen
 // platform unless another platform is asked for, the program's heap policy and style (as
 // the program measured sets them up), then the registered benchmarks.
-#include "core/store/HeapPolicy.h"
+#include "app/HeapPolicy.h"
 #include "ui/frame/FrameStyle.h"
 
 #include <QApplication>

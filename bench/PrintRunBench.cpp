@@ -14,12 +14,14 @@
 #include "core/printing/PrintJob.h"
 #include "core/reports/ExpenseListReport.h"
 #include "core/reports/PrintRunPlan.h"
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/StoreTransaction.h"
 #include "ui/income/IncomeSheet.h"
 #include "ui/printing/PrintOutput.h"
 #include "ui/printing/PrintPanel.h"
@@ -53,6 +55,8 @@ QString budget(int)
 void prepareYear(const TempDataFolder &data)
 {
     FirstRun::ensureFiles(data.folder);
+    // One change: the year reaches the disk with one flush, not one for each of its writes.
+    StoreTransaction year(data.folder);
     const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(data.folder);
     budgets.initiatePeriod(0, QStringList(Categories, budget(0)));
     const MonthExpenseFiles months(data.folder);
@@ -74,6 +78,8 @@ void prepareYear(const TempDataFolder &data)
     settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
     for (int k = 1; k <= 12; ++k)
         settings.writeSetting(k, QStringLiteral("-0.%1").arg(k * 7, 3, 10, QLatin1Char('0')));
+    year.commit();
+    DiskFlusher::waitIdle(); // flushed before anything is measured
 }
 
 // The frame's side: the windows made out of sight for their printouts, as the frame does.

@@ -3,7 +3,7 @@
 // words costs: the font system is set up for it), "quorvale" runs the program on
 // $QUORVALE_HOME. Each ends itself once its first window has been painted whole: the
 // user sees it then.
-#include "ui/frame/MainFrame.h"
+#include "app/ProgramRun.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,5 +54,5 @@ int main(int argc, char *argv[])
         window.showMaximized();
         return app.exec();
     }
-    return MainFrame::runProgram();
+    return runProgram();
 }

@@ -9,6 +9,7 @@
 #include "FakePrompter.h"
 #include "FixedClock.h"
 #include "BusyDisk.h"
+#include "QuickRun.h"
 #include "TempDataFolder.h"
 #include "YearFolder.h"
 
@@ -118,7 +119,6 @@ BENCHMARK(BM_YearStartUpRounds)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(5)
-    ->Repetitions(21)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark *b) { QuickRun::rounds(b, 5, 21); });

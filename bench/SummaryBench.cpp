@@ -6,10 +6,12 @@
 #include "FixedClock.h"
 #include "TempDataFolder.h"
 
+#include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"
 #include "core/store/FirstRun.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/StoreTransaction.h"
 #include "core/summary/SummaryComputation.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/ChildWindow.h"
@@ -27,6 +29,8 @@ namespace {
 void prepareYear(const TempDataFolder &data)
 {
     FirstRun::ensureFiles(data.folder);
+    // One change: the year reaches the disk with one flush, not one for each of its writes.
+    StoreTransaction year(data.folder);
     const MonthlyBudgetFile budgets = MonthlyBudgetFile::inEntries(data.folder);
     budgets.initiatePeriod(0, QStringList(50, QStringLiteral("150.00")));
     for (int c = 1; c <= 50; ++c)
@@ -35,6 +39,8 @@ void prepareYear(const TempDataFolder &data)
     settings.writeSetting(SettingRecord::periodStartMonth, QStringLiteral(" 0"));
     settings.writeSetting(SettingRecord::latestMonth, QStringLiteral(" 12"));
     settings.writeSetting(SettingRecord::entriesMade, QStringLiteral("1"));
+    year.commit();
+    DiskFlusher::waitIdle(); // flushed before anything is measured
 }
 
 QString budgetText(int)
@@ -94,6 +100,9 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     side.categoryName = [](int c) { return QStringLiteral("Category %1").arg(c); };
     side.budgetText = budgetText;
     side.nothingAssigned = [] { return false; }; // 7500.00 assigned
+    side.recordsDirectory = [&data] { return data.folder.path(QStringLiteral("Entries")); };
+    side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
+    side.saveCategoryNames = [] {};
     for (auto _ : state) {
         auto *window = new SummaryWindow(app, data.folder, prompter, clock, side);
         ChildWindow::add(&area, window, ChildWindow::Border::Tool);

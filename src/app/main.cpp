@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/ProgramRun.h"
 #include "core/store/DataFolder.h"
-#include "ui/frame/MainFrame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,5 +22,5 @@ int main(int argc, char *argv[])
     // lock file and the first files have their place. Where it cannot be made, the lock says so.
     QDir().mkpath(dataFolder);
     QApplication app(argc, argv);
-    return MainFrame::runProgram();
+    return runProgram();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/planning/BudgetChange.h"
 #include "core/expenses/ExpensePeriod.h"
 #include "core/store/Amount.h"
 #include "core/store/CategoryFile.h"
@@ -158,5 +159,7 @@ inline bool writeHouseholdYear(const DataFolder &folder)
             spentToDate[c - 1] += spent;
         }
     }
-    return !MonthlyBudgetFile::inEntries(folder).changeBudget(10, QStringLiteral("10.00"), QStringLiteral("50.00"), 9).error;
+    return !BudgetChange::changeMonths(MonthlyBudgetFile::inEntries(folder), 10, QStringLiteral("10.00"),
+                                       QStringLiteral("50.00"), 9)
+                .error;
 }

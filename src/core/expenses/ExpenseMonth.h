@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/expenses/ExpensePeriod.h"
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 #include "core/store/GridText.h"
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/StoreResult.h"

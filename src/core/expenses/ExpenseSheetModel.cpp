@@ -3,7 +3,7 @@
 #include "core/expenses/MonthNames.h"
 #include "core/history/HistoryStep.h"
 #include "core/store/Amount.h"
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/MonthlyBudgetFile.h"
 

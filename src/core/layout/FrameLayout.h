@@ -48,7 +48,7 @@ struct Result
 {
     std::optional<Place> income;       // the income sheet opened from the allowance panel
     std::optional<Place> tutorial;     // its top only
-    std::optional<Place> tutorialStrip; // TutPic
+    std::optional<Place> tutorialStrip; // over the budget sheet
     Place budget;
     Place allowancePanel;
     std::optional<Place> expense;      // only with a category (or the tutorial's expense step)

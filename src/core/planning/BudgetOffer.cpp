@@ -4,7 +4,7 @@
 #include "core/planning/BudgetFigures.h"
 #include "core/planning/PlanningModel.h"
 #include "core/store/Amount.h"
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 
 QString BudgetOffer::choiceText(int category) const
 {

@@ -125,30 +125,19 @@ StoreFailure MonthlyBudgetFile::initiatePeriod(int startMonth, const QStringList
     return recordFile(m_path).writeRange(budgetRecordNumber(1, 1), records);
 }
 
-StoreResult<double> MonthlyBudgetFile::changeBudget(int category, const QString &newBudget,
-                                                    const QString &oldBudget, int latestMonth) const
+StoreFailure MonthlyBudgetFile::writeMonths(int category, int fromMonth, const QString &monthBudget,
+                                           const QString &spentToDate, const QList<double> &balances) const
 {
-    if (!validBudgetCategory(category) || latestMonth < 1 || latestMonth > 12)
-        return {0, noBudgetRecord(m_path, category, latestMonth)};
-    const StoreResult<BudgetRecord> current = read(category, latestMonth);
-    if (!current.ok())
-        return {0, current.error};
-
-    const double budget = parseAmount(newBudget);
-    const double adjusted =
-        parseAmount(current.value.balanceToDate) + budget - parseAmount(oldBudget);
+    if (!validBudgetCategory(category) || fromMonth < 1 || fromMonth > 12 || balances.size() != 13 - fromMonth)
+        return noBudgetRecord(m_path, category, fromMonth);
     Totals totals(m_path, category);
     QList<QStringList> records;
-    for (int k = latestMonth; k <= 12; ++k)
-        records << QStringList{newBudget, current.value.spentToDate,
-                               totals.text("balance to date", k, adjusted + budget * (k - latestMonth),
-                                           AmountForm::BlankSignedSingle)};
+    for (int k = fromMonth; k <= 12; ++k)
+        records << QStringList{monthBudget, spentToDate,
+                               totals.text("balance to date", k, balances[k - fromMonth], AmountForm::BlankSignedSingle)};
     if (totals.refusal())
-        return {0, totals.refusal()};
-    if (StoreFailure error =
-            recordFile(m_path).writeRange(budgetRecordNumber(category, latestMonth), records))
-        return {0, error};
-    return {adjusted, {}};
+        return totals.refusal();
+    return recordFile(m_path).writeRange(budgetRecordNumber(category, fromMonth), records);
 }
 
 StoreFailure MonthlyBudgetFile::storeMonth(int category, int monthIndex, const QString &monthBudget,

@@ -26,7 +26,7 @@ public:
     // The largest running total (spent or balance to date) in size that a field holds:
     // with seven digits, as single precision writes it, anything up to 9999999.99 fits
     // ("-9999999", " 1E+07"), while 10000005 would need " 1.000001E+07" and be cut. A
-    // budget fits field 1 up to the same figure ("9999999.99", EntryRule::AmountLimit).
+    // budget fits field 1 up to the same figure ("9999999.99").
     static constexpr double TotalLimit = 9999999.99;
     static QString fileName() { return QStringLiteral("16exp.dat"); }
 
@@ -55,11 +55,11 @@ public:
     // budgets[c - 1] is the budget text of category c; missing entries count as empty.
     StoreFailure initiatePeriod(int startMonth, const QStringList &budgets) const;
 
-    // A budget change in latest month M (1..12): reads record (c, M) and writes months
-    // M..12 with the new budget, the spent as read, and A + new * (k - M) blank-signed
-    // in single precision, where A = balance of M + new - old. Gives A.
-    StoreResult<double> changeBudget(int category, const QString &newBudget,
-                                     const QString &oldBudget, int latestMonth) const;
+    // Writes months fromMonth..12 (1..12) of a category: every record gets monthBudget
+    // and spentToDate as given, month k the balance to date balances[k - fromMonth],
+    // blank-signed in single precision. balances holds one figure for each month.
+    StoreFailure writeMonths(int category, int fromMonth, const QString &monthBudget,
+                             const QString &spentToDate, const QList<double> &balances) const;
 
     // Storing month index m of a category from the expense sheet: for j = m..11,
     // record (c, j + 1) gets monthBudget (the shown month's text as read), spent

@@ -177,22 +177,22 @@ void ExpenseSheet::buildControls()
     Text1->installEventFilter(this);
     connect(Text1, &CellEditBox::enterPressed, this, &ExpenseSheet::enterPressed);
 
-    Label2.resize(10);
-    struct Place { int index; int left; int top; int width; const char *caption; };
-    const Place places[] = {{9, 1120, 3910, 1725, "Expenditure this month($):"}, {5, 3000, 3910, 925, ""},
-                            {1, 720, 4285, 2115, "Assigned monthly budget($):"}, {3, 1080, 4585, 1770, "Total budget this month($):"},
-                            {7, 3000, 4585, 925, ""}, {4, 1080, 4985, 1770, "Balance this month($):"},
-                            {8, 3000, 4985, 925, ""}, {6, 3000, 5285, 925, ""}};
+    struct Place { QLabel *&label; int index; int left; int top; int width; const char *caption; };
+    const Place places[] = {{expenditureCaption, 9, 1120, 3910, 1725, "Expenditure this month($):"},
+                            {expenditureFigure, 5, 3000, 3910, 925, ""},
+                            {budgetCaption, 1, 720, 4285, 2115, "Assigned monthly budget($):"},
+                            {totalCaption, 3, 1080, 4585, 1770, "Total budget this month($):"},
+                            {totalFigure, 7, 3000, 4585, 925, ""},
+                            {balanceCaption, 4, 1080, 4985, 1770, "Balance this month($):"},
+                            {balanceFigure, 8, 3000, 4985, 925, ""}};
     for (const Place &p : places) {
         // Captions keep their right edge and may reach left to the grid's edge, so that
         // a wider substitute font does not cut them.
         const int left = *p.caption ? 525 : p.left;
-        QLabel *label = Look::label(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
-                                    Twips::rect(left, p.top, p.left + p.width - left, 195), Qt::AlignRight, sansSerif);
-        label->installEventFilter(this);
-        Label2[p.index] = label;
+        p.label = Look::label(this, QStringLiteral("Label2_%1").arg(p.index), QString::fromLatin1(p.caption),
+                              Twips::rect(left, p.top, p.left + p.width - left, 195), Qt::AlignRight, sansSerif);
+        p.label->installEventFilter(this);
     }
-    Label2[6]->hide();
     txtBudg = Look::label(this, QStringLiteral("txtBudg"), QString(), Twips::rect(3000, 4285, 930, 195), Qt::AlignRight,
                           sansSerif);
     txtBudg->installEventFilter(this);
@@ -245,8 +245,8 @@ void ExpenseSheet::showExpenseMonth(int k)
         return;
     const int m = k - 1;
     hideEditBox();
-    for (int i : {5, 6, 7, 8})
-        FigureLabel::setText(Label2[i], QString());
+    for (QLabel *figure : {expenditureFigure, totalFigure, balanceFigure})
+        FigureLabel::setText(figure, QString());
     FigureLabel::setText(txtBudg, QString());
     cmdNext->hide();
 
@@ -300,8 +300,8 @@ void ExpenseSheet::showMonth()
     Shape1->lower();
 
     FigureLabel::setText(txtBudg, m_model.assignedText());
-    FigureLabel::setText(Label2[7], m_model.totalText());
-    colourFigure(Label2[7], m_model.totalNegative());
+    FigureLabel::setText(totalFigure, m_model.totalText());
+    colourFigure(totalFigure, m_model.totalNegative());
     showFigures();
 }
 
@@ -309,24 +309,24 @@ void ExpenseSheet::showCaptions(const QString &month)
 {
     // A caption such as "Balance in Mar. ($):" is also the role its figure is read with.
     const struct {
-        int caption;
+        QLabel *caption;
         QLabel *figure;
         const char *what;
-    } rows[] = {{9, Label2[5], "Expenditure"}, {1, txtBudg, "Assigned budget"}, {3, Label2[7], "Total budget"},
-                {4, Label2[8], "Balance"}};
+    } rows[] = {{expenditureCaption, expenditureFigure, "Expenditure"}, {budgetCaption, txtBudg, "Assigned budget"},
+                {totalCaption, totalFigure, "Total budget"}, {balanceCaption, balanceFigure, "Balance"}};
     for (const auto &row : rows) {
         const QString role = QString::fromLatin1(row.what) + QLatin1Char(' ') + month + QStringLiteral(" ($)");
         if (month != QLatin1String("this month"))
-            Label2[row.caption]->setText(role + QLatin1Char(':'));
+            row.caption->setText(role + QLatin1Char(':'));
         FigureLabel::setRole(row.figure, role);
     }
 }
 
 void ExpenseSheet::showFigures()
 {
-    FigureLabel::setText(Label2[5], m_model.expenditureText());
-    FigureLabel::setText(Label2[8], m_model.balanceText());
-    colourFigure(Label2[8], m_model.balanceNegative());
+    FigureLabel::setText(expenditureFigure, m_model.expenditureText());
+    FigureLabel::setText(balanceFigure, m_model.balanceText());
+    colourFigure(balanceFigure, m_model.balanceNegative());
 }
 
 void ExpenseSheet::showEntryHint()
@@ -358,7 +358,7 @@ void ExpenseSheet::showTutorialMarch()
     Shape1->show();
     Shape1->lower();
     showCaptions(QStringLiteral("in Mar"));
-    Label2[1]->setText(QStringLiteral("Assigned monthly budget($):")); // the tutorial leaves this caption
+    budgetCaption->setText(QStringLiteral("Assigned monthly budget($):")); // the tutorial leaves this caption
     m_model.openDemonstration();
     Grid1->setRows(1);
     Grid1->setRows(1 + int(m_model.rows().size()));
@@ -366,9 +366,9 @@ void ExpenseSheet::showTutorialMarch()
     Grid1->setEnabled(true);
     m_acceptsClicks = true;
     FigureLabel::setText(txtBudg, m_model.assignedText());
-    FigureLabel::setText(Label2[7], m_model.totalText());
-    FigureLabel::setText(Label2[8], m_model.balanceText());
-    FigureLabel::setText(Label2[5], m_model.expenditureText());
+    FigureLabel::setText(totalFigure, m_model.totalText());
+    FigureLabel::setText(balanceFigure, m_model.balanceText());
+    FigureLabel::setText(expenditureFigure, m_model.expenditureText());
     setEnabled(false);
 }
 
@@ -557,8 +557,8 @@ void ExpenseSheet::openNextMonth()
     if (latest < 1 || latest > 11)
         return;
     Command2[qMin(m_state.currentMonth + 2, 12)]->setEnabled(true);
-    for (int i : {5, 7, 8})
-        FigureLabel::setText(Label2[i], QString());
+    for (QLabel *figure : {expenditureFigure, totalFigure, balanceFigure})
+        FigureLabel::setText(figure, QString());
     FigureLabel::setText(txtBudg, QString());
     cmdNext->hide();
     if (!m_prompter.askYesNo(ExpenseSheetModel::nextQuestion(latest), ExpenseSheetModel::nextTitle(latest),

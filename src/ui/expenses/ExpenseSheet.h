@@ -95,7 +95,15 @@ public:
     Grid *Grid1 = nullptr;                     // the items: item, amount
     QScrollBar *VScroll1 = nullptr;            // lies over the grid's scroll bar while a cell is edited
     CellEditBox *Text1 = nullptr;              // the edit box
-    QVector<QLabel *> Label2;        // 1, 3, 4, 9 captions; 5 expenditure, 7 total, 8 balance
+    // The month's figures under the grid and their captions (Label2_9, Label2_5, Label2_1,
+    // Label2_3, Label2_7, Label2_4, Label2_8); the assigned budget's figure is txtBudg.
+    QLabel *expenditureCaption = nullptr;
+    QLabel *expenditureFigure = nullptr;
+    QLabel *budgetCaption = nullptr;
+    QLabel *totalCaption = nullptr;
+    QLabel *totalFigure = nullptr;
+    QLabel *balanceCaption = nullptr;
+    QLabel *balanceFigure = nullptr;
     QLabel *txtBudg = nullptr;                 // assigned budget of the month
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;            // Close that stores nothing

@@ -51,18 +51,16 @@ class ThemeMenu;
 class Toolbar;
 class StatementImporter;
 
-// The main frame: holds every other window, owns the program-wide state, runs the
-// start-up and the end of the program, lays out the child windows on every resize and
-// carries the menus and the toolbar.
+// The main frame: holds every other window, owns the program-wide state, shows the
+// first windows and saves what is open at the end, lays out the child windows on every
+// resize and carries the menus and the toolbar. The program's run (app/ProgramRun) makes
+// it once the data folder is locked and recovered.
 class MainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
     MainFrame(const DataFolder &folder, Prompter &prompter, Clock &clock, QWidget *parent = nullptr);
     ~MainFrame() override;
-
-    // The program's entry: data folder, frame, start-up, event loop.
-    static int runProgram();
 
     // Resets the state, shows the date, reads the password line and the get-started
     // switch, and shows the first windows.

@@ -52,7 +52,7 @@ HelpWindow *MainFrame::openHelp()
         FrameMenus::setEnabled(m_menus.planning.mnuOption, true);
         budgetSheet()->setEnabled(true);
         m_filler->setEnabled(true);
-        m_budget->Grid1->setHighlight(false);
+        m_budget->leftPane.grid->setHighlight(false);
         closeChildren({WindowId::Tutorial});
     };
     auto *window = new HelpWindow(m_state, m_folder, m_prompter, side);

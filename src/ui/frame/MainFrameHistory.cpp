@@ -32,8 +32,8 @@ void MainFrame::showRestoredFiles()
     if (m_budget) {
         // The names, budgets and allowance, through the model to the sheet and the panel.
         m_budget->loadCategoryNames();
-        m_budget->enableCategoryButtons(m_budget->Grid1);
-        m_budget->enableCategoryButtons(m_budget->Grid4);
+        m_budget->enableCategoryButtons(m_budget->leftPane.grid);
+        m_budget->enableCategoryButtons(m_budget->rightPane.grid);
         m_filler->setPeriodButtonsEnabled(m_planning.figures().assignedAboveZero);
         m_state.namesDirty = 0;
     }

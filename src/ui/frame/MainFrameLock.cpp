@@ -120,7 +120,7 @@ void MainFrame::showOrExitRecords()
 
 void MainFrame::setRecordsGridColour(ColourRole role)
 {
-    for (Grid *grid : {m_budget->Grid1, m_budget->Grid4})
+    for (Grid *grid : {m_budget->leftPane.grid, m_budget->rightPane.grid})
         grid->setBackColor(role);
 }
 
@@ -134,8 +134,8 @@ void MainFrame::enterRecordsView(const RecordsView &view)
     sheet->loadCategoryNames();
     if (!m_state.records.on())
         return; // a category file was missing there: the view has ended again
-    sheet->enableCategoryButtons(sheet->Grid1);
-    sheet->enableCategoryButtons(sheet->Grid4);
+    sheet->enableCategoryButtons(sheet->leftPane.grid);
+    sheet->enableCategoryButtons(sheet->rightPane.grid);
     closeChildren({WindowId::Expense, WindowId::Retire, WindowId::charts});
     for (QAction *item : {m_menus.file.mnuRecordSave, m_menus.file.mnuPassword})
         item->setEnabled(false);
@@ -161,8 +161,8 @@ void MainFrame::exitRecordsView()
     for (PictureButton *button : {m_toolbar->Picture6, m_toolbar->Picture7, m_toolbar->Picture8})
         button->show();
     sheet->loadCategoryNames();
-    sheet->enableCategoryButtons(sheet->Grid1);
-    sheet->enableCategoryButtons(sheet->Grid4);
+    sheet->enableCategoryButtons(sheet->leftPane.grid);
+    sheet->enableCategoryButtons(sheet->rightPane.grid);
     m_filler->setPeriodButtonsEnabled(m_planning.figures().assignedAboveZero);
     closeChildren({WindowId::Retire, WindowId::Expense, WindowId::help, WindowId::Income, WindowId::graph,
                    WindowId::sum});

@@ -110,7 +110,7 @@ void MainFrame::startTutorial()
     side.setHelpMenuTitle = [this](const QString &title) { m_menus.help.mnuHelp->setTitle(title); };
     side.blankBudgetSheet = [this] {
         BudgetSheet *sheet = budgetSheet();
-        for (Grid *grid : {sheet->Grid1, sheet->Grid4})
+        for (Grid *grid : {sheet->leftPane.grid, sheet->rightPane.grid})
             for (int row = 1; row <= BudgetSheet::RowsPerGrid && row < grid->rows(); ++row)
                 grid->setCellText(row, 1, QString());
         sheet->setCategoryButtonsEnabled(false);
@@ -119,8 +119,8 @@ void MainFrame::startTutorial()
     side.restoreBudgetSheet = [this] {
         BudgetSheet *sheet = budgetSheet();
         sheet->setEnabled(true);
-        sheet->enableCategoryButtons(sheet->Grid1);
-        sheet->enableCategoryButtons(sheet->Grid4);
+        sheet->enableCategoryButtons(sheet->leftPane.grid);
+        sheet->enableCategoryButtons(sheet->rightPane.grid);
     };
     side.showSheets = [this] { budgetSheet()->showBudgetSheet(); };
     side.showStrip = [this] { showTutorialStrip(); };

@@ -4,7 +4,7 @@
 #include "core/reports/ExpenseReport.h"
 #include "core/reports/IncomeReport.h"
 #include "core/store/CategoryFile.h"
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 #include "core/store/UserGridText.h"
 #include "ui/printing/Printer.h"
 #include "ui/kit/AppState.h"

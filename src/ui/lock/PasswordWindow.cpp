@@ -2,7 +2,6 @@
 
 #include "core/lock/PasswordFile.h"
 #include "ui/kit/ChildWindow.h"
-#include "ui/kit/FigureLabel.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
@@ -39,16 +38,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-QString modeText(PasswordWindow::Mode mode)
-{
-    switch (mode) {
-    case PasswordWindow::Mode::Check: return QString();
-    case PasswordWindow::Mode::NewPassword: return QStringLiteral("1");
-    case PasswordWindow::Mode::Confirm: return QStringLiteral("2");
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -94,9 +83,6 @@ PasswordWindow::PasswordWindow(const DataFolder &folder, Prompter &prompter, QWi
     cmdCancel->setAutoDefault(true);
     cmdRemove->setAutoDefault(true);
 
-    Label2 = Look::label(Picture4, QStringLiteral("Label2"), QString(), Twips::rect(960, 1140, 615, 255));
-    FigureLabel::setRole(Label2, QStringLiteral("Password mode"));
-    Label2->hide();
 
     setTabOrder(Text1, cmdCancel);
     setTabOrder(cmdCancel, cmdRemove);
@@ -139,16 +125,12 @@ void PasswordWindow::closeAtExit()
 
 PasswordWindow::Mode PasswordWindow::mode() const
 {
-    if (Label2->text() == QLatin1String("1"))
-        return Mode::NewPassword;
-    if (Label2->text() == QLatin1String("2"))
-        return Mode::Confirm;
-    return Mode::Check;
+    return m_mode;
 }
 
 void PasswordWindow::setMode(Mode mode)
 {
-    FigureLabel::setText(Label2, modeText(mode));
+    m_mode = mode;
 }
 
 void PasswordWindow::keyPressEvent(QKeyEvent *event)

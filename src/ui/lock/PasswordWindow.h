@@ -37,7 +37,6 @@ public:
     QLineEdit *Text1;       // the entry, shown as "*"
     QPushButton *cmdCancel; // shown only when opened from the menu
     QPushButton *cmdRemove;
-    QLabel *Label2;         // hidden: the mode, "" check, "1" new password, "2" confirm
 
 signals:
     // The right password was typed in check mode (or none is set any more): the program
@@ -69,5 +68,6 @@ private:
     DataFolder m_folder;
     Prompter &m_prompter;
     QString m_firstEntry;     // the first entry of a new password, until confirmed
+    Mode m_mode = Mode::Check;
     bool m_mayClose = false;  // set by the ways out of check mode
 };

@@ -13,30 +13,17 @@
 #include "ui/widgets/Grid.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
-constexpr double kGridTop = 810;
-constexpr double kGridWidth = 3755;
-constexpr int kNameWidth = 2460;
-constexpr int kBudgetWidth = 1230;
-constexpr int kHeaderHeight = 220;
-constexpr int kBoxLimit = 26;
-
-// The grey headings and category markers.
-void captionBand(QLabel *label)
-{
-    Theme::sheetOfRoles(label, QStringLiteral("QLabel { background: %1; color: %2; }"),
-                         {ColourRole::CaptionBand, ColourRole::CaptionBandText});
-}
-} // namespace
+#include <algorithm>
 
 BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &prompter, PlanningModel &model,
                AllowanceDisplay &panel, FrameSide side, QWidget *parent)
-    : QWidget(parent), m_state(state), m_folder(folder), m_prompter(prompter), m_model(model), m_panel(panel),
-      m_side(std::move(side))
+    : QWidget(parent), panes(BudgetPane::makeBoth(this)), m_state(state), m_folder(folder), m_prompter(prompter),
+      m_model(model), m_panel(panel), m_side(std::move(side))
 {
     FrameSideCheck::require("budget", m_side.missing());
     setObjectName(QStringLiteral("budget"));
@@ -46,30 +33,8 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Look::setTextColour(this, ColourRole::SheetText);
     setMouseTracking(true);
 
-    Grid1 = makeGrid(QStringLiteral("Grid1"), 435, kGridTop, 6260, QStringLiteral("Categories 1 to 25 and their budgets per month"));
-    Grid4 = makeGrid(QStringLiteral("Grid4"), 4280, kGridTop, 6255, QStringLiteral("Categories 26 to 50 and their budgets per month"));
-    Picture1 = makeHeader(QStringLiteral("Picture1"), Label2, QStringLiteral("Label2"), Grid1,
-                          QStringLiteral("                     Expenses                      Budget/mo($)"));
-    Picture3 = makeHeader(QStringLiteral("Picture3"), Label3, QStringLiteral("Label3"), Grid4,
-                          QStringLiteral("                   Expenses                        Budget/mo($)"));
-
-    txtExpense = new CellEditBox(this);
-    txtExpense->setObjectName(QStringLiteral("txtExpense"));
-    txtExpense2 = new CellEditBox(this);
-    txtExpense2->setObjectName(QStringLiteral("txtExpense2"));
-    for (CellEditBox *box : {txtExpense, txtExpense2}) {
-        box->setLimit(kBoxLimit);
-        box->setFont(Look::msSansSerif(false));
-        Theme::sheetOfRoles(box, QStringLiteral("QLineEdit { background: %1; color: %2; }"), {ColourRole::Base, ColourRole::BaseText});
-        box->setAccessibleName(box == txtExpense ? QStringLiteral("Category 1 to 25 entry")
-                                                 : QStringLiteral("Category 26 to 50 entry"));
-        Grid *grid = box == txtExpense ? Grid1 : Grid4;
-        connect(box, &CellEditBox::enterPressed, this, [this, grid] { confirmCellEdit(grid); });
-        connect(box, &QLineEdit::textEdited, this, [this] { m_panel.setPanelEnabled(true); });
-    }
-
-    Picture8 = makeMarker(QStringLiteral("Picture8"), Label10, QStringLiteral("Label10"), 135);
-    Picture9 = makeMarker(QStringLiteral("Picture9"), Label9, QStringLiteral("Label9"), 8070);
+    for (const BudgetPane &pane : panes)
+        wirePane(pane);
 
     Picture6 = new QLabel(QStringLiteral("Monthly Budgets"), this);
     Picture6->setObjectName(QStringLiteral("Picture6"));
@@ -82,12 +47,6 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     Picture6->setFont(Look::font(QStringLiteral("Times New Roman"), 11, true));
     Picture6->installEventFilter(this);
 
-    Label1_6 = new QLabel(this);
-    Label1_6->setObjectName(QStringLiteral("Label1_6"));
-    Label1_6->hide();
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->hide();
     Command1 = new QPushButton(QStringLiteral("O"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAccessibleName(QStringLiteral("O: show the get-started dialog"));
@@ -99,63 +58,6 @@ BudgetSheet::BudgetSheet(AppState &state, const DataFolder &folder, Prompter &pr
     connect(&m_model, &PlanningModel::categoryChanged, this, &BudgetSheet::showCategory);
     loadCategoryNames();
     makeCategoryButtons();
-}
-
-Grid *BudgetSheet::makeGrid(const QString &name, double left, double top, double height, const QString &purpose)
-{
-    auto *grid = new Grid(this);
-    grid->setObjectName(name);
-    grid->setAccessibleName(purpose);
-    grid->setGeometry(Twips::rect(left, top, kGridWidth, height));
-    grid->setCols(2);
-    grid->setColWidth(0, kNameWidth);
-    grid->setColWidth(1, kBudgetWidth);
-    grid->setColAlignment(1, Qt::AlignRight);
-    grid->setRowHeight(0, kHeaderHeight);
-    grid->setHighlight(false);
-    grid->setBackColor(ColourRole::GridBack);
-    grid->setForeColor(ColourRole::GridText);
-    wireGrid(grid);
-    return grid;
-}
-
-QWidget *BudgetSheet::makeHeader(const QString &name, QLabel *&label, const QString &labelName, Grid *grid,
-                            const QString &caption)
-{
-    auto *strip = new QWidget(this);
-    strip->setObjectName(name);
-    strip->setGeometry(QRect(grid->pos(), QSize(grid->width(), Twips::toPx(250))));
-    label = new QLabel(caption, strip);
-    label->setObjectName(labelName);
-    label->setGeometry(strip->rect());
-    label->setFont(Look::arial());
-    captionBand(label);
-    auto *divider = new QWidget(strip);
-    divider->setObjectName(name == QLatin1String("Picture1") ? QStringLiteral("Line7") : QStringLiteral("Line8"));
-    divider->setGeometry(Twips::toPx(kNameWidth), 0, 1, strip->height());
-    Theme::sheetOfRoles(divider, QStringLiteral("background: %1;"), {ColourRole::BandRule});
-    for (QWidget *w : {strip, static_cast<QWidget *>(label), divider}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    return strip;
-}
-
-QWidget *BudgetSheet::makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left)
-{
-    auto *marker = new QWidget(this);
-    marker->setObjectName(name);
-    marker->setGeometry(Twips::rect(left, 1090, 270, 190));
-    label = new QLabel(marker);
-    label->setObjectName(labelName);
-    label->setGeometry(marker->rect());
-    label->setAlignment(Qt::AlignCenter);
-    captionBand(label);
-    marker->setCursor(Qt::PointingHandCursor);
-    marker->installEventFilter(this);
-    label->installEventFilter(this);
-    marker->hide();
-    return marker;
 }
 
 void BudgetSheet::makeCategoryButtons()
@@ -174,14 +76,15 @@ void BudgetSheet::makeCategoryButtons()
         connect(button, &QPushButton::clicked, this, [this, n] { emit categoryButtonClicked(n); });
         Command3[n] = button;
     }
-    enableCategoryButtons(Grid1);
-    enableCategoryButtons(Grid4);
-    Picture8->raise();
-    Picture9->raise();
+    for (const BudgetPane &pane : panes) {
+        enableCategoryButtons(pane.grid);
+        pane.marker->raise();
+    }
 }
 
-void BudgetSheet::wireGrid(Grid *grid)
+void BudgetSheet::wirePane(const BudgetPane &pane)
 {
+    Grid *grid = pane.grid;
     connect(grid, &Grid::mousePressed, this, [this] { hideEditBoxes(); });
     connect(grid, &Grid::clicked, this, &BudgetSheet::gridClicked);
     connect(grid, &Grid::doubleClicked, this, [this, grid] { gridDoubleClicked(grid); });
@@ -189,9 +92,17 @@ void BudgetSheet::wireGrid(Grid *grid)
         if (CellEditBox::opensEntry(key))
             gridDoubleClicked(grid); // the keyboard's way to the double-click
         else
-            boxOf(grid)->hide();
+            paneOf(grid).editBox->hide();
     });
     connect(grid, &Grid::mouseMoved, this, &BudgetSheet::hideMarkers);
+    QList<QWidget *> headerParts = pane.header->findChildren<QWidget *>();
+    headerParts << pane.header;
+    for (QWidget *part : headerParts)
+        part->installEventFilter(this);
+    connect(pane.editBox, &CellEditBox::enterPressed, this, [this, grid] { confirmCellEdit(grid); });
+    connect(pane.editBox, &QLineEdit::textEdited, this, [this] { m_panel.setPanelEnabled(true); });
+    pane.marker->installEventFilter(this);
+    pane.markerNumber->installEventFilter(this);
 }
 
 void BudgetSheet::showBudgetSheet()
@@ -202,7 +113,7 @@ void BudgetSheet::showBudgetSheet()
 
 Grid *BudgetSheet::gridOf(int category) const
 {
-    return BudgetFigures::gridRowOf(category).grid == 0 ? Grid1 : Grid4;
+    return panes[BudgetFigures::gridRowOf(category).grid == 0 ? BudgetPane::Left : BudgetPane::Right].grid;
 }
 
 int BudgetSheet::rowOf(int category)
@@ -218,9 +129,9 @@ void BudgetSheet::emptyBudgets()
 
 void BudgetSheet::showCategories()
 {
-    for (int g = 0; g < 2; ++g) {
-        Grid *grid = g == 0 ? Grid1 : Grid4;
-        const GridText::Rows &rows = m_model.rows(g);
+    for (const BudgetPane &pane : panes) {
+        Grid *grid = pane.grid;
+        const GridText::Rows &rows = m_model.rows(pane.side);
         grid->setRows(int(rows.size()) + 1);
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < 2; ++c)
@@ -260,12 +171,12 @@ void BudgetSheet::loadCategoryNames()
         m_side.exitRecordsView();
         return;
     }
-    Grid1->setRow(1);
-    Grid1->setCol(0);
-    Grid4->setRow(1);
-    Grid4->setCol(0);
-    Grid1->setEnabled(true);
-    Grid4->setEnabled(true);
+    for (const BudgetPane &pane : panes) {
+        pane.grid->setRow(1);
+        pane.grid->setCol(0);
+    }
+    for (const BudgetPane &pane : panes)
+        pane.grid->setEnabled(true);
 }
 
 bool BudgetSheet::saveCategoryNames()
@@ -280,45 +191,36 @@ bool BudgetSheet::saveCategoryNames()
         m_prompter.tell(problem->message, Prompter::appTitle(), Prompter::Icon::Exclamation);
         return false; // the names stay marked as not saved
     }
-    Grid1->show();
-    Grid4->show();
+    for (const BudgetPane &pane : panes)
+        pane.grid->show();
     state.namesDirty = 0;
     return true;
 }
 
-CellEditBox *BudgetSheet::boxOf(const Grid *grid) const
+const BudgetPane &BudgetSheet::paneOf(const Grid *grid) const
 {
-    return grid == Grid1 ? txtExpense : txtExpense2;
-}
-
-Grid *BudgetSheet::otherGrid(const Grid *grid) const
-{
-    return grid == Grid1 ? Grid4 : Grid1;
-}
-
-int BudgetSheet::categoryOf(const Grid *grid, int row) const
-{
-    return BudgetFigures::categoryOf(grid == Grid1 ? 0 : 1, row);
+    return grid == leftPane.grid ? leftPane : rightPane;
 }
 
 void BudgetSheet::hideEditBoxes()
 {
-    txtExpense->hide();
-    txtExpense2->hide();
+    for (const BudgetPane &pane : panes)
+        pane.editBox->hide();
 }
 
 void BudgetSheet::highlightOff()
 {
-    Grid1->setHighlight(false);
-    Grid4->setHighlight(false);
+    for (const BudgetPane &pane : panes)
+        pane.grid->setHighlight(false);
 }
 
 void BudgetSheet::enableCategoryButtons(Grid *grid)
 {
     if (Command3.isEmpty())
         return;
+    const BudgetPane &pane = paneOf(grid);
     for (int row = 1; row <= RowsPerGrid; ++row)
-        Command3[categoryOf(grid, row)]->setEnabled(m_model.inUse(categoryOf(grid, row)));
+        Command3[pane.categoryOf(row)]->setEnabled(m_model.inUse(pane.categoryOf(row)));
 }
 
 void BudgetSheet::setCategoryButtonsEnabled(bool on)
@@ -359,8 +261,9 @@ void BudgetSheet::beginCellEdit(Grid *grid)
     const int row = grid->row();
     if (row < 1 || row > RowsPerGrid)
         return; // rows below the 25 categories hold no category
-    CellEditBox *box = boxOf(grid);
-    boxOf(otherGrid(grid))->hide();
+    const BudgetPane &pane = paneOf(grid);
+    CellEditBox *box = pane.editBox;
+    panes[1 - pane.side].editBox->hide();
     box->setCellText(grid->text());
     grid->setHighlight(false);
     grid->setColAlignment(1, Qt::AlignRight);
@@ -368,7 +271,7 @@ void BudgetSheet::beginCellEdit(Grid *grid)
     box->raise();
     box->show();
     box->setFocus();
-    m_model.beginEdit(categoryOf(grid, row), grid->col());
+    m_model.beginEdit(pane.categoryOf(row), grid->col());
     if (state.helpOpen == 1) {
         m_side.raiseHelp();
         box->setFocus();
@@ -377,13 +280,13 @@ void BudgetSheet::beginCellEdit(Grid *grid)
 
 void BudgetSheet::confirmCellEdit(Grid *grid)
 {
-    CellEditBox *box = boxOf(grid);
+    CellEditBox *box = paneOf(grid).editBox;
     const int col = grid->col();
     // The edit reaches the disk before the sheet shows it: one the store refuses leaves
     // the sheet, the allowance panel and every file as they were.
     const PlanningModel::EditOutcome outcome = m_model.confirmEdit(box->text());
     if (outcome.status == PlanningModel::EditStatus::StoreRefused || outcome.accepted())
-        Label4->setText(outcome.adjustedBalance);
+        m_adjustedBalance = outcome.adjustedBalance;
     if (!outcome.accepted()) {
         m_prompter.tell(outcome.refusal, Prompter::appTitle(), Prompter::Icon::Exclamation);
         if (outcome.status == PlanningModel::EditStatus::StoreRefused)
@@ -398,7 +301,7 @@ void BudgetSheet::confirmCellEdit(Grid *grid)
         grid->setCol(1);
         beginCellEdit(grid);
     } else {
-        budgetConfirmed(categoryOf(grid, grid->row()), outcome.budgetAboveZero);
+        budgetConfirmed(paneOf(grid).categoryOf(grid->row()), outcome.budgetAboveZero);
         box->hide();
     }
 
@@ -420,21 +323,19 @@ void BudgetSheet::budgetConfirmed(int category, bool aboveZero)
 void BudgetSheet::showMarker(int n)
 {
     m_hoveredCategory = n;
-    const bool left = n <= RowsPerGrid;
-    QWidget *marker = left ? Picture8 : Picture9;
-    QLabel *label = left ? Label10 : Label9;
-    const int j = left ? n - 1 : n - 26;
-    marker->move(marker->x(), Twips::toPx(240 * j + 1090));
-    label->setText(QString::number(n));
-    marker->show();
-    marker->raise();
-    (left ? Picture9 : Picture8)->hide();
+    const BudgetPane &pane = panes[n <= RowsPerGrid ? BudgetPane::Left : BudgetPane::Right];
+    const int j = n - pane.firstCategory();
+    pane.marker->move(pane.marker->x(), Twips::toPx(240 * j + 1090));
+    pane.markerNumber->setText(QString::number(n));
+    pane.marker->show();
+    pane.marker->raise();
+    panes[1 - pane.side].marker->hide();
 }
 
 void BudgetSheet::hideMarkers()
 {
-    Picture8->hide();
-    Picture9->hide();
+    for (const BudgetPane &pane : panes)
+        pane.marker->hide();
 }
 
 void BudgetSheet::paintEvent(QPaintEvent *)
@@ -481,7 +382,9 @@ bool BudgetSheet::eventFilter(QObject *watched, QEvent *event)
             showMarker(category.toInt());
         return false;
     }
-    const bool onMarker = watched == Picture8 || watched == Picture9 || watched == Label10 || watched == Label9;
+    const bool onMarker = std::any_of(panes.cbegin(), panes.cend(), [watched](const BudgetPane &pane) {
+        return watched == pane.marker || watched == pane.markerNumber;
+    });
     if (onMarker) {
         if (type == QEvent::MouseButtonPress) {
             emit categoryButtonClicked(m_hoveredCategory);

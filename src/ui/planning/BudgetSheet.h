@@ -4,10 +4,12 @@
 #include "core/store/DataFolder.h"
 #include "ui/kit/FrameSideCheck.h"
 #include "ui/kit/WindowId.h"
+#include "ui/planning/BudgetPane.h"
 
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 struct AppState;
@@ -19,8 +21,8 @@ class QLabel;
 class QPushButton;
 
 // The budget sheet, the program's home window: the 50 categories with their monthly
-// budgets in two grids (Grid1 categories 1-25, Grid4 26-50), each flanked by its
-// numbered category buttons. It shows the planning model's names and budgets; a cell is
+// budgets in two panes (categories 1-25 and 26-50), each flanked by its numbered
+// category buttons. It shows the planning model's names and budgets; a cell is
 // edited through an edit box laid over it, and what is typed goes to the model, whose
 // outcome the sheet shows. Loaded once and kept for the whole run.
 class BudgetSheet : public QWidget
@@ -90,31 +92,28 @@ public:
     void enableCategoryButtons(Grid *grid);
     void setCategoryButtonsEnabled(bool on);
 
+    // The budget text of the category whose button was clicked last, as it was then.
+    const QString &chosenBudget() const { return m_chosenBudget; }
+    void setChosenBudget(const QString &budget) { m_chosenBudget = budget; }
+    // The adjusted balance of the latest month that the last budget change stored.
+    const QString &adjustedBalance() const { return m_adjustedBalance; }
+
     int hoveredCategory() const { return m_hoveredCategory; }
 
-    // The category's grid (Grid1 for 1 to 25, Grid4 for 26 to 50) and its row there.
+    // The category's grid (the left pane's for 1 to 25, the right pane's for 26 to 50)
+    // and its row there.
     Grid *gridOf(int category) const;
     static int rowOf(int category);
 
     // The budgets were emptied (Clear All): the category buttons off, no row marked.
     void emptyBudgets();
 
-    Grid *Grid1 = nullptr;               // categories 1 to 25
-    Grid *Grid4 = nullptr;               // categories 26 to 50
-    QWidget *Picture1 = nullptr;         // column header over Grid1
-    QLabel *Label2 = nullptr;            // its caption
-    QWidget *Picture3 = nullptr;         // column header over Grid4
-    QLabel *Label3 = nullptr;            // its caption
-    CellEditBox *txtExpense = nullptr;   // edit box of Grid1
-    CellEditBox *txtExpense2 = nullptr;  // edit box of Grid4
+    // The two halves: categories 1 to 25 (Grid1) and 26 to 50 (Grid4).
+    const std::array<BudgetPane, 2> panes;
+    const BudgetPane &leftPane = panes[BudgetPane::Left];
+    const BudgetPane &rightPane = panes[BudgetPane::Right];
     QVector<QPushButton *> Command3; // category buttons, index 1..50 (0 unused)
-    QWidget *Picture8 = nullptr;         // hover marker for categories 1-25
-    QLabel *Label10 = nullptr;           // its number
-    QWidget *Picture9 = nullptr;         // hover marker for categories 26-50
-    QLabel *Label9 = nullptr;            // its number
     QLabel *Picture6 = nullptr;          // title picture
-    QLabel *Label1_6 = nullptr;          // hidden: budget text of the category chosen last
-    QLabel *Label4 = nullptr;            // hidden: adjusted balance of the last budget change
     QPushButton *Command1 = nullptr;     // hidden "O": shows the get-started dialog
 
 signals:
@@ -129,12 +128,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Grid *makeGrid(const QString &name, double left, double top, double height, const QString &purpose);
-    QWidget *makeHeader(const QString &name, QLabel *&label, const QString &labelName, Grid *grid,
-                        const QString &caption);
-    QWidget *makeMarker(const QString &name, QLabel *&label, const QString &labelName, double left);
     void makeCategoryButtons();
-    void wireGrid(Grid *grid);
+    void wirePane(const BudgetPane &pane);
     void showCategories(); // both grids from the model
     void showCategory(int category);
     void tell(const PlanningModel::Notice &notice);
@@ -143,9 +138,7 @@ private:
     void closeOtherWindows();
     void showMarker(int n);
     void hideMarkers();
-    CellEditBox *boxOf(const Grid *grid) const;
-    Grid *otherGrid(const Grid *grid) const;
-    int categoryOf(const Grid *grid, int row) const;
+    const BudgetPane &paneOf(const Grid *grid) const;
     QString sourceDirectory() const;
 
     AppState &m_state;
@@ -154,5 +147,7 @@ private:
     PlanningModel &m_model;
     AllowanceDisplay &m_panel; // the period commands and the panel's enabling
     FrameSide m_side;
+    QString m_chosenBudget;
+    QString m_adjustedBalance;
     int m_hoveredCategory = 0;
 };

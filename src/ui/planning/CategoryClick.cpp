@@ -46,7 +46,7 @@ void CategoryClick::categoryButtonClick(int n)
     const int row = BudgetSheet::rowOf(n);
     grid->setRow(row);
     grid->setCol(1);
-    m_sheet.Label1_6->setText(m_model.budgetText(n));
+    m_sheet.setChosenBudget(m_model.budgetText(n));
     grid->setSelection(row, 0, row, 1);
     grid->setHighlight(true);
 

@@ -1,6 +1,6 @@
 #include "ui/printing/PrintOutput.h"
 
-#include "core/store/HeapPolicy.h"
+#include "app/HeapPolicy.h"
 
 #include <QDateTime>
 #include <QDir>

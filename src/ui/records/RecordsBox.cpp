@@ -2,9 +2,9 @@
 
 #include "core/records/RecordsArchive.h"
 #include "core/records/RecordsFolderFile.h"
-#include "core/store/Cp1252.h"
 #include "ui/kit/AppState.h"
 #include "ui/kit/Clock.h"
+#include "ui/kit/Cp1252Validator.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 
 namespace {
 
@@ -31,17 +30,6 @@ const QString diskNotReady = QStringLiteral("Disk not ready");
 
 constexpr int SavingPurpose = 1;
 constexpr int ShowingPurpose = 2;
-
-// The remembered folder is stored in Windows-1252: other characters could not come back.
-class Cp1252Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return Cp1252::canEncode(input) ? Acceptable : Invalid;
-    }
-};
 
 QWidget *line(QWidget *parent, const QString &name, ColourRole colour, const QRect &geometry)
 {
@@ -82,7 +70,8 @@ RecordsBox::RecordsBox(AppState &state, const DataFolder &folder, Prompter &prom
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(120, 1080, 2415, 285));
     Text1->setFont(Look::msSansSerifOrArial(false));
-    Text1->setValidator(new Cp1252Validator(Text1));
+    // The remembered folder is stored in Windows-1252: other characters could not come back.
+    Text1->setValidator(new Cp1252Validator(Cp1252Validator::Controls::Taken, Text1));
     Text1->setAccessibleName(QStringLiteral("Records directory"));
     Text1->installEventFilter(this);
     Label7->setBuddy(Text1);

@@ -49,8 +49,8 @@ public:
         // Budget/mo of its row is above 0, disabled otherwise. Runs after loadCategoryNames.
         std::function<void()> restoreBudgetSheet;
         std::function<void()> showSheets;                  // the budget sheet and allowance panel shown
-        std::function<void()> showStrip;                   // the strip TutPic in front, made when needed
-        std::function<void(bool)> setStripEnabled;         // the whole strip TutPic
+        std::function<void()> showStrip;                   // the tutorial strip in front, made when needed
+        std::function<void(bool)> setStripEnabled;         // the whole tutorial strip
         std::function<void(bool)> setStripCategoryEnabled; // the strip's category button
         std::function<void()> enableExpenseSheet;          // the expense sheet takes the demonstration entry
         std::function<void(bool)> setSummaryButtonEnabled; // the toolbar's Summary (Picture6)

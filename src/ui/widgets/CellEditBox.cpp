@@ -1,46 +1,24 @@
 #include "ui/widgets/CellEditBox.h"
 
-#include "core/store/Cp1252.h"
+#include "ui/kit/Cp1252Validator.h"
 #include "ui/kit/Prompter.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/ZoomChange.h"
 #include "ui/widgets/Grid.h"
 
 #include <QKeyEvent>
-#include <QValidator>
-
-#include <algorithm>
-
-namespace {
-// Only texts that Windows-1252 can hold, so nothing typed or pasted is later replaced
-// in the file, and no control characters: a pasted TAB or line break would split the
-// cell into further cells or rows when the grid text is read back.
-bool cellCanHold(const QString &text)
-{
-    const bool control = std::any_of(text.cbegin(), text.cend(),
-                                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    return !control && Cp1252::canEncode(text);
-}
-
-class Cp1252Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return cellCanHold(input) ? Acceptable : Invalid; }
-};
-} // namespace
 
 CellEditBox::CellEditBox(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
-    setValidator(new Cp1252Validator(this));
+    setValidator(new Cp1252Validator(Cp1252Validator::Controls::Refused, this));
     // The validator sees typing and pasting only; an assistive tool inserts or replaces
     // text around it. Whatever way a text the cell cannot hold comes in, it is refused
     // as a paste is: the box keeps the text it had.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
         if (now == m_held)
             return;
-        if (m_puttingCellText || cellCanHold(now))
+        if (m_puttingCellText || Cp1252Validator::takes(now, Cp1252Validator::Controls::Refused))
             m_held = now;
         else
             setText(m_held);

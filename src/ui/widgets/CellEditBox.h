@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 
 #include <QLineEdit>
 #include <QPointer>

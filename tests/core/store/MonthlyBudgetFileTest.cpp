@@ -15,7 +15,6 @@ private slots:
     void resetWritesZeroRecords();
     void initiationInMarch();
     void initiationUsesDoublePrecision();
-    void budgetChangeInApril();
     void storingMarch();
     void outOfRangeIsRefused();
     void totalsAtTheirLimits_data();
@@ -99,38 +98,6 @@ void MonthlyBudgetFileTest::initiationUsesDoublePrecision()
     QCOMPARE(file.read(1, 11).value.balanceToDate, QStringLiteral(" 13580.237")); // single would give 13580.24
 }
 
-void MonthlyBudgetFileTest::budgetChangeInApril()
-{
-    TempDataFolder data;
-    const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
-    QVERIFY(!file.reset());
-    QVERIFY(!file.initiatePeriod(2, budgets(QStringLiteral("150.00"))));
-    // April's spending so far, as a stored month leaves it.
-    QVERIFY(!RecordFile(file.path(), QList<int>{10, 10, 10})
-                 .write(MonthlyBudgetFile::budgetRecordNumber(1, 4),
-                        {QStringLiteral("150.00"), QStringLiteral(" 35"), QStringLiteral(" 300")}));
-
-    const StoreResult<double> adjusted =
-        file.changeBudget(1, QStringLiteral("200.00"), QStringLiteral("150.00"), 4);
-    QVERIFY(adjusted.ok());
-    QCOMPARE(adjusted.value, 350.0);
-    for (int k = 4; k <= 12; ++k) {
-        const BudgetRecord record = file.read(1, k).value;
-        QCOMPARE(record.monthBudget.trimmed(), QStringLiteral("200.00"));
-        QCOMPARE(record.spentToDate.trimmed(), QStringLiteral("35"));
-        QCOMPARE(record.balanceToDate.trimmed(), QString::number(350 + 200 * (k - 4)));
-    }
-    const BudgetRecord march = file.read(1, 3).value;
-    QCOMPARE(march.monthBudget.trimmed(), QStringLiteral("150.00"));
-    QCOMPARE(march.balanceToDate, QStringLiteral(" 150").leftJustified(10));
-
-    // Written in single precision.
-    QVERIFY(!file.changeBudget(1, QStringLiteral("1234.567"), QStringLiteral("0"), 12).error);
-    QCOMPARE(file.read(1, 12).value.balanceToDate.trimmed(), QStringLiteral("3184.567"));
-    QVERIFY(!file.changeBudget(1, QStringLiteral("10000"), QStringLiteral("0"), 12).error);
-    QCOMPARE(file.read(1, 12).value.balanceToDate.trimmed(), QStringLiteral("13184.57"));
-}
-
 void MonthlyBudgetFileTest::storingMarch()
 {
     TempDataFolder data;
@@ -164,7 +131,6 @@ void MonthlyBudgetFileTest::outOfRangeIsRefused()
     const QByteArray before = data.bytes(QStringLiteral("Entries/16exp.dat"));
     QVERIFY(file.storeMonth(51, 0, QStringLiteral("1"), 0, 0, 0, 0));
     QVERIFY(file.storeMonth(1, 12, QStringLiteral("1"), 0, 0, 0, 0));
-    QVERIFY(file.changeBudget(1, QStringLiteral("1"), QStringLiteral("0"), 0).error);
     QVERIFY(file.initiatePeriod(12, budgets(QStringLiteral("1"))));
     QVERIFY(!file.read(0, 1).ok());
     QCOMPARE(data.bytes(QStringLiteral("Entries/16exp.dat")), before);
@@ -176,18 +142,17 @@ void MonthlyBudgetFileTest::outOfRangeIsRefused()
 // Each write of a running total, at and beyond what the 10-character fields hold: a
 // total is written so that it reads back whole, or refused with the limit before the
 // file changes. `write` stores March (m = 2) with spent P + T and balance B + (j - 2) b,
-// initiates in month index s with budget b, or changes the budget in month M from b0 to b.
+// or initiates in month index s with budget b.
 void MonthlyBudgetFileTest::totalsAtTheirLimits_data()
 {
     QTest::addColumn<QString>("write");
-    QTest::addColumn<QList<double>>("figures"); // store: P, T, B, b; initiate: s, b; change: balance of M, M, b0, b
+    QTest::addColumn<QList<double>>("figures"); // store: P, T, B, b; initiate: s, b
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("field");       // 2 spent, 3 balance
     QTest::addColumn<QString>("written"); // the field as it reads, trimmed; empty when refused
     QTest::addColumn<QString>("refusal"); // the end of the message when refused
 
-    const QString store = QStringLiteral("store"), initiate = QStringLiteral("initiate"),
-                  change = QStringLiteral("change");
+    const QString store = QStringLiteral("store"), initiate = QStringLiteral("initiate");
     QTest::newRow("spent at the limit") << store << QList<double>{0, 9999999.99, 0, 0} << 3 << 2
                                         << QStringLiteral("1E+07") << QString();
     QTest::newRow("negative spent at the limit") << store << QList<double>{0, -9999999.99, 0, 0} << 3 << 2
@@ -218,14 +183,6 @@ void MonthlyBudgetFileTest::totalsAtTheirLimits_data()
         << initiate << QList<double>{0, 909090.91} << 11 << 3 << QString()
         << QStringLiteral("the balance to date of category 1 in November would be 10000000.01, and a running "
                           "total there can be at most 9999999.99 in size. Nothing was changed.");
-    QTest::newRow("budget change reaching the limit") << change << QList<double>{9999990, 12, 0, 9.99} << 12 << 3
-                                                      << QStringLiteral("1E+07") << QString();
-    QTest::newRow("budget change beyond the limit")
-        << change << QList<double>{9999990, 12, 0, 10} << 12 << 3 << QString()
-        << QStringLiteral("the balance to date of category 1 in December would be 10000000.00, and a running "
-                          "total there can be at most 9999999.99 in size. Nothing was changed.");
-    QTest::newRow("budget change that cancels out") << change << QList<double>{0.1, 12, 0.3, 0.2} << 12 << 3
-                                                    << QStringLiteral("0") << QString();
 }
 
 void MonthlyBudgetFileTest::totalsAtTheirLimits()
@@ -240,19 +197,13 @@ void MonthlyBudgetFileTest::totalsAtTheirLimits()
     const MonthlyBudgetFile file = MonthlyBudgetFile::inEntries(data.folder);
     QVERIFY(!file.reset());
     const auto text = [](double value) { return QString::number(value, 'f', 2); };
-    if (write == QLatin1String("change"))
-        QVERIFY(!RecordFile(file.path(), QList<int>{10, 10, 10})
-                     .write(MonthlyBudgetFile::budgetRecordNumber(1, int(figures[1])),
-                            {text(figures[2]), QStringLiteral("0"), QString::number(figures[0], 'g', 10)}));
     const QByteArray before = data.bytes(QStringLiteral("Entries/16exp.dat"));
 
     StoreFailure failure;
     if (write == QLatin1String("store"))
         failure = file.storeMonth(1, 2, QStringLiteral("1.00"), figures[0], figures[1], figures[2], figures[3]);
-    else if (write == QLatin1String("initiate"))
-        failure = file.initiatePeriod(int(figures[0]), budgets(text(figures[1])));
     else
-        failure = file.changeBudget(1, text(figures[3]), text(figures[2]), int(figures[1])).error;
+        failure = file.initiatePeriod(int(figures[0]), budgets(text(figures[1])));
 
     if (!refusal.isEmpty()) {
         QVERIFY(failure);

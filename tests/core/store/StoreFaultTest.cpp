@@ -14,7 +14,7 @@
 #include "core/store/MonthlyBudgetFile.h"
 #include "core/store/PeriodFiles.h"
 #include "core/store/SettingsFile.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/StoreStartup.h"
 
 #include <QDirIterator>
@@ -90,7 +90,9 @@ void StoreFaultTest::failedWriteKeepsOldBytes_data()
         return MonthlyBudgetFile::inEntries(f).reset();
     });
     QTest::newRow("budget change") << Writer([](const DataFolder &f) {
-        return MonthlyBudgetFile::inEntries(f).changeBudget(1, QStringLiteral("900.00"), QStringLiteral("800.00"), 3).error;
+        return BudgetChange::changeMonths(MonthlyBudgetFile::inEntries(f), 1, QStringLiteral("900.00"),
+                                          QStringLiteral("800.00"), 3)
+            .error;
     });
     QTest::newRow("month record") << Writer([](const DataFolder &f) {
         return MonthExpenseFiles(f).writeMonthRecord(2, 2, QStringLiteral("Bread\t3.50"));

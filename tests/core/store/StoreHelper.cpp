@@ -39,7 +39,7 @@
 #include "core/store/FirstRun.h"
 #include "core/store/MonthExpenseFiles.h"
 #include "core/store/Amount.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FolderLock.h"

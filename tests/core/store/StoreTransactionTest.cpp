@@ -3,7 +3,7 @@
 #include "TempDataFolder.h"
 
 #include "core/expenses/ExpensePeriod.h"
-#include "core/store/BudgetChange.h"
+#include "core/planning/BudgetChange.h"
 #include "core/store/CategoryFile.h"
 #include "core/store/DiskFlusher.h"
 #include "core/store/FileBytes.h"

@@ -24,7 +24,7 @@ namespace {
 // expense sheet of its month, or nullptr.
 ExpenseSheet *openFoodMonth(PlanningFixture &f)
 {
-    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+    f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Food"), QStringLiteral("3000"));
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
     return f.frame->expenseSheet();
@@ -72,8 +72,8 @@ private slots:
         MainFrame &frame = f.start();
         sizeFrame(frame, 1000, 667); // 15000 twips wide: the budget sheet stands at 1086
         BudgetSheet &sheet = f.sheet();
-        f.typeCategory(sheet.Grid1, 4, QStringLiteral("Car"), QStringLiteral("150"));
-        f.typeCategory(sheet.Grid1, 5, QStringLiteral("Food"), QStringLiteral("50"));
+        f.typeCategory(sheet.leftPane.grid, 4, QStringLiteral("Car"), QStringLiteral("150"));
+        f.typeCategory(sheet.leftPane.grid, 5, QStringLiteral("Food"), QStringLiteral("50"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         f.prompter.shown.clear();
 
@@ -93,9 +93,9 @@ private slots:
 
         ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(expense && ChildWindow::isShown(expense));
-        QCOMPARE(sheet.Label1_6->text(), QStringLiteral("150.00"));
-        QVERIFY(sheet.Grid1->highlight());
-        QCOMPARE(sheet.Grid1->row(), 4);
+        QCOMPARE(sheet.chosenBudget(), QStringLiteral("150.00"));
+        QVERIFY(sheet.leftPane.grid->highlight());
+        QCOMPARE(sheet.leftPane.grid->row(), 4);
         QCOMPARE(expense->Grid1->cellText(1, 0), QStringLiteral("Click here for entry"));
         QCOMPARE(expense->txtBudg->text(), QStringLiteral("150.00"));
         // Beside the first grid, shifted with the frame: 0.3 x (15000 - 12045) + 4400.
@@ -108,7 +108,7 @@ private slots:
         QTest::mouseClick(expense->Command1[2], Qt::LeftButton);
         QVERIFY(sheet.isEnabled());
         QVERIFY(frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->isEnabled());
-        QVERIFY(!sheet.Grid1->highlight());
+        QVERIFY(!sheet.leftPane.grid->highlight());
         QCOMPARE(budgets.read(4, 3).value.spentToDate, field(QStringLiteral(" 45.5")));
         QCOMPARE(budgets.read(4, 3).value.balanceToDate, field(QStringLiteral(" 104.5")));
         QCOMPARE(MonthExpenseFiles(f.data.folder).readMonthRecord(2, 4).value.at(0),
@@ -164,7 +164,7 @@ private slots:
         PlanningFixture f(allowance);
         MainFrame &frame = f.start();
         if (!budget.isEmpty())
-            f.typeCategory(f.sheet().Grid1, 4, QStringLiteral("Car"), budget);
+            f.typeCategory(f.sheet().leftPane.grid, 4, QStringLiteral("Car"), budget);
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
         f.prompter.shown.clear();
 
@@ -184,7 +184,7 @@ private slots:
         PlanningFixture f(QStringLiteral("150.00"));
         MainFrame &frame = f.start();
         sizeFrame(frame, 800, 600); // 12000 twips wide: the budget sheet stands at 186.3
-        f.typeCategory(f.sheet().Grid4, 5, QStringLiteral("Rent"), QStringLiteral("150"));
+        f.typeCategory(f.sheet().rightPane.grid, 5, QStringLiteral("Rent"), QStringLiteral("150"));
         const QByteArray settingsBefore = f.data.bytes(QStringLiteral("Entries/18exp.dat"));
         const QByteArray budgetsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
         f.prompter.answers = {Prompter::Answer::No};
@@ -202,8 +202,8 @@ private slots:
         // Yes this time: row 5 of Grid4 is marked and the sheet covers the left grid.
         f.prompter.answers = {Prompter::Answer::Yes};
         emit f.sheet().categoryButtonClicked(30);
-        QVERIFY(f.sheet().Grid4->highlight());
-        QCOMPARE(f.sheet().Grid4->row(), 5);
+        QVERIFY(f.sheet().rightPane.grid->highlight());
+        QCOMPARE(f.sheet().rightPane.grid->row(), 5);
         ExpenseSheet *expense = frame.expenseSheet();
         QVERIFY(expense);
         // The budget sheet stands left of 220 twips: the plain offset 250.

@@ -38,7 +38,7 @@ void typeExpense(ExpenseSheet *sheet, const QString &item, const QString &amount
 ExpenseSheet *openHousing(PlanningFixture &f)
 {
     QApplication::setActiveWindow(f.frame.get()); // the sheet's keys work in the active window
-    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Housing"), QStringLiteral("3000"));
+    f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Housing"), QStringLiteral("3000"));
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
     return f.frame->expenseSheet();

@@ -29,12 +29,12 @@
 namespace {
 void typeInto(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
 {
-    GridMouse::doubleClick(sheet.Grid1, row, 0);
-    QTest::keyClicks(sheet.txtExpense, name);
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-    sheet.txtExpense->selectAll();
-    QTest::keyClicks(sheet.txtExpense, amount);
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+    GridMouse::doubleClick(sheet.leftPane.grid, row, 0);
+    QTest::keyClicks(sheet.leftPane.editBox, name);
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+    sheet.leftPane.editBox->selectAll();
+    QTest::keyClicks(sheet.leftPane.editBox, amount);
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
 }
 
 void checkWindow(QWidget *window, const QStringList &figures)

@@ -18,10 +18,10 @@ namespace {
 
 void typeCell(BudgetSheet &sheet, int row, int col, const QString &text)
 {
-    GridMouse::doubleClick(sheet.Grid1, row, col);
-    sheet.txtExpense->selectAll();
-    QTest::keyClicks(sheet.txtExpense, text);
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+    GridMouse::doubleClick(sheet.leftPane.grid, row, col);
+    sheet.leftPane.editBox->selectAll();
+    QTest::keyClicks(sheet.leftPane.editBox, text);
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
 }
 
 
@@ -45,8 +45,8 @@ struct RunningPeriod : PlanningFixture
             qFatal("income file not written");
         MainFrame &frame = start();
         typeCell(sheet(), 1, 0, QStringLiteral("Food"));
-        QTest::keyClicks(sheet().txtExpense, QStringLiteral("3000"));
-        QTest::keyClick(sheet().txtExpense, Qt::Key_Return);
+        QTest::keyClicks(sheet().leftPane.editBox, QStringLiteral("3000"));
+        QTest::keyClick(sheet().leftPane.editBox, Qt::Key_Return);
         prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(sheet().Command3[1], Qt::LeftButton);
         ExpenseSheet *expense = frame.expenseSheet();
@@ -80,9 +80,9 @@ private slots:
         // A new name and then a new budget, each on the disk as it is confirmed.
         typeCell(f.sheet(), 1, 0, QStringLiteral("Groceries"));
         QCOMPARE(storedNames(f.data).value(0), (QStringList{QStringLiteral("Groceries"), QStringLiteral("3000.00")}));
-        f.sheet().txtExpense->selectAll();
-        QTest::keyClicks(f.sheet().txtExpense, QStringLiteral("2000"));
-        QTest::keyClick(f.sheet().txtExpense, Qt::Key_Return);
+        f.sheet().leftPane.editBox->selectAll();
+        QTest::keyClicks(f.sheet().leftPane.editBox, QStringLiteral("2000"));
+        QTest::keyClick(f.sheet().leftPane.editBox, Qt::Key_Return);
         QCOMPARE(storedNames(f.data).value(0), (QStringList{QStringLiteral("Groceries"), QStringLiteral("2000.00")}));
         QCOMPARE(monthBudget(f.data, 1, 3), QStringLiteral("2000.00"));
         QCOMPARE(monthBudget(f.data, 1, 12), QStringLiteral("2000.00"));
@@ -130,9 +130,9 @@ private slots:
             typeCell(sheet, 1, col, typed);
             QCOMPARE(f.prompter.shown.size(), 1);
             QVERIFY2(f.prompter.lastText().contains(reason), qPrintable(f.prompter.lastText()));
-            QCOMPARE(sheet.Grid1->cellText(1, 0), QStringLiteral("Food"));
-            QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("3000.00"));
-            QVERIFY(!sheet.txtExpense->isVisible());
+            QCOMPARE(sheet.leftPane.grid->cellText(1, 0), QStringLiteral("Food"));
+            QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("3000.00"));
+            QVERIFY(!sheet.leftPane.editBox->isVisible());
             QCOMPARE(f.panel().Label8->text(), QStringLiteral("3000.00"));
             QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
             QVERIFY(sheet.Command3[1]->isEnabled());
@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(f.prompter.shown.size(), 2);
             QVERIFY2(f.prompter.lastText().contains(QStringLiteral("the disk is full")), qPrintable(f.prompter.lastText()));
         }
-        QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("3000.00"));
+        QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("3000.00"));
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("3000.00"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         QVERIFY(sheet.Command3[1]->isEnabled());
@@ -189,8 +189,8 @@ private slots:
                                                                  "their file ")),
                  qPrintable(f.prompter.lastText()));
         QVERIFY(f.prompter.lastText().contains(QStringLiteral("it is cut off before its end")));
-        QCOMPARE(sheet.Grid1->cellText(1, 0), QString());
-        QCOMPARE(sheet.Grid1->cellText(1, 1), QString());
+        QCOMPARE(sheet.leftPane.grid->cellText(1, 0), QString());
+        QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QString());
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
 
         // Reloading (the lock, the tutorial's end) shows it empty again without a second word.
@@ -215,7 +215,7 @@ private slots:
         typeCell(sheet, 1, 1, QStringLiteral("2000"));
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY2(f.prompter.lastText().contains(QStringLiteral("18exp.dat was not found")), qPrintable(f.prompter.lastText()));
-        QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("3000.00"));
+        QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("3000.00"));
 
         f.prompter.shown.clear();
         QTest::mouseClick(sheet.Command3[1], Qt::LeftButton); // a question here fails the test

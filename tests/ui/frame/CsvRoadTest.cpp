@@ -22,7 +22,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("500.00"));
         MainFrame &frame = f.start();
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent, flat"), QStringLiteral("500"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Rent, flat"), QStringLiteral("500"));
         QTemporaryDir target;
 
         frame.findChild<QAction *>(QStringLiteral("mnuPrinting"))->trigger();

@@ -32,7 +32,7 @@ inline void visitEveryWindow(PlanningFixture &f, MainFrame &frame, const std::fu
     look(&frame);
 
     // The expense sheet of a month, its captions naming the month, and the income sheet.
-    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("2500"));
+    f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Food"), QStringLiteral("2500"));
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
     QVERIFY2(frame.expenseSheetOpen(), "the expense sheet did not open");

@@ -21,11 +21,11 @@ private slots:
         QVERIFY(!CategoryFile(f.data.folder.entries(QStringLiteral("17exp.dat"))).saveCategoryText(QStringLiteral("Salary\t2000.00")));
         MainFrame &frame = f.start();
         BudgetSheet &sheet = f.sheet();
-        GridMouse::doubleClick(sheet.Grid1, 1, 0);
-        QTest::keyClicks(sheet.txtExpense, QStringLiteral("Rent"));
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-        QTest::keyClicks(sheet.txtExpense, QStringLiteral("2000"));
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+        GridMouse::doubleClick(sheet.leftPane.grid, 1, 0);
+        QTest::keyClicks(sheet.leftPane.editBox, QStringLiteral("Rent"));
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+        QTest::keyClicks(sheet.leftPane.editBox, QStringLiteral("2000"));
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
         QVERIFY(sheet.saveCategoryNames());
         const QByteArray names = f.data.bytes(QStringLiteral("Entries/12exp.dat"));
         const QByteArray income = f.data.bytes(QStringLiteral("Entries/17exp.dat"));
@@ -50,11 +50,11 @@ private slots:
 
         // A name edit cannot be stored: the user is told at once and the old name stays.
         f.prompter.shown.clear();
-        GridMouse::doubleClick(sheet.Grid1, 2, 0);
-        QTest::keyClicks(sheet.txtExpense, QStringLiteral("Food"));
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+        GridMouse::doubleClick(sheet.leftPane.grid, 2, 0);
+        QTest::keyClicks(sheet.leftPane.editBox, QStringLiteral("Food"));
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
         QVERIFY(f.prompter.lastText().contains(QStringLiteral("the disk is full")));
-        QCOMPARE(sheet.Grid1->cellText(2, 0), QString());
+        QCOMPARE(sheet.leftPane.grid->cellText(2, 0), QString());
         frame.endProgram();
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), names);
         QCOMPARE(f.data.bytes(QStringLiteral("Entries/17exp.dat")), income);

@@ -91,7 +91,7 @@ private slots:
         press(Qt::Key_Escape);
         QTRY_VERIFY(!frame.findChild<GetStartedDialog *>());
         if (!QApplication::focusWidget())
-            sheet.Grid1->findChild<QTableView *>()->setFocus(); // the window manager activates the frame
+            sheet.leftPane.grid->findChild<QTableView *>()->setFocus(); // the window manager activates the frame
 
         // Monthly Income by Tab and Space; 2500 into row 1's amount; Space on Close.
         QVERIFY(windowTo(keys.panel().cmdMoInc));
@@ -111,10 +111,10 @@ private slots:
         QCOMPARE(keys.panel().Label2->text(), QStringLiteral("2500.00"));
 
         // Category 1: Enter on the grid, name, Enter, budget, Enter.
-        QVERIFY(windowTo(sheet.Grid1));
+        QVERIFY(windowTo(sheet.leftPane.grid));
         press(Qt::Key_Home);
         press(Qt::Key_Return); // F2 is the Income fast key wherever the frame has the keyboard
-        QVERIFY(sheet.txtExpense->hasFocus());
+        QVERIFY(sheet.leftPane.editBox->hasFocus());
         typeText(QStringLiteral("Rent"));
         press(Qt::Key_Return);
         typeText(QStringLiteral("2500"));
@@ -178,11 +178,11 @@ private slots:
         QTest::keyClicks(mouseIncome->Text1, QStringLiteral("2500"));
         QTest::keyClick(mouseIncome->Text1, Qt::Key_Return);
         QTest::mouseClick(mouseIncome->cmdClose, Qt::LeftButton);
-        GridMouse::doubleClick(mouse.sheet().Grid1, 1, 0);
-        QTest::keyClicks(mouse.sheet().txtExpense, QStringLiteral("Rent"));
-        QTest::keyClick(mouse.sheet().txtExpense, Qt::Key_Return);
-        QTest::keyClicks(mouse.sheet().txtExpense, QStringLiteral("2500"));
-        QTest::keyClick(mouse.sheet().txtExpense, Qt::Key_Return);
+        GridMouse::doubleClick(mouse.sheet().leftPane.grid, 1, 0);
+        QTest::keyClicks(mouse.sheet().leftPane.editBox, QStringLiteral("Rent"));
+        QTest::keyClick(mouse.sheet().leftPane.editBox, Qt::Key_Return);
+        QTest::keyClicks(mouse.sheet().leftPane.editBox, QStringLiteral("2500"));
+        QTest::keyClick(mouse.sheet().leftPane.editBox, Qt::Key_Return);
         mouse.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(mouse.sheet().Command3[1], Qt::LeftButton);
         ExpenseSheet *mouseExpense = mouse.frame->expenseSheet();

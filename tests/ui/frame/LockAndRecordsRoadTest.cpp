@@ -279,11 +279,11 @@ private slots:
         QCOMPARE(frame.toolbar()->dateText().trimmed(), QStringLiteral("05 March, 2026"));
         QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Records from: 05 March, 2026"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Exit Records"));
-        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("500.00"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("500.00"));
         QVERIFY(!frame.findChild<QAction *>(QStringLiteral("mnuPassword"))->isEnabled());
         // Saved Records are read-only: a double-click opens no edit box.
-        GridMouse::doubleClick(f.sheet().Grid1, 2, 1);
-        QVERIFY(!f.sheet().txtExpense->isVisible());
+        GridMouse::doubleClick(f.sheet().leftPane.grid, 2, 1);
+        QVERIFY(!f.sheet().leftPane.editBox->isVisible());
         // The summary, the notebook and the calculator stay at hand.
         for (PictureButton *button : {frame.toolbar()->Picture6, frame.toolbar()->Picture7, frame.toolbar()->Picture8})
             QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(!frame.state().records.on());
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
         QCOMPARE(frame.toolbar()->Label1->accessibleName(), QStringLiteral("Today's date: March 05, 2026"));
-        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
         QVERIFY(!frame.summaryWindow());
@@ -325,18 +325,18 @@ private slots:
         QVERIFY(!frame.state().records.on());
         QCOMPARE(frame.toolbar()->cmdExRec->text(), QStringLiteral("Show Records"));
         QCOMPARE(frame.toolbar()->dateText(), QStringLiteral("March 05, 2026"));
-        QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("450.00"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("450.00"));
         QCOMPARE(f.panel().Label2->text(), QStringLiteral("500.00"));
-        QCOMPARE(f.sheet().Grid1->backColor(), QColor(224, 224, 224));
-        QCOMPARE(f.sheet().Grid4->backColor(), QColor(224, 224, 224));
+        QCOMPARE(f.sheet().leftPane.grid->backColor(), QColor(224, 224, 224));
+        QCOMPARE(f.sheet().rightPane.grid->backColor(), QColor(224, 224, 224));
         for (const char *item : {"mnuRecordSave", "mnuPassword"})
             QVERIFY2(frame.findChild<QAction *>(QString::fromLatin1(item))->isEnabled(), item);
         QVERIFY(menuEnabled(frame, "mnuHelp"));
         QVERIFY(frame.toolbar()->Picture9->isEnabled());
         QVERIFY(f.panel().cmdClear->isEnabled());
         // Own figures again: a double-click edits.
-        GridMouse::doubleClick(f.sheet().Grid1, 2, 1);
-        QVERIFY(f.sheet().txtExpense->isVisible());
+        GridMouse::doubleClick(f.sheet().leftPane.grid, 2, 1);
+        QVERIFY(f.sheet().leftPane.editBox->isVisible());
     }
 
     // A click or a double-click on a budget grid puts the records-directory box away.
@@ -354,11 +354,11 @@ private slots:
         frame.findChild<QAction *>(QStringLiteral("mnuRecordSave"))->trigger();
         QVERIFY(frame.recordsBox()->isVisible());
         if (doubleClick)
-            GridMouse::doubleClick(f.sheet().Grid4, 3, 0);
+            GridMouse::doubleClick(f.sheet().rightPane.grid, 3, 0);
         else
-            GridMouse::click(f.sheet().Grid4, 3, 0);
+            GridMouse::click(f.sheet().rightPane.grid, 3, 0);
         QVERIFY(!frame.recordsBox()->isVisible());
-        QCOMPARE(f.sheet().txtExpense2->isVisible(), doubleClick);
+        QCOMPARE(f.sheet().rightPane.editBox->isVisible(), doubleClick);
     }
 
 private:
@@ -371,13 +371,13 @@ private:
     }
     static void typeInto(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
     {
-        GridMouse::doubleClick(sheet.Grid1, row, 0);
-        sheet.txtExpense->selectAll();
-        QTest::keyClicks(sheet.txtExpense, name);
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-        sheet.txtExpense->selectAll();
-        QTest::keyClicks(sheet.txtExpense, amount);
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+        GridMouse::doubleClick(sheet.leftPane.grid, row, 0);
+        sheet.leftPane.editBox->selectAll();
+        QTest::keyClicks(sheet.leftPane.editBox, name);
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+        sheet.leftPane.editBox->selectAll();
+        QTest::keyClicks(sheet.leftPane.editBox, amount);
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
     }
 };
 

@@ -27,7 +27,7 @@ private slots:
         QFETCH(QStringList, pageStarts);
         PlanningFixture f(QStringLiteral("500.00"));
         MainFrame &frame = f.start();
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         const QString pdf = f.data.dir.filePath(QStringLiteral("run.pdf"));
         frame.setPrintDestination(PrintDestination::pdfFile(pdf));
 

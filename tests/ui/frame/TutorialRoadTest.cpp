@@ -37,7 +37,7 @@ void walkToExpenseClosed(PlanningFixture &f)
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("0.00"));
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
-    QCOMPARE(sheet.Grid1->cellText(1, 1), QString());
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QString());
 
     // Page 2: the income demonstration.
     tutorial->cmdNext->click();
@@ -98,11 +98,11 @@ private slots:
         QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
         MainFrame &frame = f.start();
         BudgetSheet &sheet = f.sheet();
-        GridMouse::doubleClick(sheet.Grid1, 1, 0);
-        QTest::keyClicks(sheet.txtExpense, QStringLiteral("Rent"));
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-        QTest::keyClicks(sheet.txtExpense, QStringLiteral("1800"));
-        QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+        GridMouse::doubleClick(sheet.leftPane.grid, 1, 0);
+        QTest::keyClicks(sheet.leftPane.editBox, QStringLiteral("Rent"));
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+        QTest::keyClicks(sheet.leftPane.editBox, QStringLiteral("1800"));
+        QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
         QVERIFY(sheet.saveCategoryNames());
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")});
 
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.panel().Label2->text(), QStringLiteral("2500.00"));
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("1800.00"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("700.00"));
-        QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("1800.00"));
+        QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("1800.00"));
         QVERIFY(sheet.Command3[1]->isEnabled());
         QVERIFY(!frame.summaryWindow());
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), {QStringLiteral("quorvale.lock")}), before);

@@ -66,8 +66,8 @@ private slots:
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         QCOMPARE(shownItem(frame, "mnuUndo"), QStringLiteral("&Undo (off)"));
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
-        f.typeCategory(f.sheet().Grid1, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
+        f.typeCategory(f.sheet().leftPane.grid, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
         QCOMPARE(shownItem(frame, "mnuUndo"), QStringLiteral("&Undo Budget of Leisure (on)"));
         f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
@@ -125,19 +125,19 @@ private slots:
         MainFrame &frame = f.start();
         frame.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
-        f.typeCategory(f.sheet().Grid4, 1, QStringLiteral("Leisure"), QStringLiteral("200"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
+        f.typeCategory(f.sheet().rightPane.grid, 1, QStringLiteral("Leisure"), QStringLiteral("200"));
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root(), kLeftOut);
         f.prompter.answers = {Prompter::Answer::Yes};
         QTest::mouseClick(f.panel().cmdClear, Qt::LeftButton);
-        QCOMPARE(f.sheet().Grid1->cellText(1, 1), QString());
+        QCOMPARE(f.sheet().leftPane.grid->cellText(1, 1), QString());
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
         QCOMPARE(shownItem(frame, "mnuUndo"), QStringLiteral("&Undo Clear All (on)"));
 
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root(), kLeftOut), before);
-        QCOMPARE(f.sheet().Grid1->cellText(1, 1), QStringLiteral("400.00"));
-        QCOMPARE(f.sheet().Grid4->cellText(1, 1), QStringLiteral("200.00"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(1, 1), QStringLiteral("400.00"));
+        QCOMPARE(f.sheet().rightPane.grid->cellText(1, 1), QStringLiteral("200.00"));
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("600.00"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("0.00"));
         QVERIFY(f.sheet().Command3[1]->isEnabled());
@@ -152,7 +152,7 @@ private slots:
     {
         PlanningFixture f(QStringLiteral("600.00"));
         MainFrame &frame = f.start();
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("600"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Groceries"), QStringLiteral("600"));
         DiskFlusher::waitIdle();
         f.data.put(QStringLiteral("Entries/12exp.dat"), "Rent\t600.00\r\n");
         const QMap<QString, QByteArray> before = StoredBytes::snapshot(f.data.folder.root());

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QStringList, messages);
         PlanningFixture f(QStringLiteral("500.00"));
         MainFrame &frame = f.start();
-        f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Rent"), QStringLiteral("500"));
+        f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Rent"), QStringLiteral("500"));
         // February to March of a period with entries: the summary shows March.
         f.setting(SettingRecord::periodStartMonth, QStringLiteral(" 1"));
         f.setting(SettingRecord::latestMonth, QStringLiteral(" 3"));

@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(f.prompter.texts(), QStringList());
         QVERIFY(!f.openWindow());
         QVERIFY(r->isEnabled());
-        QCOMPARE(f.sheet().Grid1->cellText(3, 0), QStringLiteral("Car loan"));
-        QCOMPARE(f.sheet().Grid1->cellText(3, 1), QStringLiteral("888.49"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(3, 0), QStringLiteral("Car loan"));
+        QCOMPARE(f.sheet().leftPane.grid->cellText(3, 1), QStringLiteral("888.49"));
         QVERIFY(f.sheet().Command3[3]->isEnabled());
         QCOMPARE(f.panel().Label8->text(), QStringLiteral("2488.49"));
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("11.51"));
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(f.prompter.shown.last().title, QStringLiteral("Quorvex"));
         QCOMPARE(f.openWindow(), w);
         QVERIFY(w->txtAmount->hasFocus());
-        QCOMPARE(f.sheet().Grid1->cellText(5, 0), QString());
+        QCOMPARE(f.sheet().leftPane.grid->cellText(5, 0), QString());
         QCOMPARE(f.panel().Label10->text(), QStringLiteral("400.00"));
         QCOMPARE(StoredBytes::snapshot(f.data.folder.root()), before);
 

@@ -19,7 +19,7 @@ namespace {
 // Food with the whole allowance in row 1, its button clicked and the period started.
 ExpenseSheet *openFoodMonth(PlanningFixture &f)
 {
-    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Food"), QStringLiteral("3000"));
+    f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Food"), QStringLiteral("3000"));
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
     return f.frame->expenseSheet();

@@ -30,8 +30,8 @@ QString fixture(const QString &name)
 MainFrame &marchBegun(PlanningFixture &f)
 {
     MainFrame &frame = f.start();
-    f.typeCategory(f.sheet().Grid1, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
-    f.typeCategory(f.sheet().Grid1, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
+    f.typeCategory(f.sheet().leftPane.grid, 1, QStringLiteral("Groceries"), QStringLiteral("400"));
+    f.typeCategory(f.sheet().leftPane.grid, 2, QStringLiteral("Leisure"), QStringLiteral("200"));
     f.prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(f.sheet().Command3[1], Qt::LeftButton);
     QTest::mouseClick(frame.expenseSheet()->cmdExit, Qt::LeftButton);

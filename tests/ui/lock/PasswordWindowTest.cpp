@@ -82,12 +82,12 @@ void PasswordWindowTest::designControls()
              int('*'));
     QVERIFY(w.window->cmdCancel->isHidden());
     QVERIFY(w.window->cmdRemove->isHidden());
-    QVERIFY(w.window->Label2->isHidden());
+    QCOMPARE(w.window->mode(), PasswordWindow::Mode::Check);
 
     w.window->openForNewPassword();
     QVERIFY(!w.window->cmdCancel->isHidden());
     QVERIFY(!w.window->cmdRemove->isHidden());
-    QCOMPARE(w.window->Label2->text(), QStringLiteral("1"));
+    QCOMPARE(w.window->mode(), PasswordWindow::Mode::NewPassword);
     QCOMPARE(w.window->Text1->accessibleName(), QStringLiteral("Password"));
     QCOMPARE(w.window->cmdRemove->accessibleName(), QStringLiteral("Remove password"));
 

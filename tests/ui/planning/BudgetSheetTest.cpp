@@ -21,7 +21,7 @@ QString padded(const QString &text)
 void typeInto(BudgetSheet &sheet, Grid *grid, int row, int col, const QString &name, const QString &amount)
 {
     GridMouse::doubleClick(grid, row, col);
-    CellEditBox *box = grid == sheet.Grid1 ? sheet.txtExpense : sheet.txtExpense2;
+    CellEditBox *box = grid == sheet.leftPane.grid ? sheet.leftPane.editBox : sheet.rightPane.editBox;
     QVERIFY(box->isVisible());
     if (!name.isNull()) {
         box->selectAll();
@@ -97,22 +97,22 @@ void BudgetSheetTest::userListsIncomeAndAssignsABudget()
     QCOMPARE(frame.state().incomeFromAllowance, 0);
 
     BudgetSheet &sheet = f.sheet();
-    typeInto(sheet, sheet.Grid1, 3, 0, QStringLiteral("Food"), QStringLiteral("150"));
-    QCOMPARE(sheet.Grid1->cellText(3, 0), QStringLiteral("Food"));
-    QCOMPARE(sheet.Grid1->cellText(3, 1), QStringLiteral("150.00"));
+    typeInto(sheet, sheet.leftPane.grid, 3, 0, QStringLiteral("Food"), QStringLiteral("150"));
+    QCOMPARE(sheet.leftPane.grid->cellText(3, 0), QStringLiteral("Food"));
+    QCOMPARE(sheet.leftPane.grid->cellText(3, 1), QStringLiteral("150.00"));
     QVERIFY(sheet.findChild<QPushButton *>(QStringLiteral("Command3_3"))->isEnabled());
     QVERIFY(!sheet.findChild<QPushButton *>(QStringLiteral("Command3_4"))->isEnabled());
-    QVERIFY(!sheet.txtExpense->isVisible());
+    QVERIFY(!sheet.leftPane.editBox->isVisible());
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("150.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("2350.00"));
     QCOMPARE(frame.state().namesDirty, 1);
     QVERIFY(f.prompter.shown.isEmpty());
 
-    const GridText::Rows shown = sheet.Grid1->dataRows();
+    const GridText::Rows shown = sheet.leftPane.grid->dataRows();
     frame.endProgram();
     QCOMPARE(frame.state().namesDirty, 0);
     sheet.loadCategoryNames();
-    QCOMPARE(sheet.Grid1->dataRows().mid(0, 25), shown.mid(0, 25));
+    QCOMPARE(sheet.leftPane.grid->dataRows().mid(0, 25), shown.mid(0, 25));
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).at(2), (QStringList{QStringLiteral("Food"), QStringLiteral("150.00")}));
 }
 
@@ -120,8 +120,8 @@ void BudgetSheetTest::doubleClickWithoutAllowanceOpensNoBox()
 {
     PlanningFixture f(QStringLiteral("0.00"));
     f.start();
-    GridMouse::doubleClick(f.sheet().Grid1, 2, 0);
-    QVERIFY(!f.sheet().txtExpense->isVisible());
+    GridMouse::doubleClick(f.sheet().leftPane.grid, 2, 0);
+    QVERIFY(!f.sheet().leftPane.editBox->isVisible());
 }
 
 // Row 3 held 100.00 with an allowance of 2000.00.
@@ -150,8 +150,8 @@ void BudgetSheetTest::confirmedBudget()
     f.start();
     BudgetSheet &sheet = f.sheet();
     QVERIFY(sheet.categoryButton(3)->isEnabled());
-    typeInto(sheet, sheet.Grid1, 3, 1, QString(), typed);
-    QCOMPARE(sheet.Grid1->cellText(3, 1), cell);
+    typeInto(sheet, sheet.leftPane.grid, 3, 1, QString(), typed);
+    QCOMPARE(sheet.leftPane.grid->cellText(3, 1), cell);
     QCOMPARE(sheet.categoryButton(3)->isEnabled(), buttonEnabled);
     QCOMPARE(f.panel().Label8->text(), assigned);
     QCOMPARE(f.frame->state().namesDirty, 1);
@@ -191,11 +191,11 @@ void BudgetSheetTest::budgetBeyondLimitIsRefused()
     const QByteArray months = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
     f.start();
     BudgetSheet &sheet = f.sheet();
-    typeInto(sheet, sheet.Grid1, 1, 1, QString(), typed);
+    typeInto(sheet, sheet.leftPane.grid, 1, 1, QString(), typed);
     QCOMPARE(f.prompter.texts(), QStringList{message});
-    QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("100.00"));
-    QVERIFY(sheet.txtExpense->isVisible());
-    QCOMPARE(sheet.txtExpense->text(), typed);
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("100.00"));
+    QVERIFY(sheet.leftPane.editBox->isVisible());
+    QCOMPARE(sheet.leftPane.editBox->text(), typed);
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("100.00"));
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), before);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), months);
@@ -213,9 +213,9 @@ void BudgetSheetTest::overAssignmentIsReportedAndTheChangeWritten()
     f.setting(SettingRecord::latestMonth, QStringLiteral(" 3"));
     f.start();
     BudgetSheet &sheet = f.sheet();
-    typeInto(sheet, sheet.Grid1, 1, 1, QString(), QStringLiteral("1020"));
+    typeInto(sheet, sheet.leftPane.grid, 1, 1, QString(), QStringLiteral("1020"));
 
-    QCOMPARE(sheet.Grid1->cellText(1, 1), QStringLiteral("1020.00"));
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QStringLiteral("1020.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("-20.00"));
     QCOMPARE(f.panel().Label10->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral(
@@ -241,8 +241,8 @@ void BudgetSheetTest::negativeBudgetIsRefusedAndNothingWritten()
     const QByteArray monthsBefore = f.data.bytes(QStringLiteral("Entries/16exp.dat"));
     const QByteArray namesBefore = f.data.bytes(QStringLiteral("Entries/12exp.dat"));
     f.start();
-    typeInto(f.sheet(), f.sheet().Grid1, 1, 1, QString(), QStringLiteral("-5"));
-    QCOMPARE(f.sheet().Grid1->cellText(1, 1), QStringLiteral("900.00"));
+    typeInto(f.sheet(), f.sheet().leftPane.grid, 1, 1, QString(), QStringLiteral("-5"));
+    QCOMPARE(f.sheet().leftPane.grid->cellText(1, 1), QStringLiteral("900.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("100.00"));
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/16exp.dat")), monthsBefore);
     QCOMPARE(f.data.bytes(QStringLiteral("Entries/12exp.dat")), namesBefore);
@@ -255,14 +255,14 @@ void BudgetSheetTest::budgetChangeInRightGridWritesCategory26()
     QVERIFY(!MonthlyBudgetFile::inEntries(f.data.folder).initiatePeriod(0, QStringList(50)));
     f.setting(SettingRecord::latestMonth, QStringLiteral(" 11"));
     f.start();
-    typeInto(f.sheet(), f.sheet().Grid4, 1, 0, QStringLiteral("Travel"), QStringLiteral("40"));
+    typeInto(f.sheet(), f.sheet().rightPane.grid, 1, 0, QStringLiteral("Travel"), QStringLiteral("40"));
     const MonthlyBudgetFile months = MonthlyBudgetFile::inEntries(f.data.folder);
     QCOMPARE(months.read(26, 10).value.monthBudget.trimmed(), QString());
     QCOMPARE(months.read(26, 11).value.monthBudget.trimmed(), QStringLiteral("40.00"));
     QCOMPARE(months.read(26, 12).value.balanceToDate.trimmed(), QStringLiteral("80"));
     QCOMPARE(months.read(1, 11).value.monthBudget.trimmed(), QString());
     QVERIFY(f.sheet().categoryButton(26)->isEnabled());
-    QCOMPARE(f.sheet().Label4->text(), QStringLiteral("40"));
+    QCOMPARE(f.sheet().adjustedBalance(), QStringLiteral("40"));
 }
 
 // 24 rows of an 18-character name and 1.00 take 575 of the 600 characters. In row 25 a
@@ -278,16 +278,16 @@ void BudgetSheetTest::entryBeyondTheFileLimitIsRefused()
     f.start();
     BudgetSheet &sheet = f.sheet();
     const QString name(19, QLatin1Char('z'));
-    typeInto(sheet, sheet.Grid1, 25, 0, name, QStringLiteral("100"));
+    typeInto(sheet, sheet.leftPane.grid, 25, 0, name, QStringLiteral("100"));
     QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("This entry does not fit.")));
-    QCOMPARE(sheet.Grid1->cellText(25, 0), name);
-    QCOMPARE(sheet.Grid1->cellText(25, 1), QString());
-    QVERIFY(sheet.txtExpense->isVisible());
+    QCOMPARE(sheet.leftPane.grid->cellText(25, 0), name);
+    QCOMPARE(sheet.leftPane.grid->cellText(25, 1), QString());
+    QVERIFY(sheet.leftPane.editBox->isVisible());
 
-    sheet.txtExpense->setText(QStringLiteral("5"));
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-    QVERIFY(!sheet.txtExpense->isVisible());
+    sheet.leftPane.editBox->setText(QStringLiteral("5"));
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+    QVERIFY(!sheet.leftPane.editBox->isVisible());
     QVERIFY(sheet.saveCategoryNames());
     QCOMPARE(loadedRows(f.data, QStringLiteral("12exp.dat")).at(24), (QStringList{name, QStringLiteral("5.00")}));
 }
@@ -297,7 +297,7 @@ void BudgetSheetTest::editBoxCoversItsCellAndRowsStandLevelWithButtons()
     PlanningFixture f(QStringLiteral("1000.00"));
     f.start();
     BudgetSheet &sheet = f.sheet();
-    for (const auto &[grid, box] : {std::pair{sheet.Grid1, sheet.txtExpense}, std::pair{sheet.Grid4, sheet.txtExpense2}})
+    for (const auto &[grid, box] : {std::pair{sheet.leftPane.grid, sheet.leftPane.editBox}, std::pair{sheet.rightPane.grid, sheet.rightPane.editBox}})
         for (const auto &[row, col] : {std::pair{1, 0}, std::pair{13, 1}, std::pair{25, 0}}) {
             GridMouse::doubleClick(grid, row, col);
             const QRect cell = CellEditBox::cellRect(*grid, row, col).translated(grid->pos());
@@ -307,7 +307,7 @@ void BudgetSheetTest::editBoxCoversItsCellAndRowsStandLevelWithButtons()
         }
     const int pitch = Twips::toPx(240);
     for (int j = 1; j <= 25; ++j) {
-        const int rowTop = sheet.Grid1->y() + CellEditBox::cellRect(*sheet.Grid1, j, 0).top();
+        const int rowTop = sheet.leftPane.grid->y() + CellEditBox::cellRect(*sheet.leftPane.grid, j, 0).top();
         QVERIFY(qAbs(sheet.categoryButton(j)->y() - rowTop) <= 2);
         QCOMPARE(sheet.categoryButton(25 + j)->y(), sheet.categoryButton(j)->y());
         if (j > 1)
@@ -324,20 +324,20 @@ void BudgetSheetTest::hoverMarkerShowsAndPressesTheCategory()
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     // A category without a budget has a disabled button and so no marker to press.
     QApplication::sendEvent(sheet.categoryButton(30), &enter);
-    QVERIFY(!sheet.Picture9->isVisible());
+    QVERIFY(!sheet.rightPane.marker->isVisible());
     sheet.categoryButton(30)->setEnabled(true);
     QApplication::sendEvent(sheet.categoryButton(30), &enter);
-    QVERIFY(sheet.Picture9->isVisible());
-    QCOMPARE(sheet.Label9->text(), QStringLiteral("30"));
-    QCOMPARE(sheet.Picture9->y(), Twips::toPx(240 * 4 + 1090));
-    QVERIFY(!sheet.Picture8->isVisible());
+    QVERIFY(sheet.rightPane.marker->isVisible());
+    QCOMPARE(sheet.rightPane.markerNumber->text(), QStringLiteral("30"));
+    QCOMPARE(sheet.rightPane.marker->y(), Twips::toPx(240 * 4 + 1090));
+    QVERIFY(!sheet.leftPane.marker->isVisible());
     QCOMPARE(sheet.hoveredCategory(), 30);
-    QTest::mouseClick(sheet.Label9, Qt::LeftButton);
+    QTest::mouseClick(sheet.rightPane.markerNumber, Qt::LeftButton);
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.first().first().toInt(), 30);
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&sheet, &move);
-    QVERIFY(!sheet.Picture9->isVisible());
+    QVERIFY(!sheet.rightPane.marker->isVisible());
 
     sheet.categoryButton(7)->setEnabled(true);
     QTest::mouseClick(sheet.categoryButton(7), Qt::LeftButton);
@@ -421,8 +421,8 @@ void BudgetSheetTest::newBudgetPeriod()
         QCOMPARE(after.filter(QStringLiteral("20exp")), before.filter(QStringLiteral("20exp")));
         QCOMPARE(f.setting(1).trimmed(), QStringLiteral("7"));
     }
-    QCOMPARE(f.sheet().Grid1->cellText(2, 0), QStringLiteral("Food"));
-    QCOMPARE(f.sheet().Grid1->cellText(2, 1), QStringLiteral("100.00"));
+    QCOMPARE(f.sheet().leftPane.grid->cellText(2, 0), QStringLiteral("Food"));
+    QCOMPARE(f.sheet().leftPane.grid->cellText(2, 1), QStringLiteral("100.00"));
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("1500.00"));
 }
 
@@ -439,9 +439,9 @@ void BudgetSheetTest::clearAllEmptiesBudgetsAndResetsThePeriod()
     QCOMPARE(f.prompter.shown.last().text,
              QStringLiteral("All expense entries, and Monthly Budget entries will be erased. Do you want to proceed?"));
     QCOMPARE(f.prompter.shown.last().title, QStringLiteral("Clearing Budget & Expense entries"));
-    QCOMPARE(sheet.Grid1->cellText(1, 0), QStringLiteral("Rent"));
-    QCOMPARE(sheet.Grid1->cellText(1, 1), QString());
-    QCOMPARE(sheet.Grid4->cellText(1, 1), QString());
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 0), QStringLiteral("Rent"));
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 1), QString());
+    QCOMPARE(sheet.rightPane.grid->cellText(1, 1), QString());
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("0.00"));
     QCOMPARE(f.panel().Label10->text(), QStringLiteral("2500.00"));
     for (int n = 1; n <= 50; ++n)
@@ -489,14 +489,14 @@ void BudgetSheetTest::panelClickHidesTheEditBox()
     QFETCH(bool, incomeClosed);
     PlanningFixture f(QStringLiteral("100.00"));
     MainFrame &frame = f.start();
-    GridMouse::doubleClick(f.sheet().Grid1, 2, 0);
-    QVERIFY(f.sheet().txtExpense->isVisible());
+    GridMouse::doubleClick(f.sheet().leftPane.grid, 2, 0);
+    QVERIFY(f.sheet().leftPane.editBox->isVisible());
     frame.openIncomeSheet();
     const QPoint at(Twips::toPx(twips.x()), Twips::toPx(twips.y()));
     QWidget *hit = f.panel().childAt(at);
     QWidget *target = hit ? hit : &f.panel();
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&f.panel(), at));
-    QVERIFY(!f.sheet().txtExpense->isVisible());
+    QVERIFY(!f.sheet().leftPane.editBox->isVisible());
     QTRY_COMPARE(!frame.incomeSheet(), incomeClosed);
 }
 
@@ -512,7 +512,7 @@ void BudgetSheetTest::recordsViewWithoutSecondFileFallsBack()
     sheet.loadCategoryNames();
     QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("File not found")});
     QVERIFY(!frame.state().records.on());
-    QCOMPARE(sheet.Grid1->cellText(1, 0), QStringLiteral("Own"));
+    QCOMPARE(sheet.leftPane.grid->cellText(1, 0), QStringLiteral("Own"));
     QCOMPARE(f.panel().Label2->text(), QStringLiteral("100.00"));
 }
 
@@ -538,17 +538,17 @@ void BudgetSheetTest::unreadableCategoryFileIsNotSavedOver()
     QCOMPARE(f.prompter.shown.size(), 1); // the read failure, named at load
     f.prompter.shown.clear();
     BudgetSheet &sheet = f.sheet();
-    typeInto(sheet, sheet.Grid1, 1, 0, QStringLiteral("Rent"), QStringLiteral("50"));
+    typeInto(sheet, sheet.leftPane.grid, 1, 0, QStringLiteral("Rent"), QStringLiteral("50"));
     QVERIFY(f.prompter.shown.isEmpty());
     const auto rows = CategoryFile(f.data.folder.entries(QStringLiteral("12exp.dat"))).loadCategoryRows(f.data.folder);
     QCOMPARE(rows.value.at(0), (QStringList{QStringLiteral("Rent"), QStringLiteral("50.00")}));
 
-    GridMouse::doubleClick(sheet.Grid4, 1, 0);
-    QTest::keyClicks(sheet.txtExpense2, QStringLiteral("Car"));
-    QTest::keyClick(sheet.txtExpense2, Qt::Key_Return);
+    GridMouse::doubleClick(sheet.rightPane.grid, 1, 0);
+    QTest::keyClicks(sheet.rightPane.editBox, QStringLiteral("Car"));
+    QTest::keyClick(sheet.rightPane.editBox, Qt::Key_Return);
     QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(f.prompter.lastText().startsWith(QStringLiteral("The names and budgets of categories 26 to 50 cannot be changed")));
-    QCOMPARE(sheet.Grid4->cellText(1, 0), QString());
+    QCOMPARE(sheet.rightPane.grid->cellText(1, 0), QString());
     f.frame->endProgram();
     QCOMPARE(f.prompter.shown.size(), 1);
     QVERIFY(QFileInfo(f.data.folder.entries(QStringLiteral("13exp.dat"))).isDir());
@@ -560,19 +560,19 @@ void BudgetSheetTest::keyboardOpensTheEditBox()
     PlanningFixture f(QStringLiteral("500.00"));
     f.start();
     BudgetSheet &sheet = f.sheet();
-    QWidget *view = GridMouse::viewport(sheet.Grid4)->parentWidget();
-    sheet.Grid4->setRow(2);
-    sheet.Grid4->setCol(1);
+    QWidget *view = GridMouse::viewport(sheet.rightPane.grid)->parentWidget();
+    sheet.rightPane.grid->setRow(2);
+    sheet.rightPane.grid->setCol(1);
     QTest::keyClick(view, Qt::Key_Down);
-    QVERIFY(!sheet.txtExpense2->isVisible());
+    QVERIFY(!sheet.rightPane.editBox->isVisible());
     QTest::keyClick(view, Qt::Key_F2);
-    QVERIFY(sheet.txtExpense2->isVisible());
-    QTest::keyClicks(sheet.txtExpense2, QStringLiteral("75"));
-    QTest::keyClick(sheet.txtExpense2, Qt::Key_Return);
-    QCOMPARE(sheet.Grid4->cellText(3, 1), QStringLiteral("75.00"));
+    QVERIFY(sheet.rightPane.editBox->isVisible());
+    QTest::keyClicks(sheet.rightPane.editBox, QStringLiteral("75"));
+    QTest::keyClick(sheet.rightPane.editBox, Qt::Key_Return);
+    QCOMPARE(sheet.rightPane.grid->cellText(3, 1), QStringLiteral("75.00"));
     QCOMPARE(f.panel().Label8->text(), QStringLiteral("75.00"));
     QTest::keyClick(view, Qt::Key_Return);
-    QVERIFY(sheet.txtExpense2->isVisible());
+    QVERIFY(sheet.rightPane.editBox->isVisible());
 }
 
 void BudgetSheetTest::endingSavesNamesOnlyInNormalUse()

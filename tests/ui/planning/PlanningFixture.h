@@ -67,7 +67,7 @@ struct PlanningFixture
     void typeCategory(Grid *grid, int row, const QString &name, const QString &amount)
     {
         GridMouse::doubleClick(grid, row, 0);
-        CellEditBox *box = grid == sheet().Grid1 ? sheet().txtExpense : sheet().txtExpense2;
+        CellEditBox *box = grid == sheet().leftPane.grid ? sheet().leftPane.editBox : sheet().rightPane.editBox;
         QTest::keyClicks(box, name);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, amount);

@@ -72,13 +72,13 @@ QString record(const TempDataFolder &data, int n)
 
 void typeCell(BudgetSheet &sheet, int row, const QString &name, const QString &amount)
 {
-    GridMouse::doubleClick(sheet.Grid1, row, 0);
-    QVERIFY(sheet.txtExpense->isVisible());
-    QTest::keyClicks(sheet.txtExpense, name);
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
-    sheet.txtExpense->selectAll();
-    QTest::keyClicks(sheet.txtExpense, amount);
-    QTest::keyClick(sheet.txtExpense, Qt::Key_Return);
+    GridMouse::doubleClick(sheet.leftPane.grid, row, 0);
+    QVERIFY(sheet.leftPane.editBox->isVisible());
+    QTest::keyClicks(sheet.leftPane.editBox, name);
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
+    sheet.leftPane.editBox->selectAll();
+    QTest::keyClicks(sheet.leftPane.editBox, amount);
+    QTest::keyClick(sheet.leftPane.editBox, Qt::Key_Return);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!sheet.categoryButton(3)->isEnabled());
 
         typeCell(sheet, 3, QStringLiteral("Food"), QStringLiteral("150"));
-        QCOMPARE(sheet.Grid1->cellText(3, 1), QStringLiteral("150.00"));
+        QCOMPARE(sheet.leftPane.grid->cellText(3, 1), QStringLiteral("150.00"));
         QCOMPARE(model.figures().assigned, QStringLiteral("150.00"));
         QVERIFY(panel.periodButtons);
         QVERIFY(sheet.categoryButton(3)->isEnabled());
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(calls.list, (QStringList{QStringLiteral("place 2"), QStringLiteral("month 3"), QStringLiteral("hint"),
                                           QStringLiteral("show")}));
         QCOMPARE(state.currentCategory, 2);
-        QVERIFY(sheet.Grid1->highlight());
+        QVERIFY(sheet.leftPane.grid->highlight());
         QCOMPARE(record(*m_data, SettingRecord::periodStartMonth), QStringLiteral("2"));
         QCOMPARE(record(*m_data, SettingRecord::latestMonth), QStringLiteral("3"));
         QCOMPARE(record(*m_data, SettingRecord::entriesMade), QStringLiteral("1"));

@@ -55,7 +55,7 @@ QString firstLine(const QTextEdit *view)
 }
 
 // A tutorial in an area of its own. The frame side records what was asked, in order,
-// and makes the strip TutPic as the frame does; the other windows' hand-offs are played
+// and makes the tutorial strip as the frame does; the other windows' hand-offs are played
 // by the test.
 struct Fixture
 {

@@ -28,7 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
-class MDIbudgetTest : public QObject
+class MainFrameTest : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ private slots:
     void picturesCarryTheirTipAsAccessibleName();
 };
 
-void MDIbudgetTest::startUpResetsStateAndShowsTheDate()
+void MainFrameTest::startUpResetsStateAndShowsTheDate()
 {
     TempDataFolder data;
     QVERIFY(!FirstRun::ensureFiles(data.folder));
@@ -73,7 +73,7 @@ void MDIbudgetTest::startUpResetsStateAndShowsTheDate()
     QVERIFY(prompter.shown.isEmpty());
 }
 
-void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch_data()
+void MainFrameTest::startUpReadsPasswordLineAndGetStartedSwitch_data()
 {
     QTest::addColumn<QByteArray>("passwordFile");
     QTest::addColumn<QString>("skip");
@@ -85,7 +85,7 @@ void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch_data()
                                   << 1.0;
 }
 
-void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch()
+void MainFrameTest::startUpReadsPasswordLineAndGetStartedSwitch()
 {
     QFETCH(QByteArray, passwordFile);
     QFETCH(QString, skip);
@@ -108,7 +108,7 @@ void MDIbudgetTest::startUpReadsPasswordLineAndGetStartedSwitch()
     QCOMPARE(frame.toolbar()->isEnabled(), !locked);
 }
 
-void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
+void MainFrameTest::menuTreeHasCaptionsAndFastKeys()
 {
     TempDataFolder data;
     FakePrompter prompter;
@@ -163,7 +163,7 @@ void MDIbudgetTest::menuTreeHasCaptionsAndFastKeys()
     QCOMPARE(frame.findChild<QMenu *>(QStringLiteral("mnuFastkeys"))->title(), QStringLiteral("&Fastkeys"));
 }
 
-void MDIbudgetTest::toolbarFollowsTheMiddleOfTheFrame()
+void MainFrameTest::toolbarFollowsTheMiddleOfTheFrame()
 {
     Toolbar toolbar;
     toolbar.resize(1600, 40);
@@ -178,7 +178,7 @@ void MDIbudgetTest::toolbarFollowsTheMiddleOfTheFrame()
     QCOMPARE(toolbar.Picture6->size(), QSize(Twips::toPx(375), Twips::toPx(390)));
 }
 
-void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond_data()
+void MainFrameTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<double>("frameWidth");
@@ -193,7 +193,7 @@ void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond_data()
     QTest::newRow("help at 20000") << "Picture9" << 20000.0 << "Help" << 10000.0 + 950 << 400.0;
 }
 
-void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond()
+void MainFrameTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond()
 {
     QFETCH(QString, button);
     QFETCH(double, frameWidth);
@@ -211,7 +211,7 @@ void MDIbudgetTest::tipsSitFixedUpTo12045AndFollowTheMiddleBeyond()
     QCOMPARE(toolbar.Picture3->geometry(), Twips::rect(left, 0, width, 230));
 }
 
-void MDIbudgetTest::tipHidesOnTimerTick()
+void MainFrameTest::tipHidesOnTimerTick()
 {
     Toolbar toolbar;
     toolbar.show();
@@ -224,7 +224,7 @@ void MDIbudgetTest::tipHidesOnTimerTick()
     QTRY_VERIFY(!toolbar.Picture3->isVisible());
 }
 
-void MDIbudgetTest::uninstallShowsTheNotice()
+void MainFrameTest::uninstallShowsTheNotice()
 {
     TempDataFolder data;
     FakePrompter prompter;
@@ -244,7 +244,7 @@ void MDIbudgetTest::uninstallShowsTheNotice()
     QCOMPARE(prompter.shown[0].buttons, Prompter::Buttons::Ok);
 }
 
-void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data()
+void MainFrameTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data()
 {
     QTest::addColumn<int>("showingRecords");
     QTest::addColumn<int>("runningAfter");
@@ -252,7 +252,7 @@ void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown_data(
     QTest::newRow("records shown") << 1 << 1;
 }
 
-void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
+void MainFrameTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
 {
     QFETCH(int, showingRecords);
     QFETCH(int, runningAfter);
@@ -274,7 +274,7 @@ void MDIbudgetTest::endingTheProgramEndsTheCalculatorUnlessRecordsAreShown()
     qunsetenv("QUORVALE_CALCULATOR");
 }
 
-void MDIbudgetTest::missingCalculatorIsReported()
+void MainFrameTest::missingCalculatorIsReported()
 {
     qputenv("QUORVALE_CALCULATOR", "/nonexistent/calculator");
     TempDataFolder data;
@@ -288,7 +288,7 @@ void MDIbudgetTest::missingCalculatorIsReported()
     qunsetenv("QUORVALE_CALCULATOR");
 }
 
-void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data()
+void MainFrameTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data()
 {
     QTest::addColumn<bool>("fastKey");
     QTest::addColumn<int>("showingRecords");
@@ -298,7 +298,7 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot_data()
     QTest::newRow("toolbar button") << false << 0 << false;
 }
 
-void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
+void MainFrameTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
 {
     QFETCH(bool, fastKey);
     QFETCH(int, showingRecords);
@@ -322,7 +322,7 @@ void MDIbudgetTest::calculatorFastKeySavesEditedNamesToolbarButtonDoesNot()
     qunsetenv("QUORVALE_CALCULATOR");
 }
 
-void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
+void MainFrameTest::notesFastKeyDisablesTheBudgetSheet()
 {
     qputenv("QUORVALE_NOTES_EDITOR", "true");
     PlanningFixture f;
@@ -345,7 +345,7 @@ void MDIbudgetTest::notesFastKeyDisablesTheBudgetSheet()
 
 // F3 with the income sheet open from the allowance panel and a help topic shown: the
 // summary takes the place of both instead of standing behind the income sheet.
-void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
+void MainFrameTest::summaryFastKeyClosesIncomeSheetAndHelp()
 {
     PlanningFixture f(QStringLiteral("100.00"));
     QVERIFY(!HelpFiles::ensureFiles(f.data.folder));
@@ -365,7 +365,7 @@ void MDIbudgetTest::summaryFastKeyClosesIncomeSheetAndHelp()
 
 // The budget sheet's hidden "O" shows the get-started dialog even when it is switched
 // off for the start, and does nothing else.
-void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
+void MainFrameTest::hiddenSheetButtonShowsGetStarted()
 {
     PlanningFixture f(QStringLiteral("100.00"));
     f.setting(SettingRecord::skipGetStarted, QStringLiteral("1"));
@@ -382,7 +382,7 @@ void MDIbudgetTest::hiddenSheetButtonShowsGetStarted()
     QVERIFY(f.prompter.shown.isEmpty());
 }
 
-void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
+void MainFrameTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
 {
     PlanningFixture f;
     MainFrame &frame = f.start();
@@ -391,7 +391,7 @@ void MDIbudgetTest::copyTakesTheExpenseEntrySelectionOnlyWhileTheSheetIsOpen()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // no sheet open
 }
 
-void MDIbudgetTest::picturesCarryTheirTipAsAccessibleName()
+void MainFrameTest::picturesCarryTheirTipAsAccessibleName()
 {
     Toolbar toolbar;
     QCOMPARE(toolbar.Picture6->accessibleName(), QStringLiteral("Summary"));
@@ -400,5 +400,5 @@ void MDIbudgetTest::picturesCarryTheirTipAsAccessibleName()
     QCOMPARE(toolbar.Picture9->accessibleName(), QStringLiteral("Help"));
 }
 
-QTEST_MAIN(MDIbudgetTest)
-#include "MDIbudgetTest.moc"
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

@@ -1,4 +1,4 @@
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 
 #include "core/store/Amount.h"
 

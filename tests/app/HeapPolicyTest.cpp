@@ -1,4 +1,4 @@
-#include "core/store/HeapPolicy.h"
+#include "app/HeapPolicy.h"
 
 #include <QTest>
 

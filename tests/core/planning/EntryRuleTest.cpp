@@ -1,6 +1,6 @@
 // The "0.00" entry rule that every amount cell goes through (the tests run in the C
 // locale: '.' is the decimal point and ',' groups thousands).
-#include "core/store/EntryRule.h"
+#include "core/planning/EntryRule.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,4 +1,6 @@
-#include "core/store/HeapPolicy.h"
+#include "app/HeapPolicy.h"
+
+#include <cstdlib> // defines __GLIBC__ with the C library's own headers
 
 #ifdef __GLIBC__
 #include <malloc.h>

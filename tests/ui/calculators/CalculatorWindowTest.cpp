@@ -115,7 +115,7 @@ const QString explanation =
 
 } // namespace
 
-class RetireTest : public QObject
+class CalculatorWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -138,7 +138,7 @@ private slots:
     void useAsBudgetOffersOnlyAComputedMonthlyFigure();
 };
 
-void RetireTest::eachItemLaysOutItsCalculator_data()
+void CalculatorWindowTest::eachItemLaysOutItsCalculator_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("kind");
@@ -177,7 +177,7 @@ void RetireTest::eachItemLaysOutItsCalculator_data()
                                 << "0123" << 2010;
 }
 
-void RetireTest::eachItemLaysOutItsCalculator()
+void CalculatorWindowTest::eachItemLaysOutItsCalculator()
 {
     QFETCH(Qt::Key, key);
     QFETCH(int, frameBottom);
@@ -203,7 +203,7 @@ void RetireTest::eachItemLaysOutItsCalculator()
     }
 }
 
-void RetireTest::loanChosenOverAnnuityStartsAfresh()
+void CalculatorWindowTest::loanChosenOverAnnuityStartsAfresh()
 {
     Frame f;
     QVERIFY(f.active);
@@ -226,7 +226,7 @@ void RetireTest::loanChosenOverAnnuityStartsAfresh()
     QVERIFY(!f.tutorialEnabled());
 }
 
-void RetireTest::monthlyInterestIsShorter()
+void CalculatorWindowTest::monthlyInterestIsShorter()
 {
     Frame f;
     CalculatorWindow *r = f.choose(Qt::Key_I);
@@ -236,7 +236,7 @@ void RetireTest::monthlyInterestIsShorter()
     QVERIFY(r->cmdCalculate->geometry().bottom() < r->height());
 }
 
-void RetireTest::savingsStartsWithZeroSelected()
+void CalculatorWindowTest::savingsStartsWithZeroSelected()
 {
     Frame f;
     QVERIFY(f.active);
@@ -247,7 +247,7 @@ void RetireTest::savingsStartsWithZeroSelected()
     QCOMPARE(box(r, 0)->text(), QStringLiteral("250"));
 }
 
-void RetireTest::enterIsDroppedAndBoxesHoldFifteenCharacters()
+void CalculatorWindowTest::enterIsDroppedAndBoxesHoldFifteenCharacters()
 {
     Frame f;
     CalculatorWindow *r = f.choose(Qt::Key_I);
@@ -265,7 +265,7 @@ void RetireTest::enterIsDroppedAndBoxesHoldFifteenCharacters()
     QCOMPARE(f.dialog(), r);
 }
 
-void RetireTest::closingReenablesTutorialAndResetsKind_data()
+void CalculatorWindowTest::closingReenablesTutorialAndResetsKind_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("cancel button") << "cancel";
@@ -274,7 +274,7 @@ void RetireTest::closingReenablesTutorialAndResetsKind_data()
     QTest::newRow("planning menu opened") << "menu";
 }
 
-void RetireTest::closingReenablesTutorialAndResetsKind()
+void CalculatorWindowTest::closingReenablesTutorialAndResetsKind()
 {
     QFETCH(QString, how);
     Frame f;
@@ -297,7 +297,7 @@ void RetireTest::closingReenablesTutorialAndResetsKind()
     QCOMPARE(f.frame.state().currentCategory, 7);
 }
 
-void RetireTest::calculateShowsTheResultLines_data()
+void CalculatorWindowTest::calculateShowsTheResultLines_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("entries");
@@ -337,7 +337,7 @@ void RetireTest::calculateShowsTheResultLines_data()
         << false;
 }
 
-void RetireTest::calculateShowsTheResultLines()
+void CalculatorWindowTest::calculateShowsTheResultLines()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, entries);
@@ -361,7 +361,7 @@ void RetireTest::calculateShowsTheResultLines()
     QVERIFY(f.prompter.shown.isEmpty());
 }
 
-void RetireTest::missingDataMessageLeavesTheResult()
+void CalculatorWindowTest::missingDataMessageLeavesTheResult()
 {
     Frame f;
     CalculatorWindow *r = f.choose(Qt::Key_A);
@@ -378,7 +378,7 @@ void RetireTest::missingDataMessageLeavesTheResult()
     QCOMPARE(r->Label2->text(), QStringLiteral("817.43"));
 }
 
-void RetireTest::invalidDataEmptiesTheResultLines()
+void CalculatorWindowTest::invalidDataEmptiesTheResultLines()
 {
     Frame f;
     CalculatorWindow *r = f.choose(Qt::Key_L);
@@ -394,7 +394,7 @@ void RetireTest::invalidDataEmptiesTheResultLines()
     QVERIFY(f.prompter.shown.isEmpty());
 }
 
-void RetireTest::clear_data()
+void CalculatorWindowTest::clear_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("entries"); // empty: Clear before any calculation
@@ -424,7 +424,7 @@ void RetireTest::clear_data()
                        "Amount widthdrawn per month ($) ? :", "-", "-", "-"};
 }
 
-void RetireTest::clear()
+void CalculatorWindowTest::clear()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, entries);
@@ -447,7 +447,7 @@ void RetireTest::clear()
         QCOMPARE(label1(r, 6)->x(), Twips::toPx(1500));
 }
 
-void RetireTest::negativeBalanceCarriesIntoLaterAnnuity()
+void CalculatorWindowTest::negativeBalanceCarriesIntoLaterAnnuity()
 {
     Frame f;
     CalculatorWindow *r = f.choose(Qt::Key_S);
@@ -478,7 +478,7 @@ void RetireTest::negativeBalanceCarriesIntoLaterAnnuity()
     QCOMPARE(r->Label2->text(), QStringLiteral("817.43"));
 }
 
-void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure_data()
+void CalculatorWindowTest::useAsBudgetOffersOnlyAComputedMonthlyFigure_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("entries");
@@ -498,7 +498,7 @@ void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure_data()
     QTest::newRow("withdrawal: a balance") << Qt::Key_W << QStringList{"10000", "6", "12", "500"} << 0 << "-";
 }
 
-void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
+void CalculatorWindowTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
 {
     QFETCH(QStringList, entries);
     QFETCH(int, state);
@@ -533,5 +533,5 @@ void RetireTest::useAsBudgetOffersOnlyAComputedMonthlyFigure()
     }
 }
 
-QTEST_MAIN(RetireTest)
-#include "RetireTest.moc"
+QTEST_MAIN(CalculatorWindowTest)
+#include "CalculatorWindowTest.moc"

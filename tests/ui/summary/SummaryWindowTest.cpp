@@ -49,7 +49,7 @@ QString row(const Grid *grid, int r)
 
 } // namespace
 
-class SumTest : public QObject
+class SummaryWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -384,5 +384,5 @@ private:
     static SettingsFile settings(const QString &directory) { return SettingsFile(directory); }
 };
 
-QTEST_MAIN(SumTest)
-#include "SumTest.moc"
+QTEST_MAIN(SummaryWindowTest)
+#include "SummaryWindowTest.moc"

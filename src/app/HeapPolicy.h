@@ -1,6 +1,7 @@
 #pragma once
 
-// How the C library keeps the memory the program frees.
+// How the C library keeps the memory the program frees: a policy of the whole process,
+// set by the program when it starts and widened by a print run while it paints.
 //
 // A change to the files reads and writes buffers of up to a few hundred kilobytes (a
 // month's file of a full year is 99,000 bytes, the journal of an initiation more). With

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TutPic2Test : public QObject
+class SummaryTutorialStripTest : public QObject
 {
     Q_OBJECT
 
@@ -42,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TutPic2Test)
-#include "TutPic2Test.moc"
+QTEST_MAIN(SummaryTutorialStripTest)
+#include "SummaryTutorialStripTest.moc"

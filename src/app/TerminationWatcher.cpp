@@ -1,4 +1,4 @@
-#include "ui/frame/TerminationWatcher.h"
+#include "app/TerminationWatcher.h"
 
 #include <QSocketNotifier>
 
