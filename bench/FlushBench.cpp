@@ -107,7 +107,7 @@ void BM_NextMonthWithRepeatingItems(benchmark::State &state)
         list.mark(c, 10, QStringLiteral("Rent"), QStringLiteral("45.00"));
         list.mark(c, 10, QStringLiteral("Insurance"), QStringLiteral("12.50"));
     }
-    list.save(data.folder);
+    list.save(data.folder, StepTitle::repeat(1, QStringLiteral("Rent")));
     const QString december = data.folder.entries(QStringLiteral("11exp.dat"));
     const QString settings = data.folder.entries(SettingsFile::fileName());
     const QString budgets = data.folder.entries(QStringLiteral("16exp.dat"));

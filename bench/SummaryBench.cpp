@@ -100,8 +100,6 @@ void BM_OpenSummaryWindow(benchmark::State &state)
     side.categoryName = [](int c) { return QStringLiteral("Category %1").arg(c); };
     side.budgetText = budgetText;
     side.nothingAssigned = [] { return false; }; // 7500.00 assigned
-    side.recordsDirectory = [&data] { return data.folder.path(QStringLiteral("Entries")); };
-    side.dateLabel = [] { return QStringLiteral("March 05, 2026"); };
     side.saveCategoryNames = [] {};
     for (auto _ : state) {
         auto *window = new SummaryWindow(app, data.folder, prompter, clock, side);
