@@ -60,6 +60,14 @@ void BM_ShowExpenseMonth(benchmark::State &state)
     ExpenseSheet::FrameSide links;
     links.budgetText = [](int) { return QStringLiteral("150.00"); };
     links.categoryName = [](int) { return QStringLiteral("Food"); };
+    links.periodChanged = [] {};
+    links.period = [] {
+        BudgetPeriod period;
+        period.startMonth = 0;
+        period.latestMonth = 3; // as the settings say
+        period.entriesMade = true;
+        return period;
+    };
     ExpenseSheet sheet(app, data.folder, prompter, clock, links);
     for (auto _ : state) {
         sheet.showExpenseMonth(3);
