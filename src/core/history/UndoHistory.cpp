@@ -108,7 +108,9 @@ QString UndoHistory::load(bool expected)
     const QString shown = QDir::toNativeSeparators(path());
     QString message;
     QList<HistoryLog::Entry> entries;
+    bool begin = false; // a new history is written at once, so that the next start finds it
     if (!bytes.ok() && bytes.error->kind == StoreError::Kind::Missing) {
+        begin = true;
         if (expected)
             message = historyWords(QT_TRANSLATE_NOOP("UndoHistory", "The undo history %1 is missing. A new history "
                                                                      "begins: the changes made before cannot be "
@@ -131,8 +133,7 @@ QString UndoHistory::load(bool expected)
         m_state.fileEntries = int(entries.size());
         m_state.rewrite = false;
     }
-    if (!message.isEmpty() && !FileBytes::replaceFileOnDisk(path(), HistoryLog::header())) {
-        // Written at once, so that the next start finds a sound history.
+    if ((begin || !message.isEmpty()) && !FileBytes::replaceFileOnDisk(path(), HistoryLog::header())) {
         m_state.fileSize = HistoryLog::header().size();
         m_state.rewrite = false;
     }

@@ -35,9 +35,10 @@ public:
     // The history the steps of the folder go into, or nullptr.
     static UndoHistory *of(const DataFolder &folder);
 
-    // Reads the history file. A damaged one, or a missing one when `expected`, begins a
-    // new history (written at once) and gives the message to say once; otherwise the
-    // message is empty. The data files are never touched.
+    // Reads the history file. A missing or damaged one begins a new history, written at
+    // once so that the next start finds it; a damaged one, or a missing one when
+    // `expected`, gives the message to say once; otherwise the message is empty. The data
+    // files are never touched.
     QString load(bool expected);
 
     bool canUndo() const { return m_state.done > 0; }

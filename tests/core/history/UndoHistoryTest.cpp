@@ -461,8 +461,9 @@ void UndoHistoryTest::damagedOrMissingHistoryBeginsANewOne()
              message.isEmpty() ? message : message.arg(QDir::toNativeSeparators(data.folder.path(kHistoryPath))));
     QCOMPARE(dataFiles(data.folder), before);
     QVERIFY(!history.canUndo() && !history.canRedo());
-    if (!message.isEmpty()) // said once: the next start finds a sound, empty history
-        QCOMPARE(UndoHistory(data.folder).load(true), QString());
+    // Said once at most: the next start finds a sound, empty history, also after a fresh
+    // folder's first start that made no step.
+    QCOMPARE(UndoHistory(data.folder).load(true), QString());
     // The new history takes steps as any other.
     QVERIFY(loaded(data.folder)->confirmName(1, QStringLiteral("Groceries")).accepted());
     QVERIFY(!history.undo());
