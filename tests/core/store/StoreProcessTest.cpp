@@ -254,14 +254,14 @@ void StoreProcessTest::undoAndRedoKillsLeaveFilesAndHistoryAgreeing()
     const int replacing = killRepeatedly(data, mode, seed, historyAgrees);
 #ifdef __SANITIZE_ADDRESS__
     // Under the sanitizers the 500 items take so long to prepare that the kills may all come
-    // before a replacement of files begins; the files and the history must agree all the same.
+    // before the step begins; after each the files and the history must agree all the same.
     Q_UNUSED(replacing);
 #else
     QVERIFY(replacing > 0);
-#endif
     // The kills came with the step done and undone.
     QVERIFY(positions.contains(qMakePair(1, 1)));
     QVERIFY(positions.contains(qMakePair(1, 0)));
+#endif
 }
 
 void StoreProcessTest::secondProgramOnTheFolderIsRefused()
